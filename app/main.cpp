@@ -1,0 +1,43 @@
+// The quenlock executable: reads its options, boots the runtime and runs the game.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <string>
+
+#include "Engine/Core/Log.hpp"
+#include "Engine/Scene/Runtime.hpp"
+
+namespace {
+
+struct Options {
+  bool headless = false;
+  long long frames = -1;
+  unsigned seed = 1;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Quenlock: a brick-breaker"};
+  Options options;
+  cli.add_flag("--headless", options.headless, "Run offscreen with a fixed frame time");
+  cli.add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+  cli.add_option("--seed", options.seed, "Seed of the random generator");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return cli.exit(e);
+  } catch (const CLI::ParseError& e) {
+    cli.exit(e);
+    return 2;
+  }
+
+  Engine::RuntimeOptions runtimeOptions;
+  runtimeOptions.headless = options.headless;
+  runtimeOptions.seed = options.seed;
+  runtimeOptions.assetsDir = QUENLOCK_ASSETS_DIR;
+  Engine::Runtime runtime(runtimeOptions);
+  if (options.headless) Engine::Debug::Log("Running headless");
+  const long long frames = runtime.Run(options.frames);
+  Engine::Debug::Log("Ran " + std::to_string(frames) + " frames");
+  return 0;
+}

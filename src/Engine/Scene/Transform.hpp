@@ -1,0 +1,57 @@
+#pragma once
+// Position, rotation and scale of a GameObject relative to its parent; world
+// values are derived through the parents on demand.
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+namespace Engine {
+
+class GameObject;
+
+class Transform {
+ public:
+  explicit Transform(Engine::GameObject& object) : _object(&object) {}
+
+  Engine::GameObject& GameObject() const { return *_object; }
+  Transform* Parent() const;
+
+  glm::vec3 LocalPosition() const { return _localPosition; }
+  void SetLocalPosition(glm::vec3 position) { _localPosition = position; }
+  glm::quat LocalRotation() const { return _localRotation; }
+  void SetLocalRotation(glm::quat rotation) { _localRotation = rotation; }
+  glm::vec3 LocalScale() const { return _localScale; }
+  void SetLocalScale(glm::vec3 scale) { _localScale = scale; }
+  glm::vec3 LocalEulerAngles() const;  // degrees
+  void SetLocalEulerAngles(glm::vec3 degrees);
+
+  glm::vec3 Position() const;
+  void SetPosition(glm::vec3 position);
+  glm::quat Rotation() const;
+  void SetRotation(glm::quat rotation);
+  glm::vec3 EulerAngles() const;  // degrees
+  void SetEulerAngles(glm::vec3 degrees);
+  glm::vec3 LossyScale() const;
+
+  glm::mat4 LocalMatrix() const;
+  glm::mat4 LocalToWorldMatrix() const;
+  glm::mat4 WorldToLocalMatrix() const;
+  glm::vec3 TransformPoint(glm::vec3 local) const;
+  glm::vec3 InverseTransformPoint(glm::vec3 world) const;
+  glm::vec3 TransformDirection(glm::vec3 local) const;
+
+  glm::vec3 Right() const;
+  glm::vec3 Up() const;
+  glm::vec3 Forward() const;
+
+  static glm::quat FromEulerDegrees(glm::vec3 degrees);
+  static glm::vec3 ToEulerDegrees(glm::quat rotation);
+
+ private:
+  Engine::GameObject* _object;
+  glm::vec3 _localPosition{0.0f};
+  glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 _localScale{1.0f};
+};
+
+}  // namespace Engine

@@ -1,0 +1,63 @@
+#include "Engine/Core/Event.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Listener {
+  std::vector<std::string>* calls;
+  std::string name;
+  void OnValue(int v) { calls->push_back(name + std::to_string(v)); }
+};
+
+TEST(Event, SubscribersRunInOrderAndTwiceAddedRunsTwice) {
+  std::vector<std::string> calls;
+  Listener a{&calls, "a"}, b{&calls, "b"};
+  Engine::Event<int> event;
+  EXPECT_FALSE(event.HasListeners());
+  event.Add(&a, &Listener::OnValue);
+  event.Add(&b, &Listener::OnValue);
+  event.Add(&a, &Listener::OnValue);
+  event.Invoke(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1", "a1"}));
+  EXPECT_TRUE(event.HasListeners());
+}
+
+TEST(Event, RemoveTakesOneSubscriptionAway) {
+  std::vector<std::string> calls;
+  Listener a{&calls, "a"}, b{&calls, "b"};
+  Engine::Event<int> event;
+  event.Add(&a, &Listener::OnValue);
+  event.Add(&a, &Listener::OnValue);
+  event.Add(&b, &Listener::OnValue);
+  event.Remove(&a, &Listener::OnValue);
+  event.Invoke(2);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a2", "b2"}));
+  event.Remove(&a, &Listener::OnValue);
+  event.Remove(&a, &Listener::OnValue);  // nothing left to remove: no effect
+  event.Remove(&b, &Listener::OnValue);
+  EXPECT_FALSE(event.HasListeners());
+}
+
+TEST(Event, AddingAndRemovingWhileInvokingAppliesFromTheNextInvoke) {
+  Engine::Event<> event;
+  std::vector<int> calls;
+  Engine::EventToken second;
+  Engine::EventToken first = event.Add([&] {
+    calls.push_back(1);
+    event.Remove(second);
+    event.Add([&] { calls.push_back(3); });
+  });
+  second = event.Add([&] { calls.push_back(2); });
+  event.Invoke();
+  EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+  calls.clear();
+  event.Remove(first);
+  event.Invoke();
+  EXPECT_EQ(calls, (std::vector<int>{3}));
+}
+
+}  // namespace

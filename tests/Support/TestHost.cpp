@@ -1,0 +1,33 @@
+#include "TestHost.hpp"
+
+namespace Engine::Testing {
+
+RuntimeOptions TestHost::DefaultOptions() {
+  RuntimeOptions options;
+  options.headless = true;
+  options.frameTime = 1.0f / 60.0f;
+  options.seed = 7;
+  options.assetsDir = QUENLOCK_ASSETS_DIR;
+  options.saveDir = ":memory:";
+  return options;
+}
+
+TestHost::TestHost(RuntimeOptions options) {
+  Debug::SetConsoleEnabled(false);
+  _runtime = std::make_unique<Runtime>(std::move(options));
+}
+
+TestHost::~TestHost() {
+  _runtime.reset();
+  Debug::SetConsoleEnabled(true);
+}
+
+void TestHost::Frames(int n) {
+  for (int i = 0; i < n; ++i) _runtime->Frame();
+}
+
+GameObject* TestHost::Create(std::string name, GameObject* parent) {
+  return GameObject::Create(std::move(name), parent);
+}
+
+}  // namespace Engine::Testing
