@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Engine/Core/Macros.hpp"
+
 namespace Engine {
 
 class Component;
@@ -44,8 +46,6 @@ class TypeRegistry {
 
 }  // namespace Engine
 
-#define ENGINE_CONCAT_INNER(a, b) a##b
-#define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
 #define ENGINE_REGISTER_COMPONENT(Type, Name, Priority)                                     \
   namespace {                                                                               \
   [[maybe_unused]] const bool ENGINE_CONCAT(registeredComponent, __LINE__) =                \
