@@ -1,0 +1,134 @@
+#include "Engine/Pixels/StampShape.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+#include "Engine/Pixels/PixelPicture.hpp"
+
+namespace Engine {
+
+namespace {
+
+// Masks of many sizes would grow without end; past this the cache starts again.
+constexpr std::size_t MaxCachedBytes = std::size_t{256} << 20;
+
+std::uint64_t MaskKey(int angleStep, glm::ivec2 sizeEighths, glm::ivec2 phase) {
+  return (static_cast<std::uint64_t>(angleStep) << 48) | (static_cast<std::uint64_t>(phase.x) << 46) |
+         (static_cast<std::uint64_t>(phase.y) << 44) | (static_cast<std::uint64_t>(sizeEighths.x & 0x3FFFFF) << 22) |
+         static_cast<std::uint64_t>(sizeEighths.y & 0x3FFFFF);
+}
+
+}  // namespace
+
+StampShape::StampShape(int width, int height, std::vector<std::uint8_t> alpha)
+    : _width(width), _height(height), _alpha(std::move(alpha)) {
+  if (_width <= 0 || _height <= 0 || _alpha.size() != static_cast<std::size_t>(_width) * _height) {
+    _width = _height = 0;
+    _alpha.clear();
+  }
+}
+
+StampShape StampShape::FromPicture(const PixelPicture& picture) {
+  std::vector<std::uint8_t> alpha(static_cast<std::size_t>(picture.PixelCount()));
+  for (int y = 0; y < picture.Height(); ++y)
+    for (int x = 0; x < picture.Width(); ++x) alpha[y * picture.Width() + x] = picture.AlphaAt(x, y);
+  return StampShape(picture.Width(), picture.Height(), std::move(alpha));
+}
+
+StampShape StampShape::Disc(int diameter) {
+  std::vector<std::uint8_t> alpha(static_cast<std::size_t>(diameter) * diameter);
+  const float radius = diameter * 0.5f;
+  for (int y = 0; y < diameter; ++y)
+    for (int x = 0; x < diameter; ++x) {
+      const float distance = std::hypot(x + 0.5f - radius, y + 0.5f - radius);
+      alpha[y * diameter + x] = static_cast<std::uint8_t>(std::lround(std::clamp(radius - distance + 0.5f, 0.0f, 1.0f) * 255));
+    }
+  return StampShape(diameter, diameter, std::move(alpha));
+}
+
+StampShape StampShape::Square(int side) {
+  return StampShape(side, side, std::vector<std::uint8_t>(static_cast<std::size_t>(side) * side, 255));
+}
+
+std::uint8_t StampShape::TexelAt(int x, int y) const {
+  if (x < 0 || y < 0 || x >= _width || y >= _height) return 0;
+  return _alpha[y * _width + x];
+}
+
+float StampShape::Sample(glm::vec2 uv) const {
+  const float x = uv.x * _width - 0.5f, y = uv.y * _height - 0.5f;
+  if (x <= -1 || y <= -1 || x >= _width || y >= _height) return 0;
+  const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+  const float fx = x - x0, fy = y - y0;
+  const float top = TexelAt(x0, y0) + (TexelAt(x0 + 1, y0) - TexelAt(x0, y0)) * fx;
+  const float bottom = TexelAt(x0, y0 + 1) + (TexelAt(x0 + 1, y0 + 1) - TexelAt(x0, y0 + 1)) * fx;
+  return top + (bottom - top) * fy;
+}
+
+const StampMask& StampShape::Mask(int angleStep, glm::ivec2 sizeEighths, glm::ivec2 phase) const {
+  const std::uint64_t key = MaskKey(angleStep, sizeEighths, phase);
+  if (auto found = _masks.find(key); found != _masks.end()) return *found->second;
+  if (_cachedBytes > MaxCachedBytes) {
+    _masks.clear();
+    _cachedBytes = 0;
+  }
+  auto mask = std::make_unique<StampMask>(MakeMask(angleStep, sizeEighths, phase));
+  _cachedBytes += mask->alpha.size();
+  return *_masks.emplace(key, std::move(mask)).first->second;
+}
+
+void StampShape::Prepare(glm::vec2 sizePixels) const {
+  const glm::ivec2 eighths(std::lround(sizePixels.x * SizeSteps), std::lround(sizePixels.y * SizeSteps));
+  for (int angle = 0; angle < AngleSteps; ++angle)
+    for (int py = 0; py < PhaseSteps; ++py)
+      for (int px = 0; px < PhaseSteps; ++px) Mask(angle, eighths, {px, py});
+}
+
+StampMask StampShape::Resample(glm::vec2 axisU, glm::vec2 axisV, glm::vec2 subPixel) const {
+  // Half extents of the footprint, widened by the half texel the bilinear border fades over.
+  const glm::vec2 fadeU = axisU / (2.0f * std::max(_width, 1)), fadeV = axisV / (2.0f * std::max(_height, 1));
+  const glm::vec2 extent = (glm::abs(axisU) + glm::abs(axisV)) * 0.5f + glm::abs(fadeU) + glm::abs(fadeV) + 1.0f;
+  StampMask mask;
+  mask.centre = {static_cast<int>(std::ceil(extent.x)), static_cast<int>(std::ceil(extent.y))};
+  mask.width = 2 * mask.centre.x + 1;
+  mask.height = 2 * mask.centre.y + 1;
+  mask.alpha.assign(static_cast<std::size_t>(mask.width) * mask.height, 0);
+  mask.begin.assign(mask.height, 0);
+  mask.end.assign(mask.height, 0);
+  // Picture offset d = u' * axisU + v' * axisV, solved for (u', v').
+  const float det = axisU.x * axisV.y - axisU.y * axisV.x;
+  if (std::abs(det) < 1e-6f) return mask;
+  const glm::vec2 toU = glm::vec2(axisV.y, -axisV.x) / det, toV = glm::vec2(-axisU.y, axisU.x) / det;
+  const glm::vec2 offset = glm::vec2(mask.centre) + subPixel - 0.5f;
+  for (int j = 0; j < mask.height; ++j) {
+    int first = mask.width, last = 0;
+    for (int i = 0; i < mask.width; ++i) {
+      const glm::vec2 d = glm::vec2(i, j) - offset;
+      const glm::vec2 uv(glm::dot(d, toU) + 0.5f, glm::dot(d, toV) + 0.5f);
+      const auto value = static_cast<std::uint8_t>(std::lround(std::clamp(Sample(uv), 0.0f, 255.0f)));
+      mask.alpha[j * mask.width + i] = value;
+      if (value == 0) continue;
+      first = std::min(first, i);
+      last = i + 1;
+    }
+    if (first < last) {
+      mask.begin[j] = first;
+      mask.end[j] = last;
+    }
+  }
+  return mask;
+}
+
+StampMask StampShape::MakeMask(int angleStep, glm::ivec2 sizeEighths, glm::ivec2 phase) const {
+  const float angle = angleStep * (2 * std::numbers::pi_v<float> / AngleSteps);
+  const glm::vec2 size = glm::vec2(sizeEighths) / float(SizeSteps);
+  const glm::vec2 along(std::cos(angle), std::sin(angle));
+  return Resample(along * size.x, glm::vec2(-along.y, along.x) * size.y, glm::vec2(phase) / float(PhaseSteps));
+}
+
+}  // namespace Engine

@@ -1,0 +1,76 @@
+#pragma once
+// The shape of a stamp: a texture of alpha (row 0 at the top). A stamp samples
+// it bilinearly; texels outside the texture read 0, so a shape's border fades
+// over one texel.
+//
+// The shape also keeps masks already resampled for a rotation, a size and a
+// half-pixel phase (StampMask), made on first use or ahead with Prepare. A mask
+// is the shape as it lands on picture pixels, so stamping is a subtraction of
+// bytes. Angles are kept to 1/1024 of a turn, sizes to 1/8 pixel and positions
+// to 1/2 pixel; a stamp at the worst place is within a quarter pixel of exact.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+namespace Engine {
+
+class PixelPicture;
+
+// A shape resampled onto the pixel grid. Row r covers columns [begin[r], end[r]).
+struct StampMask {
+  int width = 0, height = 0;
+  glm::ivec2 centre{0};  // the mask pixel that lands on the stamp's (rounded) pixel
+  std::vector<std::uint8_t> alpha;
+  std::vector<int> begin, end;
+};
+
+class StampShape {
+ public:
+  static constexpr int AngleSteps = 1024;
+  static constexpr int SizeSteps = 8;   // per pixel
+  static constexpr int PhaseSteps = 2;  // per pixel
+
+  StampShape() = default;
+  StampShape(int width, int height, std::vector<std::uint8_t> alpha);
+  // Takes the alpha of a picture.
+  static StampShape FromPicture(const PixelPicture& picture);
+  // A filled disc of the given diameter in texels (soft edge one texel wide).
+  static StampShape Disc(int diameter);
+  // A filled square: every texel opaque.
+  static StampShape Square(int side);
+
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+  bool Empty() const { return _width == 0 || _height == 0; }
+  std::uint8_t TexelAt(int x, int y) const;
+
+  // Bilinear alpha in [0, 255] at texture coordinates (0, 0) top-left, (1, 1) bottom-right.
+  float Sample(glm::vec2 uv) const;
+
+  // The mask for a stamp of `sizePixels` turned by `angle` (radians, from the
+  // picture's x axis towards its y axis) whose centre has the given half-pixel phase.
+  const StampMask& Mask(int angleStep, glm::ivec2 sizeEighths, glm::ivec2 phase) const;
+  // Makes every mask of one size now (all angles and phases), so play never waits.
+  void Prepare(glm::vec2 sizePixels) const;
+  std::size_t CachedBytes() const { return _cachedBytes; }
+
+  // Resamples the shape for any footprint, uncached: the shape's width runs along
+  // axisU and its height along axisV (picture pixels), and its centre lies
+  // `subPixel` (each in [0, 1)) past the corner of the mask's centre pixel.
+  StampMask Resample(glm::vec2 axisU, glm::vec2 axisV, glm::vec2 subPixel) const;
+
+ private:
+  StampMask MakeMask(int angleStep, glm::ivec2 sizeEighths, glm::ivec2 phase) const;
+
+  int _width = 0;
+  int _height = 0;
+  std::vector<std::uint8_t> _alpha;
+  mutable std::unordered_map<std::uint64_t, std::unique_ptr<StampMask>> _masks;
+  mutable std::size_t _cachedBytes = 0;
+};
+
+}  // namespace Engine
