@@ -119,7 +119,7 @@ class PixelStampFaith : public testing::TestWithParam<FaithCase> {};
 
 // The cached, quantised masks against the straightforward stamp: the alpha
 // taken agrees within one percent of the stamp's area, only pixels on the
-// border differ by more than a few levels, and none by more than a quarter-pixel
+// border differ by more than a few levels, and none by more than a third-of-a-pixel
 // shift of a one-pixel edge.
 TEST_P(PixelStampFaith, MatchesTheReferenceStamp) {
   const FaithCase& c = GetParam();
