@@ -22,9 +22,12 @@ void PixelRect::Include(const PixelRect& other) {
 }
 
 PixelPicture::PixelPicture(int width, int height, Color fill)
-    : _width(std::max(width, 0)), _height(std::max(height, 0)), _pixels(4 * static_cast<std::size_t>(PixelCount())) {
-  const std::uint8_t rgba[4] = {fill.R8(), fill.G8(), fill.B8(), fill.A8()};
-  for (std::size_t i = 0; i < _pixels.size(); i += 4) std::memcpy(&_pixels[i], rgba, 4);
+    : _width(std::max(width, 0)),
+      _height(std::max(height, 0)),
+      _rgb(3 * static_cast<std::size_t>(PixelCount())),
+      _alpha(static_cast<std::size_t>(PixelCount()), fill.A8()) {
+  const std::uint8_t rgb[3] = {fill.R8(), fill.G8(), fill.B8()};
+  for (std::size_t i = 0; i < _rgb.size(); i += 3) std::memcpy(&_rgb[i], rgb, 3);
   _opaqueCount = RecountOpaque();
 }
 
@@ -43,27 +46,50 @@ bool PixelPicture::LoadPng(const std::string& path, std::string* error) {
     return false;
   }
   PixelPicture picture(rgba->w, rgba->h);
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(picture.PixelAt(0, y), static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                4 * static_cast<std::size_t>(rgba->w));
+  for (int y = 0; y < rgba->h; ++y) {
+    const std::uint8_t* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+    for (int x = 0; x < rgba->w; ++x) {
+      const int i = picture.IndexOf(x, y);
+      std::memcpy(&picture._rgb[3 * i], row + 4 * x, 3);
+      picture._alpha[i] = row[4 * x + 3];
+    }
+  }
   picture._opaqueCount = picture.RecountOpaque();
   *this = std::move(picture);
   return true;
 }
 
+Color PixelPicture::ColorAt(int x, int y) const {
+  const std::uint8_t* rgb = &_rgb[3 * IndexOf(x, y)];
+  return Color::FromBytes(rgb[0], rgb[1], rgb[2], AlphaAt(x, y));
+}
+
 void PixelPicture::SetPixel(int x, int y, Color colour) {
-  std::uint8_t* p = PixelAt(x, y);
-  _opaqueCount += (colour.A8() >= OpaqueAlpha) - (p[3] >= OpaqueAlpha);
-  p[0] = colour.R8();
-  p[1] = colour.G8();
-  p[2] = colour.B8();
-  p[3] = colour.A8();
+  const int i = IndexOf(x, y);
+  _opaqueCount += (colour.A8() >= OpaqueAlpha) - (_alpha[i] >= OpaqueAlpha);
+  _rgb[3 * i] = colour.R8();
+  _rgb[3 * i + 1] = colour.G8();
+  _rgb[3 * i + 2] = colour.B8();
+  _alpha[i] = colour.A8();
+}
+
+void PixelPicture::CopyRgba(const PixelRect& rect, std::uint8_t* out, int pitch) const {
+  for (int y = rect.y0; y < rect.y1; ++y) {
+    std::uint8_t* row = out + static_cast<std::ptrdiff_t>(y - rect.y0) * pitch;
+    for (int x = rect.x0; x < rect.x1; ++x, row += 4) {
+      const int i = IndexOf(x, y);
+      std::memcpy(row, &_rgb[3 * i], 3);
+      row[3] = _alpha[i];
+    }
+  }
+}
+
+bool PixelPicture::operator==(const PixelPicture& other) const {
+  return _width == other._width && _height == other._height && _alpha == other._alpha && _rgb == other._rgb;
 }
 
 int PixelPicture::RecountOpaque() const {
-  int count = 0;
-  for (std::size_t i = 3; i < _pixels.size(); i += 4) count += _pixels[i] >= OpaqueAlpha;
-  return count;
+  return static_cast<int>(std::count_if(_alpha.begin(), _alpha.end(), [](std::uint8_t a) { return a >= OpaqueAlpha; }));
 }
 
 }  // namespace Engine

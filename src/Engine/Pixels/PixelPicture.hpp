@@ -1,8 +1,10 @@
 #pragma once
-// An RGBA8 picture in memory, row 0 at the top, four bytes per pixel in the
-// order R, G, B, A. It keeps the number of opaque pixels (alpha >= 128); every
-// writer that changes alpha through Pixels() must keep that count right (the
-// stamp does, see PixelStamp).
+// An RGBA8 picture in memory, row 0 at the top. Alpha lives in a plane of its
+// own (one byte a pixel) beside the colour (R, G, B a pixel): a cut touches
+// only alpha, a quarter of the bytes, and the texture upload interleaves the
+// two for the rectangle it sends. The picture keeps the number of opaque
+// pixels (alpha >= 128); every writer that changes alpha through Alpha() must
+// keep that count right (the stamp does, see PixelStamp).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,12 +34,18 @@ class PixelPicture {
   int PixelCount() const { return _width * _height; }
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < _width && y < _height; }
 
-  std::uint8_t* Pixels() { return _pixels.data(); }
-  const std::uint8_t* Pixels() const { return _pixels.data(); }
-  std::uint8_t* PixelAt(int x, int y) { return _pixels.data() + 4 * (y * _width + x); }
-  const std::uint8_t* PixelAt(int x, int y) const { return _pixels.data() + 4 * (y * _width + x); }
-  std::uint8_t AlphaAt(int x, int y) const { return PixelAt(x, y)[3]; }
+  // Index of pixel (x, y) in both planes; the modified-pixel lists use it.
+  int IndexOf(int x, int y) const { return y * _width + x; }
+  std::uint8_t* Alpha() { return _alpha.data(); }
+  const std::uint8_t* Alpha() const { return _alpha.data(); }
+  std::uint8_t* Rgb() { return _rgb.data(); }  // three bytes a pixel
+  const std::uint8_t* Rgb() const { return _rgb.data(); }
+  std::uint8_t AlphaAt(int x, int y) const { return _alpha[IndexOf(x, y)]; }
+  Color ColorAt(int x, int y) const;
   void SetPixel(int x, int y, Color colour);
+  // Writes the rectangle as RGBA8 rows (R, G, B, A bytes), `pitch` bytes apart.
+  void CopyRgba(const PixelRect& rect, std::uint8_t* out, int pitch) const;
+  bool operator==(const PixelPicture& other) const;
 
   int OpaqueCount() const { return _opaqueCount; }
   void AddOpaque(int delta) { _opaqueCount += delta; }
@@ -48,7 +56,8 @@ class PixelPicture {
   int _width = 0;
   int _height = 0;
   int _opaqueCount = 0;
-  std::vector<std::uint8_t> _pixels;
+  std::vector<std::uint8_t> _rgb;
+  std::vector<std::uint8_t> _alpha;
 };
 
 }  // namespace Engine

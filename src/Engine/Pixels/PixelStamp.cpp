@@ -13,78 +13,25 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include "Engine/Pixels/StampRows.hpp"
 #include "Engine/Pixels/StampShape.hpp"
 
 namespace Engine {
 
 namespace {
 
-// Cut, four pixels at a time: a saturating subtraction on the alpha bytes only.
-// Returns the change of the opaque count; appends changed indices at `out`.
-int CutRow(std::uint8_t* pixels, const std::uint8_t* mask, int count, int firstIndex, int*& out) {
-  int i = 0;
-  int delta = 0;
+// The rows of a stamp lie a picture's width apart, too far for the hardware to
+// guess: fetch a row (picture and mask) a few rows ahead of the one being cut.
+constexpr int PrefetchRows = 4;
+void PrefetchRow(const std::uint8_t* alpha, const std::uint8_t* mask, int count) {
 #if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  __m128i opaqueLost = zero;
-  for (; i + 4 <= count; i += 4) {
-    std::uint32_t four;
-    std::memcpy(&four, mask + i, 4);
-    if (four == 0) continue;
-    // Each mask byte moves to the alpha byte (the fourth) of its pixel.
-    const __m128i m = _mm_unpacklo_epi16(zero, _mm_unpacklo_epi8(zero, _mm_cvtsi32_si128(static_cast<int>(four))));
-    auto* at = reinterpret_cast<__m128i*>(pixels + 4 * i);
-    const __m128i before = _mm_loadu_si128(at);
-    const __m128i after = _mm_subs_epu8(before, m);
-    const int same = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(before, after)));
-    if (same == 0xF) continue;
-    _mm_storeu_si128(at, after);
-    // The top bit of each pixel word is alpha >= 128.
-    opaqueLost = _mm_add_epi32(opaqueLost, _mm_sub_epi32(_mm_srli_epi32(before, 31), _mm_srli_epi32(after, 31)));
-    const int changed = ~same;
-    const int index = firstIndex + i;
-    *out = index;
-    out += changed & 1;
-    *out = index + 1;
-    out += (changed >> 1) & 1;
-    *out = index + 2;
-    out += (changed >> 2) & 1;
-    *out = index + 3;
-    out += (changed >> 3) & 1;
+  for (int i = 0; i < count; i += 64) {
+    _mm_prefetch(reinterpret_cast<const char*>(alpha + i), _MM_HINT_T0);
+    _mm_prefetch(reinterpret_cast<const char*>(mask + i), _MM_HINT_T0);
   }
-  alignas(16) std::array<int, 4> lost;
-  _mm_store_si128(reinterpret_cast<__m128i*>(lost.data()), opaqueLost);
-  delta = -(lost[0] + lost[1] + lost[2] + lost[3]);
+#else
+  (void)alpha, (void)mask, (void)count;
 #endif
-  for (; i < count; ++i) {
-    std::uint8_t& alpha = pixels[4 * i + 3];
-    const std::uint8_t after = alpha > mask[i] ? static_cast<std::uint8_t>(alpha - mask[i]) : 0;
-    if (after == alpha) continue;
-    delta += (after >= PixelPicture::OpaqueAlpha) - (alpha >= PixelPicture::OpaqueAlpha);
-    alpha = after;
-    *out++ = firstIndex + i;
-  }
-  return delta;
-}
-
-// Paint: the colour laid over each pixel with the mask's alpha (straight alpha).
-int PaintRow(std::uint8_t* pixels, const std::uint8_t* mask, int count, int firstIndex, Color colour, int*& out) {
-  const float rgb[3] = {colour.r, colour.g, colour.b};
-  int delta = 0;
-  for (int i = 0; i < count; ++i) {
-    if (mask[i] == 0) continue;
-    std::uint8_t* p = pixels + 4 * i;
-    const float a = mask[i] / 255.0f, below = p[3] / 255.0f * (1 - a), total = a + below;
-    std::uint8_t next[4];
-    for (int c = 0; c < 3; ++c)
-      next[c] = static_cast<std::uint8_t>(std::lround(std::clamp((rgb[c] * 255 * a + p[c] * below) / total, 0.0f, 255.0f)));
-    next[3] = static_cast<std::uint8_t>(std::lround(std::min(total * 255, 255.0f)));
-    if (std::memcmp(p, next, 4) == 0) continue;
-    delta += (next[3] >= PixelPicture::OpaqueAlpha) - (p[3] >= PixelPicture::OpaqueAlpha);
-    std::memcpy(p, next, 4);
-    *out++ = firstIndex + i;
-  }
-  return delta;
 }
 
 int FloorDiv(int value, int by) { return value >= 0 ? value / by : -((-value + by - 1) / by); }
@@ -94,9 +41,9 @@ int FloorDiv(int value, int by) { return value >= 0 ? value / by : -((-value + b
 const char* ToString(PaintMode mode) { return mode == PaintMode::Cut ? "Cut" : "Paint"; }
 
 void StampResult::Begin(int capacity) {
-  // Four spare slots: the cut writes an index before it knows whether to keep it.
-  if (capacity + 4 > _capacity) {
-    _capacity = capacity + 4;
+  // Spare slots: the cut writes eight indices before it knows how many to keep.
+  if (capacity + 8 > _capacity) {
+    _capacity = capacity + 8;
     _changed = std::make_unique_for_overwrite<int[]>(static_cast<std::size_t>(_capacity));
   }
   _count = 0;
@@ -141,25 +88,43 @@ bool PixelStamp::ApplyMask(PixelPicture& picture, const StampMask& mask, glm::iv
 
   // A colour that is not opaque weakens the mask: scale it a row at a time.
   std::array<std::uint8_t, 256> scaled;
-  for (int m = 0; m < 256; ++m) scaled[m] = static_cast<std::uint8_t>((m * colourAlpha + 127) / 255);
+  if (colourAlpha != 255)
+    for (int m = 0; m < 256; ++m) scaled[m] = static_cast<std::uint8_t>((m * colourAlpha + 127) / 255);
   thread_local std::vector<std::uint8_t> scratch;
-  scratch.resize(static_cast<std::size_t>(mask.width));
+  scratch.resize(static_cast<std::size_t>(mask.width + StampMask::RowPadding));
 
   int* const first = result._changed.get();
   int* out = first;
   int delta = 0;
+  // A span runs on over the row's zero padding to a whole number of vectors
+  // where the picture has room: subtracting zero changes nothing.
+  const auto span = [&](int j) {
+    const int padded = mask.begin[j] + (mask.end[j] - mask.begin[j] + StampMask::RowPadding - 1) /
+                                           StampMask::RowPadding * StampMask::RowPadding;
+    return std::pair(std::max(mask.begin[j], -origin.x), std::min(padded, width - origin.x));
+  };
+  const auto prefetch = [&](int j) {
+    const auto [begin, end] = span(j);
+    if (begin < end)
+      PrefetchRow(picture.Alpha() + picture.IndexOf(origin.x + begin, origin.y + j),
+                  mask.Row(j) + (begin - mask.begin[j]), end - begin);
+  };
+  for (int j = firstRow; j < std::min(endRow, firstRow + PrefetchRows); ++j) prefetch(j);
   for (int j = firstRow; j < endRow; ++j) {
-    const int begin = std::max(mask.begin[j], -origin.x), end = std::min(mask.end[j], width - origin.x);
+    if (j + PrefetchRows < endRow) prefetch(j + PrefetchRows);
+    const auto [begin, end] = span(j);
     if (begin >= end) continue;
-    const std::uint8_t* row = &mask.alpha[static_cast<std::size_t>(j) * mask.width + begin];
+    const std::uint8_t* row = mask.Row(j) + (begin - mask.begin[j]);
     if (colourAlpha != 255) {
       std::transform(row, row + (end - begin), scratch.begin(), [&](std::uint8_t m) { return scaled[m]; });
       row = scratch.data();
     }
     const int x = origin.x + begin, y = origin.y + j;
     int* const rowStart = out;
-    delta += mode == PaintMode::Cut ? CutRow(picture.PixelAt(x, y), row, end - begin, y * width + x, out)
-                                    : PaintRow(picture.PixelAt(x, y), row, end - begin, y * width + x, colour, out);
+    const int index = picture.IndexOf(x, y);
+    delta += mode == PaintMode::Cut
+                 ? StampRows::Cut(picture.Alpha() + index, row, end - begin, index, out)
+                 : StampRows::Paint(picture.Rgb() + 3 * index, picture.Alpha() + index, row, end - begin, index, colour, out);
     if (out != rowStart)
       result._dirty.Include({rowStart[0] - y * width, y, out[-1] - y * width + 1, y + 1});
   }

@@ -52,7 +52,7 @@ class StampResult {
 class PixelStamp {
  public:
   // Applies the stamp; parts past the picture's edge are dropped. Turned and
-  // scaled stamps use the shape's cached masks (within a quarter pixel of exact);
+  // scaled stamps use the shape's cached masks (StampShape says how close);
   // sheared or mirrored ones are resampled exactly. Returns true when a pixel changed.
   static bool Apply(PixelPicture& picture, const StampPlacement& placement, const StampShape& shape, Color colour,
                     PaintMode mode, StampResult& result);

@@ -97,29 +97,32 @@ StampMask StampShape::Resample(glm::vec2 axisU, glm::vec2 axisV, glm::vec2 subPi
   mask.centre = {static_cast<int>(std::ceil(extent.x)), static_cast<int>(std::ceil(extent.y))};
   mask.width = 2 * mask.centre.x + 1;
   mask.height = 2 * mask.centre.y + 1;
-  mask.alpha.assign(static_cast<std::size_t>(mask.width) * mask.height, 0);
   mask.begin.assign(mask.height, 0);
   mask.end.assign(mask.height, 0);
+  mask.offset.assign(mask.height, 0);
   // Picture offset d = u' * axisU + v' * axisV, solved for (u', v').
   const float det = axisU.x * axisV.y - axisU.y * axisV.x;
   if (std::abs(det) < 1e-6f) return mask;
   const glm::vec2 toU = glm::vec2(axisV.y, -axisV.x) / det, toV = glm::vec2(-axisU.y, axisU.x) / det;
   const glm::vec2 offset = glm::vec2(mask.centre) + subPixel - 0.5f;
+  std::vector<std::uint8_t> row(static_cast<std::size_t>(mask.width));
   for (int j = 0; j < mask.height; ++j) {
     int first = mask.width, last = 0;
     for (int i = 0; i < mask.width; ++i) {
       const glm::vec2 d = glm::vec2(i, j) - offset;
       const glm::vec2 uv(glm::dot(d, toU) + 0.5f, glm::dot(d, toV) + 0.5f);
-      const auto value = static_cast<std::uint8_t>(std::lround(std::clamp(Sample(uv), 0.0f, 255.0f)));
-      mask.alpha[j * mask.width + i] = value;
-      if (value == 0) continue;
+      row[i] = static_cast<std::uint8_t>(std::lround(std::clamp(Sample(uv), 0.0f, 255.0f)));
+      if (row[i] == 0) continue;
       first = std::min(first, i);
       last = i + 1;
     }
-    if (first < last) {
-      mask.begin[j] = first;
-      mask.end[j] = last;
-    }
+    mask.offset[j] = static_cast<int>(mask.alpha.size());
+    if (first >= last) continue;
+    mask.begin[j] = first;
+    mask.end[j] = last;
+    const int padded = (last - first + StampMask::RowPadding - 1) / StampMask::RowPadding * StampMask::RowPadding;
+    mask.alpha.insert(mask.alpha.end(), row.begin() + first, row.begin() + last);
+    mask.alpha.resize(mask.alpha.size() + (padded - (last - first)), 0);
   }
   return mask;
 }

@@ -6,8 +6,9 @@
 // The shape also keeps masks already resampled for a rotation, a size and a
 // half-pixel phase (StampMask), made on first use or ahead with Prepare. A mask
 // is the shape as it lands on picture pixels, so stamping is a subtraction of
-// bytes. Angles are kept to 1/1024 of a turn, sizes to 1/8 pixel and positions
-// to 1/2 pixel; a stamp at the worst place is within a quarter pixel of exact.
+// bytes. Angles are kept to 1/512 of a turn, sizes to 1/8 pixel and positions
+// to 1/2 pixel: the centre lands within a quarter pixel of exact on each axis,
+// and the rim of a 64-pixel stamp turns at most 0.3 pixel away from it.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,17 +21,22 @@ namespace Engine {
 
 class PixelPicture;
 
-// A shape resampled onto the pixel grid. Row r covers columns [begin[r], end[r]).
+// A shape resampled onto the pixel grid, kept compact: row r covers columns
+// [begin[r], end[r]) and its bytes start at alpha[offset[r]], padded with zeros
+// to a whole number of RowPadding bytes so a stamp can read whole vectors.
 struct StampMask {
+  static constexpr int RowPadding = 32;
   int width = 0, height = 0;
   glm::ivec2 centre{0};  // the mask pixel that lands on the stamp's (rounded) pixel
   std::vector<std::uint8_t> alpha;
-  std::vector<int> begin, end;
+  std::vector<int> begin, end, offset;
+
+  const std::uint8_t* Row(int r) const { return alpha.data() + offset[r]; }  // column begin[r]
 };
 
 class StampShape {
  public:
-  static constexpr int AngleSteps = 1024;
+  static constexpr int AngleSteps = 512;
   static constexpr int SizeSteps = 8;   // per pixel
   static constexpr int PhaseSteps = 2;  // per pixel
 

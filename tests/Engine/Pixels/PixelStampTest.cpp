@@ -34,15 +34,16 @@ void ReferenceStamp(PixelPicture& picture, const StampPlacement& at, const Stamp
       const int m = static_cast<int>(std::lround(std::clamp(shape.Sample(uv), 0.0f, 255.0f)));
       const int strength = (m * colour.A8() + 127) / 255;
       if (strength == 0) continue;
-      std::uint8_t* p = picture.PixelAt(x, y);
+      std::uint8_t& alpha = picture.Alpha()[picture.IndexOf(x, y)];
       if (mode == PaintMode::Cut) {
-        p[3] = static_cast<std::uint8_t>(std::max(0, p[3] - strength));
+        alpha = static_cast<std::uint8_t>(std::max(0, alpha - strength));
         continue;
       }
-      const float a = strength / 255.0f, below = p[3] / 255.0f * (1 - a);
+      std::uint8_t* p = picture.Rgb() + 3 * picture.IndexOf(x, y);
+      const float a = strength / 255.0f, below = alpha / 255.0f * (1 - a);
       const float rgb[3] = {colour.r, colour.g, colour.b};
       for (int c = 0; c < 3; ++c) p[c] = static_cast<std::uint8_t>(std::lround((rgb[c] * 255 * a + p[c] * below) / (a + below)));
-      p[3] = static_cast<std::uint8_t>(std::lround(std::min((a + below) * 255, 255.0f)));
+      alpha = static_cast<std::uint8_t>(std::lround(std::min((a + below) * 255, 255.0f)));
     }
 }
 
@@ -50,7 +51,8 @@ void ReferenceStamp(PixelPicture& picture, const StampPlacement& at, const Stamp
 std::vector<int> Differences(const PixelPicture& a, const PixelPicture& b) {
   std::vector<int> out;
   for (int i = 0; i < a.PixelCount(); ++i)
-    if (!std::equal(a.Pixels() + 4 * i, a.Pixels() + 4 * i + 4, b.Pixels() + 4 * i)) out.push_back(i);
+    if (a.Alpha()[i] != b.Alpha()[i] || !std::equal(a.Rgb() + 3 * i, a.Rgb() + 3 * i + 3, b.Rgb() + 3 * i))
+      out.push_back(i);
   return out;
 }
 
@@ -96,16 +98,14 @@ TEST(PixelStamp, PaintLaysTheColourOverClearPixelsAndRaisesAlpha) {
   PixelPicture picture(16, 16, Color::Clear());
   StampResult result;
   PixelStamp::Apply(picture, Placed({8, 8}, {4, 4}, 0), StampShape::Square(4), Color::Red(), PaintMode::Paint, result);
-  const std::uint8_t* p = picture.PixelAt(8, 8);
-  EXPECT_EQ(p[0], 255);
-  EXPECT_EQ(p[1], 0);
-  EXPECT_EQ(p[3], 255);
+  EXPECT_EQ(picture.ColorAt(8, 8), Color::Red());
   EXPECT_EQ(picture.OpaqueCount(), 16);
   PixelStamp::Apply(picture, Placed({8, 8}, {4, 4}, 0), StampShape::Square(4), Color(0, 0, 1, 0.5f), PaintMode::Paint,
                     result);
-  EXPECT_NEAR(p[0], 127, 1);  // half blue over red
-  EXPECT_NEAR(p[2], 128, 1);
-  EXPECT_EQ(p[3], 255);
+  const Color mixed = picture.ColorAt(8, 8);  // half blue over red
+  EXPECT_NEAR(mixed.R8(), 127, 1);
+  EXPECT_NEAR(mixed.B8(), 128, 1);
+  EXPECT_EQ(mixed.A8(), 255);
 }
 
 struct FaithCase {
@@ -134,7 +134,7 @@ TEST_P(PixelStampFaith, MatchesTheReferenceStamp) {
     long long sumFast = 0, sumReference = 0;
     int worst = 0, off = 0;
     for (int i = 0; i < fast.PixelCount(); ++i) {
-      const int a = fast.Pixels()[4 * i + 3], b = reference.Pixels()[4 * i + 3];
+      const int a = fast.Alpha()[i], b = reference.Alpha()[i];
       sumFast += a;
       sumReference += b;
       worst = std::max(worst, std::abs(a - b));
@@ -224,7 +224,7 @@ TEST(PixelStamp, ExactPathMatchesTheReferenceWithinRounding) {
   StampResult result;
   PixelStamp::Apply(fast, at, shape, Color(1, 1, 1, 0.8f), PaintMode::Cut, result);
   ReferenceStamp(reference, at, shape, Color(1, 1, 1, 0.8f), PaintMode::Cut);
-  for (int i = 0; i < fast.PixelCount(); ++i) ASSERT_NEAR(fast.Pixels()[4 * i + 3], reference.Pixels()[4 * i + 3], 1) << i;
+  for (int i = 0; i < fast.PixelCount(); ++i) ASSERT_NEAR(fast.Alpha()[i], reference.Alpha()[i], 1) << i;
 }
 
 }  // namespace
