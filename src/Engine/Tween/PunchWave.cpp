@@ -9,10 +9,13 @@ namespace Engine {
 
 namespace {
 
-// Extreme k of the wave: 0 before the first swing and after the last one.
+// Extreme k of the wave (1-based): swings out at odd k, back at even k; 0
+// before the first swing and after the last one. A swing out and the
+// backswing after it share one size, and the sizes shrink pair by pair.
 float Peak(int k, int swings, float elasticity) {
   if (k <= 0 || k > swings) return 0.0f;
-  const float size = 1.0f - static_cast<float>(k - 1) / static_cast<float>(swings);
+  const int pairs = (swings + 1) / 2;
+  const float size = 1.0f - static_cast<float>((k - 1) / 2) / static_cast<float>(pairs);
   return k % 2 == 1 ? size : -size * elasticity;
 }
 
