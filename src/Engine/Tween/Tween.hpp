@@ -52,6 +52,7 @@ class Tween {
   // For co_await in a routine: resumes once the tween is no longer active,
   // whether it completed or was killed (a killed tween never strands a routine).
   Wait WaitForCompletion() const;
+  Wait operator co_await() const { return WaitForCompletion(); }  // co_await tween;
 
   explicit operator bool() const { return _state != nullptr; }
   bool operator==(const Tween& other) const { return _state == other._state; }

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "Engine/Data/Fields.hpp"
 #include "TweenFixture.hpp"
 
 namespace Engine::Testing {
@@ -38,6 +39,15 @@ TEST(Ease, NamedCurvesHaveTheirShape) {
   EXPECT_LT(Evaluate(Ease::InBack, 0.2f), 0.0f) << "pulls back first";
   EXPECT_GT(Evaluate(Ease::OutBack, 0.8f), 1.0f) << "overshoots last";
   EXPECT_NEAR(Evaluate(Ease::OutQuad, 0.5f), 0.75f, 1e-6f);
+}
+
+TEST(Ease, IsADesignerFieldByMemberName) {
+  Ease ease = Ease::InOutSine;
+  const FieldRef field = MakeFieldRef(ease);
+  ASSERT_EQ(field.kind, FieldRef::Kind::Enum);
+  EXPECT_EQ(field.enumNames[static_cast<std::size_t>(field.getEnum(&ease))], "InOutSine");
+  field.setEnum(&ease, static_cast<int>(Ease::OutBack));
+  EXPECT_EQ(ease, Ease::OutBack);
 }
 
 using DefaultEaseTest = TweenFixture;

@@ -16,6 +16,12 @@ struct Waiter : Component {
     co_await tween.WaitForCompletion();
     resumedInFrame = Time::FrameCount();
   }
+  Routine WaitForEach(Tween first, Tween second) {
+    co_await first;
+    resumedInFrame = Time::FrameCount();
+    co_await second;
+    resumedInFrame = Time::FrameCount();
+  }
 };
 
 TEST_F(TweenRoutineTest, RoutineResumesInTheFrameTheTweenCompletes) {
@@ -52,6 +58,18 @@ TEST_F(TweenRoutineTest, SequenceCanBeAwaited) {
   group.Join(Tweens::Scale(object->Transform(), glm::vec3(1.0f), 0.25f).SetDelay(0.25f));
   waiter->StartRoutine(waiter->WaitFor(group));
   RunFor(0.5);
+  EXPECT_EQ(waiter->resumedInFrame, FramesIn(0.5));
+}
+
+TEST_F(TweenRoutineTest, TweensAwaitDirectlyOneAfterTheOther) {
+  GameObject* object = host.Create("Cover");
+  auto* waiter = object->AddComponent<Waiter>();
+  Tween raise = Tweens::Scale(object->Transform(), glm::vec3(50.0f), 0.25f);
+  Tween spin = Tweens::RotateLocal(object->Transform(), {0.0f, 0.0f, 90.0f}, 0.5f);
+  waiter->StartRoutine(waiter->WaitForEach(raise, spin));
+  RunFor(0.25);
+  EXPECT_EQ(waiter->resumedInFrame, FramesIn(0.25));
+  RunFor(0.25);
   EXPECT_EQ(waiter->resumedInFrame, FramesIn(0.5));
 }
 
