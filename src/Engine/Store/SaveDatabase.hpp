@@ -22,6 +22,8 @@
 
 namespace Engine {
 
+class SaveTables;
+
 class SaveDatabase {
  public:
   static constexpr const char* kFileName = "save.sqlite";
@@ -56,8 +58,7 @@ class SaveDatabase {
   void EndBatch();
   bool TryOpen(const std::string& path, std::string& reason, bool& moveAside);
 
-  struct Store;
-  std::unique_ptr<Store> _store;
+  std::unique_ptr<SaveTables> _tables;  // null only if not even memory could be opened
   std::string _path;
   int _batchDepth = 0;
 };
