@@ -12,6 +12,7 @@ struct Options {
   bool headless = false;
   long long frames = -1;
   unsigned seed = 1;
+  std::string saveDir;
 };
 
 }  // namespace
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
           },
           "N >= 0"));
   cli.add_option("--seed", options.seed, "Seed of the random generator");
+  cli.add_option("--save-dir", options.saveDir, "Folder of the save database (default: the player's data folder)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
   runtimeOptions.headless = options.headless;
   runtimeOptions.seed = options.seed;
   runtimeOptions.assetsDir = QUENLOCK_ASSETS_DIR;
+  runtimeOptions.saveDir = options.saveDir;
   Engine::Runtime runtime(runtimeOptions);
   if (options.headless) Engine::Debug::Log("Running headless");
   const long long frames = runtime.Run(options.frames);
