@@ -30,7 +30,8 @@ T Number(const std::string& word, const char* what) {
   T value{};
   const char* end = word.data() + word.size();
   const auto [ptr, ec] = std::from_chars(word.data(), end, value);
-  if (ec != std::errc() || ptr != end) throw ScriptError(std::string("expected ") + what + ", got '" + word + "'");
+  if (ec != std::errc() || ptr != end)
+    throw ScriptError(std::string("expected ") + what + ", got '" + word + "'");
   return value;
 }
 
@@ -69,9 +70,12 @@ ScriptStep FingerStep(const Words& w) {
   e.touch = Number<std::int64_t>(w[2], "a finger id");
   if (w[1] == "up") {
     e.type = Type::TouchUp;
-    if (w.size() == 5) e.position = Position(w, 3);
-    else if (w.size() == 3) e.hasPosition = false;
-    else throw ScriptError("expected 'finger up ID [X Y]'");
+    if (w.size() == 5)
+      e.position = Position(w, 3);
+    else if (w.size() == 3)
+      e.hasPosition = false;
+    else
+      throw ScriptError("expected 'finger up ID [X Y]'");
   } else if (w[1] == "down" || w[1] == "move") {
     ExpectCount(w, 5, 5, "finger down|move ID X Y");
     e.type = w[1] == "down" ? Type::TouchDown : Type::TouchMove;

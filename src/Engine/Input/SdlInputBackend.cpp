@@ -16,7 +16,9 @@ using Type = InputEvent::Type;
 glm::vec2 FromWindow(int x, int y) { return {float(x), float(Screen::Height() - y)}; }
 
 // Touch coordinates are 0..1 across the window, y down.
-glm::vec2 FromTouch(float x, float y) { return {x * float(Screen::Width()), (1.0f - y) * float(Screen::Height())}; }
+glm::vec2 FromTouch(float x, float y) {
+  return {x * float(Screen::Width()), (1.0f - y) * float(Screen::Height())};
+}
 
 std::optional<int> ButtonIndex(Uint8 button) {
   switch (button) {

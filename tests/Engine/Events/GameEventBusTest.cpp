@@ -1,11 +1,10 @@
-#include "Engine/Events/GameEventBus.hpp"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "Engine/Events/GameEventBus.hpp"
 #include "TestHost.hpp"
 
 namespace {

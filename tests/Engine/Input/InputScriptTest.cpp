@@ -1,5 +1,3 @@
-#include "Engine/Input/InputScript.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "Engine/Core/Application.hpp"
 #include "Engine/Core/Time.hpp"
+#include "Engine/Input/InputScript.hpp"
 #include "InputTestSupport.hpp"
 
 namespace {
@@ -162,8 +161,8 @@ TEST_F(ScriptRun, FocusScreenshotAndQuit) {
   auto* focus = host.Create("Listener")->AddComponent<Focus>();
   host.Frames(1);  // focus changes reach started components
   std::vector<std::string> shots;
-  const Engine::EventToken token =
-      Engine::ScriptedInput::OnScreenshotRequested.Add([&](const std::string& path) { shots.push_back(path); });
+  const Engine::EventToken token = Engine::ScriptedInput::OnScreenshotRequested.Add(
+      [&](const std::string& path) { shots.push_back(path); });
   Run("focus lost\nwait 1\nfocus gained\nscreenshot a.png\nwait 1\nquit");
   host.Frames(1);
   EXPECT_EQ(focus->changes, (std::vector<bool>{false}));

@@ -1,10 +1,9 @@
-#include "Engine/Input/Input.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "Engine/Input/Input.hpp"
 #include "InputTestSupport.hpp"
 
 namespace {
@@ -118,7 +117,8 @@ TEST_F(FingerLog, TwoFingersAtOnceAreSeparateAndLiftInAnyOrder) {
 }
 
 TEST_F(FingerLog, ATouchIdUsedAgainMakesANewFinger) {
-  Frame({Touch(Type::TouchDown, 1, 10, 10), Touch(Type::TouchUp, 1, 10, 10), Touch(Type::TouchDown, 1, 20, 20)});
+  Frame({Touch(Type::TouchDown, 1, 10, 10), Touch(Type::TouchUp, 1, 10, 10),
+         Touch(Type::TouchDown, 1, 20, 20)});
   ASSERT_EQ(downs.size(), 2u);
   ASSERT_EQ(ups.size(), 1u);
   EXPECT_NE(downs[0].Id, downs[1].Id);
