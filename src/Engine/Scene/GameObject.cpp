@@ -44,6 +44,8 @@ void GameObject::SetLayer(int layer) {
   _layer = layer;
 }
 
+bool GameObject::IsLive() const { return _scene && _scene->IsLoaded(); }
+
 bool GameObject::ActiveInHierarchy() const {
   for (const GameObject* o = this; o; o = o->_parent)
     if (!o->_activeSelf || o->_destroyPending) return false;
@@ -128,6 +130,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   if (parent) parent->AddChild(std::move(owned));
   else scene->AddRoot(std::move(owned));
 
+  _transform.MarkChanged();  // a new parent moves the world pose even when the local one stays
   if (worldPositionStays) {
     _transform.SetPosition(position);
     _transform.SetRotation(rotation);
