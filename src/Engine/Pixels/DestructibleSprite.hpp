@@ -1,0 +1,95 @@
+#pragma once
+// A picture whose pixels stamps erase or paint: RGBA8, centred on its object
+// at pixelsPerUnit pixels to a unit (x right, y up; pixel rows run down from
+// the top edge), drawn like a sprite with its current pixels. The object's
+// layer is the sprite's layer: StampAll picks sprites by it and the collider
+// collides by it.
+//
+// The sprite keeps
+// - the count of opaque pixels (alpha >= 128), exact after every stamp, and
+//   AlphaRatio(): that count over the count when the picture was set;
+// - a collider that follows the opaque pixels (PixelCollider): the cells that
+//   stamps changed are rebuilt before the next physics step (or at
+//   UpdateCollider), so balls fly through holes and bounce off what is left;
+// - the rectangle of pixels changed since the texture last took it.
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "Engine/Core/Event.hpp"
+#include "Engine/Pixels/PictureFrame.hpp"
+#include "Engine/Pixels/PixelCollider.hpp"
+#include "Engine/Pixels/PixelPicture.hpp"
+#include "Engine/Pixels/PixelStamp.hpp"
+#include "Engine/Scene/Component.hpp"
+
+namespace Engine {
+
+class StampShape;
+
+class DestructibleSprite : public Component {
+ public:
+  // Designer fields, read when the sprite is created.
+  std::string picture;  // image under assets/ ("pictures/level1.png")
+  float pixelsPerUnit = 100.0f;
+  int cellPixels = 128;  // side of a collider cell
+  int blockPixels = 4;   // the collider's resolution: squares that hold an opaque pixel collide
+
+  // Raised once per sprite for every stamp that changed its pixels, with the
+  // sprite and the indices (y * width + x) of the changed pixels in row order.
+  // The list lives until that sprite's next stamp.
+  static Event<DestructibleSprite&, std::span<const int>> OnModifiedPixels;
+
+  // Applies the shape to every enabled sprite on layerMask's layers that lies
+  // under it, wherever the sprite is placed, turned or scaled: the shape's
+  // width spans size.x world units, its height size.y, its top turned `angle`
+  // degrees anticlockwise from world up, centred on the world point position.
+  static void StampAll(PaintMode paint, glm::vec2 position, glm::vec2 size, float angle, const StampShape& shape,
+                       Color colour, std::uint32_t layerMask);
+  // The same on this sprite alone, whatever its layer. True when a pixel changed.
+  bool Stamp(PaintMode paint, glm::vec2 position, glm::vec2 size, float angle, const StampShape& shape,
+             Color colour);
+
+  const PixelPicture& Picture() const { return _picture; }
+  // Takes a picture made in code; its opaque pixels are the new start count.
+  void SetPicture(PixelPicture picture);
+  // Loads an image under assets/; false, with an error, when it cannot.
+  bool LoadPicture(const std::string& name);
+  int StartOpaqueCount() const { return _startOpaque; }
+  // Opaque pixels now over opaque pixels at the start; 0 for a picture that started without any.
+  float AlphaRatio() const;
+  PictureFrame Frame() const;
+
+  // The stamp's footprint in this picture's pixels; false when the picture is seen edge-on.
+  bool PlacementOf(glm::vec2 position, glm::vec2 size, float angle, StampPlacement& out) const;
+
+  // Rebuilds the collider cells that stamps changed since the last time.
+  void UpdateCollider();
+  const PixelCollider& Collider() const { return _collider; }
+  // The rectangle of pixels changed since the last call (empty when none).
+  PixelRect TakeChangedRect();
+
+  void Describe(Fields& fields) override;
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnPhysicsStep() override;
+  void OnDestroy() override;
+
+ private:
+  bool StampPlaced(const StampPlacement& placement, const StampShape& shape, Color colour, PaintMode paint);
+  void BuildCollider();
+
+  PixelPicture _picture;
+  int _startOpaque = 0;
+  StampResult _result;
+  PixelCollider _collider;
+  bool _colliderBuilt = false;
+  glm::vec3 _colliderScale{1.0f};  // the object's scale the cells were built for
+  PixelRect _changed;
+};
+
+}  // namespace Engine

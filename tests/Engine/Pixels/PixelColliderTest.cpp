@@ -1,0 +1,156 @@
+// The collider that follows the pixels: balls bounce off what is left and fly
+// through holes, the cells move with the object, and a stamp rebuilds only the
+// cells whose boxes it changed.
+#include "Engine/Pixels/PixelCollider.hpp"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "../Physics/PhysicsScene.hpp"
+#include "Engine/Physics/Physics2D.hpp"
+#include "SpriteFixture.hpp"
+
+namespace Engine {
+namespace {
+
+using Testing::MakeSprite;
+using Testing::PhysicsRecorder;
+using Testing::PhysicsScene;
+using Testing::SpriteSetup;
+
+constexpr int PictureLayer = 2;
+constexpr std::uint32_t PictureMask = 1u << PictureLayer;
+
+// A 2 x 2 unit picture at the origin: 100 x 100 pixels, cells of 25 pixels
+// (half a unit) made of blocks of 5 (a tenth of a unit).
+SpriteSetup Square2x2() {
+  return {.pixels = {100, 100}, .pixelsPerUnit = 50, .layer = PictureLayer, .cellPixels = 25, .blockPixels = 5};
+}
+
+int ContactsWith(const GameObject& ball, const std::string& name) {
+  int n = 0;
+  for (const PhysicsRecorder::Call& call : ball.GetComponent<PhysicsRecorder>()->calls)
+    n += call.kind == "contact" && call.other == name;
+  return n;
+}
+
+TEST(PixelCollider, BallBouncesOffOpaquePixels) {
+  PhysicsScene scene;
+  MakeSprite(scene.host, Square2x2());
+  GameObject* ball = scene.Ball({-3.0f, 0.3f}, {5.0f, 0.0f});
+  scene.Steps(60);
+  EXPECT_EQ(ContactsWith(*ball, "Picture"), 1);
+  EXPECT_LT(ball->GetComponent<Rigidbody2D>()->Velocity().x, -4.9f);
+  EXPECT_LT(ball->Transform().Position().x, -1.25f);
+}
+
+TEST(PixelCollider, BallFliesThroughAnErasedHole) {
+  PhysicsScene scene;
+  SpriteSetup setup = Square2x2();
+  setup.cellPixels = 50;  // the ball below the channel meets one cell, not a seam between two
+  DestructibleSprite& sprite = MakeSprite(scene.host, setup);
+  // A channel across the whole picture, 0.8 units high, for a ball 0.5 across.
+  sprite.Stamp(PaintMode::Cut, {0.0f, 0.3f}, {2.4f, 0.8f}, 0, StampShape::Square(8), Color::White());
+  GameObject* ball = scene.Ball({-3.0f, 0.3f}, {5.0f, 0.0f});
+  GameObject* blocked = scene.Ball({-3.0f, -0.5f}, {5.0f, 0.0f}, 1);
+  scene.Steps(60);
+  EXPECT_EQ(ContactsWith(*ball, "Picture"), 0);
+  EXPECT_GT(ball->Transform().Position().x, 1.5f);
+  EXPECT_EQ(ContactsWith(*blocked, "Picture"), 1);  // just below the channel the pixels are left
+}
+
+TEST(PixelCollider, CellsMoveScaleAndSwitchOffWithTheObject) {
+  PhysicsScene scene;
+  DestructibleSprite& sprite = MakeSprite(scene.host, Square2x2());
+  sprite.Transform().SetPosition({0.0f, 3.0f, 0.0f});
+  scene.Steps(1);
+  EXPECT_EQ(Physics2D::OverlapCircleAll({0.2f, 3.9f}, 0.05f, PictureMask).size(), 1u);
+  EXPECT_TRUE(Physics2D::OverlapCircleAll({0.2f, 0.1f}, 0.05f, PictureMask).empty());
+
+  sprite.Transform().SetLocalScale({2.0f, 2.0f, 1.0f});  // now 4 x 4 units around (0, 3), cells of 1 unit
+  scene.Steps(1);
+  EXPECT_EQ(Physics2D::OverlapCircleAll({1.8f, 4.8f}, 0.05f, PictureMask).size(), 1u);
+  GameObject* ball = scene.Ball({-4.0f, 3.5f}, {5.0f, 0.0f});
+  scene.Steps(30);
+  EXPECT_EQ(ContactsWith(*ball, "Picture"), 1);
+  EXPECT_LT(ball->Transform().Position().x, -2.2f);
+
+  sprite.SetEnabled(false);
+  EXPECT_TRUE(Physics2D::OverlapCircleAll({0.0f, 3.0f}, 3.0f, PictureMask).empty());
+  sprite.SetEnabled(true);
+  EXPECT_EQ(Physics2D::OverlapCircleAll({0.5f, 3.5f}, 0.05f, PictureMask).size(), 1u);
+  sprite.GameObject().SetActive(false);
+  EXPECT_TRUE(Physics2D::OverlapCircleAll({0.0f, 3.0f}, 3.0f, PictureMask).empty());
+  sprite.GameObject().SetActive(true);
+  EXPECT_EQ(Physics2D::OverlapCircleAll({0.5f, 3.5f}, 0.05f, PictureMask).size(), 1u);
+}
+
+TEST(PixelCollider, StampRebuildsOnlyTheCellsWhoseBoxesItChanged) {
+  PhysicsScene scene;
+  DestructibleSprite& sprite = MakeSprite(scene.host, Square2x2());
+  const PixelCollider& collider = sprite.Collider();
+  ASSERT_EQ(collider.CellsX(), 4);
+  ASSERT_EQ(collider.CellsY(), 4);
+  const long long built = collider.CellBuilds();
+  EXPECT_EQ(built, 16);
+
+  // A hole inside cell (1, 1): pixels 30..44 in x and y, world (-0.4, 0.4) at its middle.
+  sprite.Stamp(PaintMode::Cut, {-0.4f, 0.4f}, {0.3f, 0.3f}, 0, StampShape::Square(15), Color::White());
+  sprite.UpdateCollider();
+  EXPECT_EQ(collider.CellBuilds(), built + 1);
+  EXPECT_TRUE(Physics2D::OverlapCircleAll({-0.4f, 0.4f}, 0.05f, PictureMask).empty());
+  EXPECT_EQ(Physics2D::OverlapCircleAll({-0.6f, 0.4f}, 0.05f, PictureMask).size(), 1u);
+
+  // Alpha lowered but still opaque: pixels change, boxes do not.
+  sprite.Stamp(PaintMode::Cut, {0.5f, -0.5f}, {0.6f, 0.6f}, 0, StampShape::Square(30), Color(1, 1, 1, 0.25f));
+  sprite.UpdateCollider();
+  EXPECT_EQ(collider.CellBuilds(), built + 1);
+
+  // Cell (3, 3) erased whole: it has no body left.
+  sprite.Stamp(PaintMode::Cut, {0.75f, -0.75f}, {0.6f, 0.6f}, 0, StampShape::Square(30), Color::White());
+  sprite.UpdateCollider();
+  EXPECT_EQ(collider.CellBuilds(), built + 2);
+  EXPECT_FALSE(collider.Cell(3, 3)->IsActiveAndEnabled());
+  EXPECT_TRUE(collider.Cell(2, 3)->IsActiveAndEnabled());
+}
+
+// After random cuts and paints, a block's centre lies in one of its cell's
+// boxes exactly when the block holds an opaque pixel.
+TEST(PixelCollider, BoxesCoverExactlyTheBlocksWithOpaquePixels) {
+  PhysicsScene scene;
+  SpriteSetup setup = Square2x2();
+  setup.pixels = {98, 77};  // cells and blocks cut short at the right and bottom edges
+  DestructibleSprite& sprite = MakeSprite(scene.host, setup);
+  const StampShape disc = StampShape::Disc(12);
+  std::mt19937 random(5);
+  std::uniform_real_distribution<float> unit(0, 1);
+  for (int n = 0; n < 60; ++n)
+    sprite.Stamp(n % 5 ? PaintMode::Cut : PaintMode::Paint, {unit(random) * 2.4f - 1.2f, unit(random) * 2 - 1},
+                 glm::vec2(0.1f + unit(random) * 0.5f), unit(random) * 360, disc, Color::White());
+  sprite.UpdateCollider();
+
+  const PixelPicture& picture = sprite.Picture();
+  const PictureFrame frame = sprite.Frame();
+  int solidBlocks = 0;
+  for (int by = 0; by * 5 < picture.Height(); ++by)
+    for (int bx = 0; bx * 5 < picture.Width(); ++bx) {
+      bool solid = false;
+      for (int y = by * 5; y < std::min(by * 5 + 5, picture.Height()); ++y)
+        for (int x = bx * 5; x < std::min(bx * 5 + 5, picture.Width()); ++x) solid |= picture.AlphaAt(x, y) >= 128;
+      const glm::vec2 centre = frame.ToLocal(
+          {(bx * 5 + std::min(bx * 5 + 5, picture.Width())) * 0.5f, (by * 5 + std::min(by * 5 + 5, picture.Height())) * 0.5f});
+      const PixelCellCollider2D* cell = sprite.Collider().Cell(bx / 5, by / 5);
+      bool covered = false;
+      if (cell && cell->IsActiveAndEnabled())
+        for (const LocalBox& box : cell->Boxes())
+          covered |= glm::all(glm::greaterThan(centre, box.min)) && glm::all(glm::lessThan(centre, box.max));
+      ASSERT_EQ(covered, solid) << "block " << bx << "," << by;
+      solidBlocks += solid;
+    }
+  EXPECT_GT(solidBlocks, 50);
+  EXPECT_LT(solidBlocks, 16 * 20);
+}
+
+}  // namespace
+}  // namespace Engine
