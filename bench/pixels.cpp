@@ -1,5 +1,7 @@
-// The pixel picture's hot path: stamps on a large picture, beside a memset of
-// the same bytes as this machine's ceiling.
+// The pixel picture's hot path: 64 x 64 stamps at random places and angles on
+// a 1024 x 1024 picture, with the opaque count and the changed-pixel list,
+// beside memset of the same bytes as this machine's ceiling. The cut writes
+// only the alpha plane (a byte a pixel); an RGBA8 picture holds four.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -11,13 +13,13 @@
 #include "Engine/Pixels/PixelPicture.hpp"
 #include "Engine/Pixels/PixelStamp.hpp"
 #include "Engine/Pixels/StampShape.hpp"
+#include "pixels_scene.hpp"
 
 namespace {
 
 using namespace Engine;
-
-constexpr int PictureSide = 1024;
-constexpr int StampSide = 64;
+using PixelBench::PictureSide;
+using PixelBench::StampPixels;
 
 struct RandomStamps {
   std::mt19937 random{42};
@@ -27,14 +29,20 @@ struct RandomStamps {
   StampPlacement Next() {
     const float a = turn(random);
     const glm::vec2 along(std::cos(a), std::sin(a));
-    return {{place(random), place(random)}, along * float(StampSide), glm::vec2(-along.y, along.x) * float(StampSide)};
+    return {{place(random), place(random)}, along * float(StampPixels),
+            glm::vec2(-along.y, along.x) * float(StampPixels)};
   }
 };
 
-// Stamps at random places and angles; the picture starts again (untimed) once
-// half of it is gone, so every stamp works on a mostly whole picture.
+void CountPixels(benchmark::State& state) {
+  state.SetItemsProcessed(state.iterations());
+  state.counters["pixels/s"] =
+      benchmark::Counter(double(state.iterations()) * StampPixels * StampPixels, benchmark::Counter::kIsRate);
+}
+
+// The picture starts again (untimed) once half of it is gone (or, painting, filled).
 void Stamp(benchmark::State& state, const StampShape& shape, PaintMode mode) {
-  shape.Prepare({StampSide, StampSide});
+  shape.Prepare({StampPixels, StampPixels});
   const PixelPicture fresh(PictureSide, PictureSide, mode == PaintMode::Cut ? Color::White() : Color::Clear());
   PixelPicture picture = fresh;
   RandomStamps stamps;
@@ -52,47 +60,69 @@ void Stamp(benchmark::State& state, const StampShape& shape, PaintMode mode) {
       state.ResumeTiming();
     }
   }
-  state.SetItemsProcessed(state.iterations());
-  state.counters["pixels/s"] = benchmark::Counter(double(state.iterations()) * StampSide * StampSide,
-                                                  benchmark::Counter::kIsRate);
+  CountPixels(state);
   state.counters["changed/stamp"] = double(changed) / double(state.iterations());
   state.counters["maskMB"] = double(shape.CachedBytes()) / (1 << 20);
 }
 
 void BM_StampCutDisc(benchmark::State& state) {
-  static const StampShape shape = StampShape::Disc(StampSide);
+  static const StampShape shape = StampShape::Disc(StampPixels);
   Stamp(state, shape, PaintMode::Cut);
 }
 void BM_StampCutSquare(benchmark::State& state) {
-  static const StampShape shape = StampShape::Square(StampSide);
+  static const StampShape shape = StampShape::Square(StampPixels);
   Stamp(state, shape, PaintMode::Cut);
 }
 void BM_StampPaintDisc(benchmark::State& state) {
-  static const StampShape shape = StampShape::Disc(StampSide);
+  static const StampShape shape = StampShape::Disc(StampPixels);
   Stamp(state, shape, PaintMode::Paint);
 }
 
-// The same bytes a 64 x 64 stamp covers (64 rows of 64 pixels at a random place), cleared with memset.
-void BM_MemsetSameBytes(benchmark::State& state) {
-  std::vector<std::uint8_t> picture(4 * PictureSide * PictureSide, 255);
+// The same through a sprite: world placement, the changed-pixel event (one
+// listener) and marking the collider; the collider is not rebuilt.
+void BM_SpriteStampCutDisc(benchmark::State& state) {
+  PixelBench::Scene scene(128, 8);
+  long long heard = 0;
+  const EventToken token = DestructibleSprite::OnModifiedPixels.Add(
+      [&](DestructibleSprite&, std::span<const int> changed) { heard += static_cast<long long>(changed.size()); });
+  for (auto _ : state) {
+    scene.RandomCut();
+    if (scene.Spent()) {
+      state.PauseTiming();
+      scene.StartAgain();
+      state.ResumeTiming();
+    }
+  }
+  DestructibleSprite::OnModifiedPixels.Remove(token);
+  CountPixels(state);
+  state.counters["changed/stamp"] = double(heard) / double(state.iterations());
+}
+
+// memset of the rows a 64 x 64 stamp covers, at a random place, bytesPerPixel
+// bytes a pixel, rows a picture's width apart.
+void Memset(benchmark::State& state, int bytesPerPixel) {
+  std::vector<std::uint8_t> picture(std::size_t(bytesPerPixel) * PictureSide * PictureSide, 255);
   std::mt19937 random(42);
-  std::uniform_int_distribution<int> place(0, PictureSide - StampSide);
+  std::uniform_int_distribution<int> place(0, PictureSide - StampPixels);
   for (auto _ : state) {
     const int x = place(random), y = place(random);
-    for (int row = 0; row < StampSide; ++row)
-      std::memset(&picture[4 * ((y + row) * PictureSide + x)], 0, 4 * StampSide);
+    for (int row = 0; row < StampPixels; ++row)
+      std::memset(&picture[std::size_t(bytesPerPixel) * ((y + row) * PictureSide + x)], 0,
+                  std::size_t(bytesPerPixel) * StampPixels);
     benchmark::ClobberMemory();
   }
-  state.SetItemsProcessed(state.iterations());
-  state.counters["pixels/s"] = benchmark::Counter(double(state.iterations()) * StampSide * StampSide,
-                                                  benchmark::Counter::kIsRate);
-  state.SetBytesProcessed(state.iterations() * 4 * StampSide * StampSide);
+  CountPixels(state);
+  state.SetBytesProcessed(state.iterations() * bytesPerPixel * StampPixels * StampPixels);
 }
+void BM_MemsetAlphaBytes(benchmark::State& state) { Memset(state, 1); }
+void BM_MemsetRgbaBytes(benchmark::State& state) { Memset(state, 4); }
 
 BENCHMARK(BM_StampCutDisc);
 BENCHMARK(BM_StampCutSquare);
 BENCHMARK(BM_StampPaintDisc);
-BENCHMARK(BM_MemsetSameBytes);
+BENCHMARK(BM_SpriteStampCutDisc);
+BENCHMARK(BM_MemsetAlphaBytes);
+BENCHMARK(BM_MemsetRgbaBytes);
 
 }  // namespace
 

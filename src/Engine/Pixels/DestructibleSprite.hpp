@@ -36,7 +36,7 @@ class DestructibleSprite : public Component {
   std::string picture;  // image under assets/ ("pictures/level1.png")
   float pixelsPerUnit = 100.0f;
   int cellPixels = 128;  // side of a collider cell
-  int blockPixels = 4;   // the collider's resolution: squares that hold an opaque pixel collide
+  int blockPixels = 8;   // the collider's resolution: squares at least half opaque collide
 
   // Raised once per sprite for every stamp that changed its pixels, with the
   // sprite and the indices (y * width + x) of the changed pixels in row order.

@@ -1,6 +1,6 @@
 #pragma once
 // One cell of a destructible sprite's collider: boxes in the object's local
-// units that cover the cell's opaque pixels. DestructibleSprite adds these to
+// units that cover the cell's solid blocks (see PixelCollider). DestructibleSprite adds these to
 // its object at run time and keeps their boxes; they are not designer data.
 // Each sits on a static body of its own, so rebuilding one cell leaves the
 // others untouched.

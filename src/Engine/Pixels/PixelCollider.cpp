@@ -1,12 +1,31 @@
 #include "Engine/Pixels/PixelCollider.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include <glm/common.hpp>
 
 #include "Engine/Scene/GameObject.hpp"
 
 namespace Engine {
+
+namespace {
+
+// How many of n alpha bytes are opaque (alpha >= 128: the top bit), eight at a time.
+int OpaqueIn(const std::uint8_t* alpha, int n) {
+  constexpr std::uint64_t TopBits = 0x8080808080808080ull;
+  int count = 0, i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, alpha + i, 8);
+    count += std::popcount(word & TopBits);
+  }
+  for (; i < n; ++i) count += alpha[i] >> 7;
+  return count;
+}
+
+}  // namespace
 
 PixelCollider::~PixelCollider() = default;
 
@@ -28,8 +47,8 @@ void PixelCollider::Build(GameObject& object, const PixelPicture& picture, const
   _cells.assign(static_cast<std::size_t>(_cellsX) * _cellsY, nullptr);
   _cellMarked.assign(_cells.size(), 0);
   _markedCells.clear();
-  _changed = {0, 0, picture.Width(), picture.Height()};
   _cellBuilds = 0;
+  MarkChanged({0, 0, picture.Width(), picture.Height()});
   Update(picture);
 }
 
@@ -40,7 +59,7 @@ void PixelCollider::Clear() {
   _solid.clear();
   _cellMarked.clear();
   _markedCells.clear();
-  _changed = {};
+  _changed.clear();
   _cellsX = _cellsY = _blocksX = _blocksY = 0;
 }
 
@@ -54,33 +73,33 @@ void PixelCollider::SetOn(bool on) {
 bool PixelCollider::RefreshBlock(const PixelPicture& picture, int x, int y) {
   const int x0 = x * _layout.blockPixels, x1 = std::min(x0 + _layout.blockPixels, picture.Width());
   const int y0 = y * _layout.blockPixels, y1 = std::min(y0 + _layout.blockPixels, picture.Height());
-  std::uint8_t any = 0;  // the top bit of an alpha is alpha >= 128
-  for (int row = y0; row < y1; ++row) {
-    const std::uint8_t* alpha = picture.Alpha() + picture.IndexOf(x0, row);
-    for (int i = 0; i < x1 - x0; ++i) any |= alpha[i];
-  }
-  const std::uint8_t solid = any >> 7;
+  int opaque = 0;
+  for (int row = y0; row < y1; ++row) opaque += OpaqueIn(picture.Alpha() + picture.IndexOf(x0, row), x1 - x0);
+  const std::uint8_t solid = 2 * opaque >= (x1 - x0) * (y1 - y0);
   std::uint8_t& kept = _solid[static_cast<std::size_t>(y) * _blocksX + x];
   if (kept == solid) return false;
   kept = solid;
   return true;
 }
 
+void PixelCollider::Refresh(const PixelPicture& picture, const PixelRect& rect) {
+  if (rect.Empty() || _solid.empty()) return;
+  const int bp = _layout.blockPixels;
+  const int bx0 = std::max(rect.x0, 0) / bp, bx1 = std::min((rect.x1 + bp - 1) / bp, _blocksX);
+  const int by0 = std::max(rect.y0, 0) / bp, by1 = std::min((rect.y1 + bp - 1) / bp, _blocksY);
+  for (int by = by0; by < by1; ++by)
+    for (int bx = bx0; bx < bx1; ++bx) {
+      if (!RefreshBlock(picture, bx, by)) continue;
+      const int cell = (by / _blocksPerCell) * _cellsX + bx / _blocksPerCell;
+      if (_cellMarked[cell]) continue;
+      _cellMarked[cell] = 1;
+      _markedCells.push_back(cell);
+    }
+}
+
 void PixelCollider::Update(const PixelPicture& picture) {
-  if (!_changed.Empty() && !_solid.empty()) {
-    const int bp = _layout.blockPixels;
-    const int bx0 = std::max(_changed.x0, 0) / bp, bx1 = std::min((_changed.x1 + bp - 1) / bp, _blocksX);
-    const int by0 = std::max(_changed.y0, 0) / bp, by1 = std::min((_changed.y1 + bp - 1) / bp, _blocksY);
-    for (int by = by0; by < by1; ++by)
-      for (int bx = bx0; bx < bx1; ++bx) {
-        if (!RefreshBlock(picture, bx, by)) continue;
-        const int cell = (by / _blocksPerCell) * _cellsX + bx / _blocksPerCell;
-        if (_cellMarked[cell]) continue;
-        _cellMarked[cell] = 1;
-        _markedCells.push_back(cell);
-      }
-  }
-  _changed = {};
+  for (const PixelRect& rect : _changed) Refresh(picture, rect);
+  _changed.clear();
   for (int cell : _markedCells) {
     _cellMarked[cell] = 0;
     BuildCell(cell);

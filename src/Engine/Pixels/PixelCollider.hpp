@@ -1,10 +1,12 @@
 #pragma once
 // The collider that follows a picture's opaque pixels. The picture is cut into
-// square cells; a cell whose blocks (squares of blockPixels) hold an opaque
-// pixel carries boxes that cover those blocks, on a static body of its own
+// square cells of square blocks; a block is solid when at least half of its
+// pixels are opaque, so the collider's edge runs where the picture's does and
+// specks too small to see do not stop a ball. A cell with solid blocks
+// carries boxes that cover them, on a static body of its own
 // (PixelCellCollider2D on the picture's object). A stamp marks the rectangle
 // it changed; Update looks again at the blocks there and rebuilds only the
-// cells whose boxes changed. Each cell's body follows the object like any
+// cells where a block changed. Each cell's body follows the object like any
 // collider's; the boxes are built for the object's scale at that moment.
 #include <cstdint>
 #include <vector>
@@ -21,7 +23,7 @@ class GameObject;
 
 struct PixelColliderLayout {
   int cellPixels = 128;  // side of a cell; rounded to whole blocks, at most 64 of them
-  int blockPixels = 4;   // the collider's resolution
+  int blockPixels = 8;   // the collider's resolution
 };
 
 class PixelCollider {
@@ -40,8 +42,8 @@ class PixelCollider {
   // Cells exist and are built only while on.
   void SetOn(bool on);
 
-  void MarkChanged(const PixelRect& rect) { _changed.Include(rect); }
-  // Rebuilds the cells whose boxes the pixels marked since the last call changed.
+  void MarkChanged(const PixelRect& rect) { _changed.push_back(rect); }
+  // Rebuilds the cells whose blocks the pixels marked since the last call changed.
   void Update(const PixelPicture& picture);
   // Rebuilds every cell (after the object's scale changed).
   void RebuildAll();
@@ -54,6 +56,8 @@ class PixelCollider {
   long long CellBuilds() const { return _cellBuilds; }
 
  private:
+  // Looks again at the blocks of rect and marks the cells where one changed.
+  void Refresh(const PixelPicture& picture, const PixelRect& rect);
   bool RefreshBlock(const PixelPicture& picture, int x, int y);
   void BuildCell(int index);
   // The cell's boxes into _boxes.
@@ -64,11 +68,11 @@ class PixelCollider {
   PictureFrame _frame;
   bool _on = false;
   int _blocksX = 0, _blocksY = 0, _blocksPerCell = 1, _cellsX = 0, _cellsY = 0;
-  std::vector<std::uint8_t> _solid;  // per block: holds an opaque pixel
+  std::vector<std::uint8_t> _solid;  // per block: at least half opaque
   std::vector<Ref<PixelCellCollider2D>> _cells;  // empty until a cell first has boxes
   std::vector<std::uint8_t> _cellMarked;
   std::vector<int> _markedCells;
-  PixelRect _changed;
+  std::vector<PixelRect> _changed;
   long long _cellBuilds = 0;
   std::vector<BlockRect> _rects;  // scratch of CoverCell
   std::vector<LocalBox> _boxes;

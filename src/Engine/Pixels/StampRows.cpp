@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstring>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -91,17 +90,20 @@ int Cut(std::uint8_t* alpha, const std::uint8_t* mask, int count, int firstIndex
 
 int Paint(std::uint8_t* rgb, std::uint8_t* alpha, const std::uint8_t* mask, int count, int firstIndex, Color colour,
           int*& out) {
-  const float paint[3] = {colour.r * 255, colour.g * 255, colour.b * 255};
+  // Everything below stays within [0, 255] once the colour does, so rounding is adding a half.
+  const float paint[3] = {std::clamp(colour.r, 0.0f, 1.0f) * 255, std::clamp(colour.g, 0.0f, 1.0f) * 255,
+                          std::clamp(colour.b, 0.0f, 1.0f) * 255};
+  const auto round = [](float value) { return static_cast<std::uint8_t>(value + 0.5f); };
   int delta = 0;
   for (int i = 0; i < count; ++i) {
     if (mask[i] == 0) continue;
     std::uint8_t* p = rgb + 3 * i;
-    const float a = mask[i] / 255.0f, below = alpha[i] / 255.0f * (1 - a), total = a + below;
-    std::uint8_t next[3];
-    for (int c = 0; c < 3; ++c)
-      next[c] = static_cast<std::uint8_t>(std::lround(std::clamp((paint[c] * a + p[c] * below) / total, 0.0f, 255.0f)));
-    const auto nextAlpha = static_cast<std::uint8_t>(std::lround(std::min(total * 255, 255.0f)));
-    if (std::memcmp(p, next, 3) == 0 && nextAlpha == alpha[i]) continue;
+    const float a = mask[i] * (1 / 255.0f), below = alpha[i] * (1 / 255.0f) * (1 - a), total = a + below;
+    const float share = 1 / total, weight = a * share, keep = below * share;
+    const std::uint8_t next[3] = {round(paint[0] * weight + p[0] * keep), round(paint[1] * weight + p[1] * keep),
+                                  round(paint[2] * weight + p[2] * keep)};
+    const std::uint8_t nextAlpha = round(total * 255);
+    if (next[0] == p[0] && next[1] == p[1] && next[2] == p[2] && nextAlpha == alpha[i]) continue;
     delta += (nextAlpha >= PixelPicture::OpaqueAlpha) - (alpha[i] >= PixelPicture::OpaqueAlpha);
     std::memcpy(p, next, 3);
     alpha[i] = nextAlpha;

@@ -95,12 +95,12 @@ TEST(PixelCollider, StampRebuildsOnlyTheCellsWhoseBoxesItChanged) {
   const long long built = collider.CellBuilds();
   EXPECT_EQ(built, 16);
 
-  // A hole inside cell (1, 1): pixels 30..44 in x and y, world (-0.4, 0.4) at its middle.
-  sprite.Stamp(PaintMode::Cut, {-0.4f, 0.4f}, {0.3f, 0.3f}, 0, StampShape::Square(15), Color::White());
+  // A hole inside cell (1, 1) (pixels 25..49): pixels 30..44 in x and y, around world (-0.25, 0.25).
+  sprite.Stamp(PaintMode::Cut, {-0.25f, 0.25f}, {0.3f, 0.3f}, 0, StampShape::Square(15), Color::White());
   sprite.UpdateCollider();
   EXPECT_EQ(collider.CellBuilds(), built + 1);
-  EXPECT_TRUE(Physics2D::OverlapCircleAll({-0.4f, 0.4f}, 0.05f, PictureMask).empty());
-  EXPECT_EQ(Physics2D::OverlapCircleAll({-0.6f, 0.4f}, 0.05f, PictureMask).size(), 1u);
+  EXPECT_TRUE(Physics2D::OverlapCircleAll({-0.25f, 0.25f}, 0.05f, PictureMask).empty());
+  EXPECT_EQ(Physics2D::OverlapCircleAll({-0.44f, 0.25f}, 0.03f, PictureMask).size(), 1u);
 
   // Alpha lowered but still opaque: pixels change, boxes do not.
   sprite.Stamp(PaintMode::Cut, {0.5f, -0.5f}, {0.6f, 0.6f}, 0, StampShape::Square(30), Color(1, 1, 1, 0.25f));
@@ -108,7 +108,7 @@ TEST(PixelCollider, StampRebuildsOnlyTheCellsWhoseBoxesItChanged) {
   EXPECT_EQ(collider.CellBuilds(), built + 1);
 
   // Cell (3, 3) erased whole: it has no body left.
-  sprite.Stamp(PaintMode::Cut, {0.75f, -0.75f}, {0.6f, 0.6f}, 0, StampShape::Square(30), Color::White());
+  sprite.Stamp(PaintMode::Cut, {0.75f, -0.75f}, {0.5f, 0.5f}, 0, StampShape::Square(25), Color::White());
   sprite.UpdateCollider();
   EXPECT_EQ(collider.CellBuilds(), built + 2);
   EXPECT_FALSE(collider.Cell(3, 3)->IsActiveAndEnabled());
@@ -116,7 +116,7 @@ TEST(PixelCollider, StampRebuildsOnlyTheCellsWhoseBoxesItChanged) {
 }
 
 // After random cuts and paints, a block's centre lies in one of its cell's
-// boxes exactly when the block holds an opaque pixel.
+// boxes exactly when at least half of the block's pixels are opaque.
 TEST(PixelCollider, BoxesCoverExactlyTheBlocksWithOpaquePixels) {
   PhysicsScene scene;
   SpriteSetup setup = Square2x2();
@@ -135,9 +135,13 @@ TEST(PixelCollider, BoxesCoverExactlyTheBlocksWithOpaquePixels) {
   int solidBlocks = 0;
   for (int by = 0; by * 5 < picture.Height(); ++by)
     for (int bx = 0; bx * 5 < picture.Width(); ++bx) {
-      bool solid = false;
+      int opaque = 0, pixels = 0;
       for (int y = by * 5; y < std::min(by * 5 + 5, picture.Height()); ++y)
-        for (int x = bx * 5; x < std::min(bx * 5 + 5, picture.Width()); ++x) solid |= picture.AlphaAt(x, y) >= 128;
+        for (int x = bx * 5; x < std::min(bx * 5 + 5, picture.Width()); ++x) {
+          opaque += picture.AlphaAt(x, y) >= 128;
+          ++pixels;
+        }
+      const bool solid = 2 * opaque >= pixels;
       const glm::vec2 centre = frame.ToLocal(
           {(bx * 5 + std::min(bx * 5 + 5, picture.Width())) * 0.5f, (by * 5 + std::min(by * 5 + 5, picture.Height())) * 0.5f});
       const PixelCellCollider2D* cell = sprite.Collider().Cell(bx / 5, by / 5);
