@@ -1,6 +1,7 @@
 #include "Engine/Render/DrawerList.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 

@@ -16,7 +16,7 @@ bool IsFull(Rect uv) { return uv == Rect{0, 0, 1, 1}; }
 std::unique_ptr<RenderTarget::Impl> RenderTarget::Impl::Offscreen(int width, int height) {
   auto impl = std::make_unique<Impl>();
   impl->Resize(width, height);
-  return impl->renderer ? std::move(impl) : nullptr;
+  return impl;  // without a renderer every draw does nothing; Resize said why
 }
 
 std::unique_ptr<RenderTarget::Impl> RenderTarget::Impl::Windowed(const char* title, int width, int height) {
@@ -149,8 +149,14 @@ void RenderTarget::Impl::ApplyClip() {
     return;
   }
   const RectInt& c = clips.back();
-  const SDL_Rect rect{c.x, height - (c.y + c.h), std::max(c.w, 0), std::max(c.h, 0)};
+  // SDL reads an empty clip as "no clip": an empty one becomes a pixel outside the target.
+  const SDL_Rect rect = c.w > 0 && c.h > 0 ? SDL_Rect{c.x, height - (c.y + c.h), c.w, c.h} : SDL_Rect{-2, -2, 1, 1};
   SDL_RenderSetClipRect(renderer.get(), &rect);
+}
+
+void RenderTarget::Impl::ResetClips() {
+  clips.clear();
+  ApplyClip();
 }
 
 }  // namespace Engine

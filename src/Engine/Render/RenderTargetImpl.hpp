@@ -39,6 +39,7 @@ struct RenderTarget::Impl {
   void AddGeometry(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
   void FlushBatch();
   void ApplyClip();
+  void ResetClips();  // a new frame starts unclipped
 
   std::unique_ptr<VideoSubsystem> video;
   Sdl::WindowPtr window;
