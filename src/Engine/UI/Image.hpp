@@ -1,0 +1,42 @@
+#pragma once
+// A rectangle of plain colour or a sprite texture, tinted by `color`. A filled
+// image shows only fillAmount (0..1) of itself: a horizontal fill from the left
+// (fillOrigin 0) or the right (1), a vertical fill from the bottom (0) or the
+// top (1), or a radial sweep around the centre starting at the top, clockwise.
+#include <string_view>
+
+#include "Engine/UI/Graphic.hpp"
+#include "Engine/UI/UIRect.hpp"
+
+namespace Engine {
+
+class Image : public Graphic {
+ public:
+  enum class Type { Simple, Filled };
+  enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+  Type type = Type::Simple;
+  FillMethod fillMethod = FillMethod::Horizontal;
+  int fillOrigin = 0;
+  float fillAmount = 1.0f;
+
+  // The share shown, clamped to [0, 1] (1 for simple images).
+  float VisibleAmount() const;
+  // The part of `local` a horizontal or vertical fill shows (all of it otherwise).
+  UIRect FilledRect(const UIRect& local) const;
+
+  void Describe(Fields& fields) override;
+};
+
+template <typename E>
+struct EnumNames;
+template <>
+struct EnumNames<Image::Type> {
+  static constexpr std::string_view names[] = {"Simple", "Filled"};
+};
+template <>
+struct EnumNames<Image::FillMethod> {
+  static constexpr std::string_view names[] = {"Horizontal", "Vertical", "Radial360"};
+};
+
+}  // namespace Engine
