@@ -163,7 +163,7 @@ TEST_F(EventSystemTest, HandlerIsFoundOnTheNearestAncestorAndRaycastIgnoresNonTa
   ui.Tap(centre);
   EXPECT_EQ(handler->clicks, 1);
 
-  art->GetComponent<Image>()->raycastTarget = false;
+  art->GetComponent<UIImage>()->raycastTarget = false;
   EXPECT_EQ(ui.events.Raycast(centre), nullptr);
   ui.Tap(centre);
   EXPECT_EQ(handler->clicks, 1);
@@ -189,7 +189,7 @@ TEST_F(EventSystemTest, MaskClipsHitsAndHigherCanvasLiesOnTop) {
 TEST_F(EventSystemTest, ButtonTintFollowsHoverPressAndInteractable) {
   Clicks clicks;
   Button* button = MakeButton("Button", {0, 0}, {200, 200}, clicks);
-  const Graphic& graphic = *button->GetComponent<Image>();
+  const Graphic& graphic = *button->GetComponent<UIImage>();
   ui.Pointer(centre, false);
   ui.host.Frames(1);
   EXPECT_EQ(graphic.StateTint(), button->highlightedColor);

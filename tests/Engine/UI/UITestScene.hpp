@@ -6,7 +6,7 @@
 
 #include "Engine/UI/Canvas.hpp"
 #include "Engine/UI/EventSystem.hpp"
-#include "Engine/UI/Image.hpp"
+#include "Engine/UI/UIImage.hpp"
 #include "TestHost.hpp"
 
 namespace Engine::Testing {
@@ -31,7 +31,7 @@ class UITestScene {
   }
   GameObject* ImageBox(const std::string& name, glm::vec2 position, glm::vec2 size, GameObject* parent = nullptr) {
     GameObject* box = Box(name, position, size, parent);
-    box->AddComponent<Image>();
+    box->AddComponent<UIImage>();
     return box;
   }
 

@@ -1,5 +1,5 @@
 #pragma once
-// A rectangle of plain colour or a sprite texture, tinted by `color`. A filled
+// A UI image: a rectangle of plain colour or a sprite texture, tinted by `color`. A filled
 // image shows only fillAmount (0..1) of itself: a horizontal fill from the left
 // (fillOrigin 0) or the right (1), a vertical fill from the bottom (0) or the
 // top (1), or a radial sweep around the centre starting at the top, clockwise.
@@ -10,7 +10,7 @@
 
 namespace Engine {
 
-class Image : public Graphic {
+class UIImage : public Graphic {
  public:
   enum class Type { Simple, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial360 };
@@ -31,11 +31,11 @@ class Image : public Graphic {
 template <typename E>
 struct EnumNames;
 template <>
-struct EnumNames<Image::Type> {
+struct EnumNames<UIImage::Type> {
   static constexpr std::string_view names[] = {"Simple", "Filled"};
 };
 template <>
-struct EnumNames<Image::FillMethod> {
+struct EnumNames<UIImage::FillMethod> {
   static constexpr std::string_view names[] = {"Horizontal", "Vertical", "Radial360"};
 };
 

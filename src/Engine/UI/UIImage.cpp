@@ -1,17 +1,17 @@
-#include "Engine/UI/Image.hpp"
+#include "Engine/UI/UIImage.hpp"
 
 #include <algorithm>
 
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
 
-ENGINE_REGISTER_COMPONENT(Engine::Image, "Engine.Image", 0)
+ENGINE_REGISTER_COMPONENT(Engine::UIImage, "Engine.UIImage", 0)
 
 namespace Engine {
 
-float Image::VisibleAmount() const { return type == Type::Filled ? std::clamp(fillAmount, 0.0f, 1.0f) : 1.0f; }
+float UIImage::VisibleAmount() const { return type == Type::Filled ? std::clamp(fillAmount, 0.0f, 1.0f) : 1.0f; }
 
-UIRect Image::FilledRect(const UIRect& local) const {
+UIRect UIImage::FilledRect(const UIRect& local) const {
   if (type != Type::Filled || fillMethod == FillMethod::Radial360) return local;
   const int axis = fillMethod == FillMethod::Horizontal ? 0 : 1;
   const float length = (local.max[axis] - local.min[axis]) * VisibleAmount();
@@ -21,7 +21,7 @@ UIRect Image::FilledRect(const UIRect& local) const {
   return r;
 }
 
-void Image::Describe(Fields& fields) {
+void UIImage::Describe(Fields& fields) {
   Graphic::Describe(fields);
   fields.Field("type", type);
   fields.Field("fillMethod", fillMethod);
