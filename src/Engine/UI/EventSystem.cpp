@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "Engine/Data/ProjectSettings.hpp"
+#include "Engine/Input/Screen.hpp"
 #include "Engine/Scene/Runtime.hpp"
 #include "Engine/UI/Canvas.hpp"
 #include "Engine/UI/CanvasGroup.hpp"
 #include "Engine/UI/Graphic.hpp"
 #include "Engine/UI/PointerDispatch.hpp"
 #include "Engine/UI/PointerHandlers.hpp"
+#include "Engine/UI/UIInputFeed.hpp"
 #include "Engine/UI/UILayout.hpp"
 #include "Engine/UI/UIWalk.hpp"
 
@@ -34,17 +35,25 @@ std::vector<GameObject*> ChainOf(GameObject* object) {
 
 }  // namespace
 
-EventSystem::EventSystem(Runtime&) : _screenSize(ProjectSettings::Current().referenceResolution) {}
+EventSystem::EventSystem(Runtime& runtime)
+    : _feed(std::make_unique<UIInputFeed>(!runtime.Options().headless)) {}
+
+EventSystem::~EventSystem() = default;
 
 EventSystem* EventSystem::Current() {
   Runtime* runtime = Runtime::Current();
   return runtime ? runtime->System<EventSystem>() : nullptr;
 }
 
-void EventSystem::BeginFrame() { UpdateLayout(); }
+void EventSystem::BeginFrame() {
+  UpdateLayout();
+  _feed->Feed(*this);
+}
+
+void EventSystem::Render() { UpdateLayout(); }
 
 void EventSystem::UpdateLayout() {
-  for (Canvas* canvas : Canvases()) canvas->Apply(_screenSize);
+  for (Canvas* canvas : Canvases()) canvas->Apply(Screen::Size());
 }
 
 std::vector<Canvas*> EventSystem::Canvases() const {
@@ -109,6 +118,11 @@ void EventSystem::RemovePointer(int pointerId) {
   }
   UpdateHover(pointer, nullptr);
   _pointers.erase(it);
+}
+
+bool EventSystem::IsPointerPressed(int pointerId) const {
+  const auto it = _pointers.find(pointerId);
+  return it != _pointers.end() && it->second.pressed;
 }
 
 void EventSystem::UpdateHover(Pointer& pointer, GameObject* target) {

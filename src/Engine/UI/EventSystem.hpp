@@ -17,10 +17,11 @@
 //                  moved dragThreshold pixels from the press position.
 // Drag events are sent only while the pointer moves.
 //
-// The input service feeds pointers through ProcessPointer once per frame each;
-// tests may call it directly. Screen positions are pixels, y up.
+// The input service's fingers and mouse reach ProcessPointer once per frame
+// (UIInputFeed); tests may call it directly. Screen positions are pixels, y up.
 #include <glm/vec2.hpp>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "Engine/Scene/Ref.hpp"
@@ -31,37 +32,39 @@ namespace Engine {
 
 class Canvas;
 class GameObject;
+class UIInputFeed;
 
 class EventSystem : public RuntimeSystem {
  public:
   explicit EventSystem(Runtime& runtime);
+  ~EventSystem() override;
   // The running runtime's event system, nullptr when there is none.
   static EventSystem* Current();
 
   float dragThreshold = 10.0f;  // pixels
-
-  // The screen the canvases fill.
-  glm::vec2 ScreenSize() const { return _screenSize; }
-  void SetScreenSize(glm::vec2 size) { _screenSize = size; }
 
   // One step of a pointer: its position now and whether it is pressed.
   void ProcessPointer(int pointerId, glm::vec2 screenPosition, bool pressed);
   // The pointer is gone (a lifted finger): exits what it was over; a press still
   // held ends without a click.
   void RemovePointer(int pointerId);
+  bool IsPointerPressed(int pointerId) const;
   // Whether a UI element that catches the pointer lies under the point.
   bool IsPointerOverUI(glm::vec2 screenPoint) const;
   // The topmost UI object that catches a pointer at the point, nullptr when none.
   GameObject* Raycast(glm::vec2 screenPoint) const;
 
-  // Places every enabled canvas over the screen.
+  // Places every enabled canvas over the screen (Screen::Size()).
   void UpdateLayout();
   // Enabled canvases in draw order (ascending sortingOrder, then enable order).
   std::vector<Canvas*> Canvases() const;
   void Register(Canvas& canvas);
   void Unregister(Canvas& canvas);
 
+  // Lays out, then takes the input service's pointers.
   void BeginFrame() override;
+  // Lays out again, so drawing and the next frame's input see this frame's changes.
+  void Render() override;
 
  private:
   struct Pointer {
@@ -76,9 +79,9 @@ class EventSystem : public RuntimeSystem {
   void Release(Pointer& pointer, GameObject* target);
   void UpdateDrag(Pointer& pointer);
 
-  glm::vec2 _screenSize;
   std::vector<Ref<Canvas>> _canvases;
   std::map<int, Pointer> _pointers;
+  std::unique_ptr<UIInputFeed> _feed;
 };
 
 }  // namespace Engine

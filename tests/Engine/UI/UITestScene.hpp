@@ -4,6 +4,7 @@
 #include <glm/vec2.hpp>
 #include <string>
 
+#include "Engine/Input/Screen.hpp"
 #include "Engine/UI/Canvas.hpp"
 #include "Engine/UI/EventSystem.hpp"
 #include "Engine/UI/UIImage.hpp"
@@ -16,7 +17,7 @@ class UITestScene {
   TestHost host;  // first: everything else lives in its runtime
 
   UITestScene() : events(*EventSystem::Current()) {
-    events.SetScreenSize({540.0f, 960.0f});
+    Screen::SetSize(540, 960);
     canvasObject = GameObject::Create("Canvas");
     canvas = canvasObject->AddComponent<Canvas>();
   }
