@@ -26,7 +26,12 @@ int main(int argc, char** argv) {
   CLI::App cli{"Quenlock: a brick-breaker"};
   Options options;
   cli.add_flag("--headless", options.headless, "Run offscreen with a fixed frame time");
-  cli.add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+  cli.add_option("--frames", options.frames, "Stop after this many frames")
+      ->check(CLI::Validator(
+          [](const std::string& value) {
+            return !value.empty() && value[0] != '-' ? std::string() : "must be 0 or more";
+          },
+          "N >= 0"));
   cli.add_option("--seed", options.seed, "Seed of the random generator");
   cli.add_option("--script", options.script, "Drive the input from this script (docs/script-format.md)");
   try {

@@ -70,33 +70,36 @@ const char* ToString(LogLevel level) {
 std::string FormatRichText(std::string_view text, bool ansi) {
   std::string out;
   out.reserve(text.size());
-  int open = 0;
+  std::vector<std::string> open;  // ANSI code of each open tag; empty when unknown
+  auto current = [&] {
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+      if (!it->empty()) return *it;
+    return std::string();
+  };
   std::size_t i = 0;
   while (i < text.size()) {
-    if (text[i] == '<') {
-      const std::size_t close = text.find('>', i);
-      if (close != std::string_view::npos) {
-        const std::string tag = Lower(text.substr(i + 1, close - i - 1));
-        if (tag.rfind("color=", 0) == 0) {
-          std::string_view value = text.substr(i + 7, close - i - 7);
-          if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
-            value = value.substr(1, value.size() - 2);
-          if (ansi) out += AnsiFor(value);
-          ++open;
-          i = close + 1;
-          continue;
-        }
-        if (tag == "/color") {
-          if (ansi && open > 0) out += "\x1b[0m";
-          open = std::max(0, open - 1);
-          i = close + 1;
-          continue;
-        }
+    const std::size_t close = text[i] == '<' ? text.find('>', i) : std::string_view::npos;
+    if (close != std::string_view::npos) {
+      const std::string tag = Lower(text.substr(i + 1, close - i - 1));
+      if (tag.rfind("color=", 0) == 0) {
+        std::string_view value = text.substr(i + 7, close - i - 7);
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        open.push_back(AnsiFor(value));
+        if (ansi) out += open.back();
+        i = close + 1;
+        continue;
+      }
+      if (tag == "/color") {
+        const bool coloured = !current().empty();
+        if (!open.empty()) open.pop_back();
+        if (ansi && coloured) out += "\x1b[0m" + current();
+        i = close + 1;
+        continue;
       }
     }
     out += text[i++];
   }
-  if (ansi && open > 0) out += "\x1b[0m";
+  if (ansi && !current().empty()) out += "\x1b[0m";
   return out;
 }
 

@@ -77,6 +77,8 @@ class Component {
   LifeToken _life;
   const struct ComponentType* _type = nullptr;
   int _priority = 0;
+  // Hierarchy order at first activation; breaks priority ties in every pass.
+  unsigned long long _sequence = 0;
   bool _enabled = true;
   bool _created = false;       // OnCreate has run
   bool _enabledState = false;  // OnEnable ran without a matching OnDisable

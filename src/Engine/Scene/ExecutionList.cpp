@@ -36,15 +36,15 @@ void ExecutionList::Settle() {
   std::erase(_pending, nullptr);
   _hasHoles = false;
   if (!_pending.empty()) {
-    auto byPriority = [](const Component* a, const Component* b) {
-      return a->ExecutionPriority() < b->ExecutionPriority();
+    auto byOrder = [](const Component* a, const Component* b) {
+      if (a->ExecutionPriority() != b->ExecutionPriority()) return a->ExecutionPriority() < b->ExecutionPriority();
+      return a->_sequence < b->_sequence;
     };
-    std::stable_sort(_pending.begin(), _pending.end(), byPriority);
+    std::sort(_pending.begin(), _pending.end(), byOrder);
     std::vector<Component*> merged;
     merged.reserve(_items.size() + _pending.size());
-    // std::merge takes from the first range on ties: settled items stay ahead of new ones.
     std::merge(_items.begin(), _items.end(), _pending.begin(), _pending.end(), std::back_inserter(merged),
-               byPriority);
+               byOrder);
     _items = std::move(merged);
     _pending.clear();
   }

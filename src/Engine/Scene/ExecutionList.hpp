@@ -1,6 +1,6 @@
 #pragma once
-// Components in execution-priority order (lower first; equal priorities keep
-// the order they were added, which is hierarchy order). Safe to change while it
+// Components in execution-priority order (lower first; equal priorities in
+// hierarchy order, as first activated). Safe to change while it
 // is walked: additions wait for the next walk, removals are skipped at once.
 #include <vector>
 

@@ -44,6 +44,8 @@ void GameObject::SetLayer(int layer) {
   _layer = layer;
 }
 
+bool GameObject::IsLive() const { return _scene && _scene->IsLoaded(); }
+
 bool GameObject::ActiveInHierarchy() const {
   for (const GameObject* o = this; o; o = o->_parent)
     if (!o->_activeSelf || o->_destroyPending) return false;

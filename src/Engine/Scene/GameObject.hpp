@@ -44,7 +44,7 @@ class GameObject {
   void SetActive(bool active);
   bool IsDestroyed() const { return _destroyPending; }
   // Attached to a scene of the running runtime (hooks run), not a detached tree.
-  bool IsLive() const { return _scene != nullptr; }
+  bool IsLive() const;
   Engine::Scene* Scene() const { return _scene; }
 
   Engine::Transform& Transform() { return _transform; }

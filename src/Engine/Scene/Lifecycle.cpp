@@ -9,6 +9,10 @@
 namespace Engine {
 
 void Lifecycle::Awaken(std::vector<Component*> components) {
+  // Components arrive in hierarchy order; that order is kept for priority ties.
+  static unsigned long long nextSequence = 0;
+  for (Component* c : components)
+    if (c->_sequence == 0) c->_sequence = ++nextSequence;
   std::stable_sort(components.begin(), components.end(), [](const Component* a, const Component* b) {
     return a->ExecutionPriority() < b->ExecutionPriority();
   });

@@ -37,6 +37,8 @@ Runtime::Runtime(RuntimeOptions options)
       _activeScene(std::make_unique<Scene>("Untitled", -1)),
       _updateList(&Component::_updateSlot),
       _startQueue(&Component::_startSlot) {
+  _persistentScene->_loaded = true;
+  _activeScene->_loaded = true;
   if (g_current) {
     std::fprintf(stderr, "A second Runtime was made while one runs\n");
     std::abort();
@@ -88,6 +90,7 @@ void Runtime::ActivateScene(std::unique_ptr<Scene> scene) {
   for (const auto& root : _activeScene->Roots()) Destroy(*root);
   FlushDestroys();
   _activeScene = std::move(scene);
+  _activeScene->_loaded = true;
   std::vector<Component*> components;
   for (const auto& root : _activeScene->Roots()) {
     root->SetSceneRecursive(_activeScene.get());
