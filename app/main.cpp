@@ -17,6 +17,7 @@ struct Options {
   bool headless = false;
   long long frames = -1;
   unsigned seed = 1;
+  std::string saveDir;
   std::string script;
 };
 
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
           },
           "N >= 0"));
   cli.add_option("--seed", options.seed, "Seed of the random generator");
+  cli.add_option("--save-dir", options.saveDir, "Folder of the save database (default: the player's data folder)");
   cli.add_option("--script", options.script, "Drive the input from this script (docs/script-format.md)");
   try {
     cli.parse(argc, argv);
@@ -54,6 +56,7 @@ int main(int argc, char** argv) {
   runtimeOptions.headless = options.headless;
   runtimeOptions.seed = options.seed;
   runtimeOptions.assetsDir = QUENLOCK_ASSETS_DIR;
+  runtimeOptions.saveDir = options.saveDir;
   Engine::Runtime runtime(runtimeOptions);
   if (options.headless) Engine::Debug::Log("Running headless");
   if (!options.script.empty())

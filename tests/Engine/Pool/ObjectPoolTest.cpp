@@ -3,7 +3,9 @@
 #include <glm/gtc/quaternion.hpp>
 #include <string>
 
+#include "Engine/Data/Fields.hpp"
 #include "Engine/Pool/ObjectPool.hpp"
+#include "Engine/Scene/TypeRegistry.hpp"
 #include "TestHost.hpp"
 
 namespace {
@@ -120,6 +122,24 @@ TEST_F(Pool, NothingToCopyFromGivesNullAndAWarning) {
   EXPECT_EQ(pool->Spawn({0, 0, 0}), nullptr);
   EXPECT_TRUE(
       host.log().Contains(Engine::LogLevel::Warning, "Object pool on Pool has no template to spawn from"));
+}
+
+class FieldNames : public Engine::Fields {
+ public:
+  std::vector<std::string> names;
+
+ protected:
+  void Visit(std::string_view name, const Engine::FieldRef& field) override {
+    if (field.kind == Engine::FieldRef::Kind::Template) names.emplace_back(name);
+  }
+};
+
+TEST(PoolData, RegisteredWithItsTemplateAsADesignerField) {
+  EXPECT_NE(Engine::TypeRegistry::Instance().FindComponent("Engine.ObjectPool"), nullptr);
+  ObjectPool pool;
+  FieldNames fields;
+  pool.Describe(fields);
+  EXPECT_EQ(fields.names, (std::vector<std::string>{"poolTemplate"}));
 }
 
 }  // namespace
