@@ -1,6 +1,8 @@
 #include "Engine/UI/UIImage.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
@@ -19,6 +21,22 @@ UIRect UIImage::FilledRect(const UIRect& local) const {
   if (fillOrigin == 0) r.max[axis] = local.min[axis] + length;
   else r.min[axis] = local.max[axis] - length;
   return r;
+}
+
+std::vector<glm::vec2> UIImage::RadialFan(const UIRect& local) const {
+  const float amount = VisibleAmount();
+  if (amount <= 0.0f) return {};
+  const glm::vec2 centre = local.Center(), half = local.Size() * 0.5f;
+  // A direction clockwise from the top, out to the edge of the square [-1, 1]^2, then onto the rectangle.
+  const auto edgePoint = [&](float turns) {
+    const float angle = turns * 2.0f * std::numbers::pi_v<float>;
+    const glm::vec2 direction{std::sin(angle), std::cos(angle)};
+    return centre + direction / std::max(std::abs(direction.x), std::abs(direction.y)) * half;
+  };
+  std::vector<glm::vec2> fan{centre, edgePoint(0.0f)};
+  for (float corner = 0.125f; corner < amount; corner += 0.25f) fan.push_back(edgePoint(corner));
+  fan.push_back(edgePoint(amount));
+  return fan;
 }
 
 void UIImage::Describe(Fields& fields) {

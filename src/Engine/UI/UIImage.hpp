@@ -4,6 +4,7 @@
 // (fillOrigin 0) or the right (1), a vertical fill from the bottom (0) or the
 // top (1), or a radial sweep around the centre starting at the top, clockwise.
 #include <string_view>
+#include <vector>
 
 #include "Engine/UI/Graphic.hpp"
 #include "Engine/UI/UIRect.hpp"
@@ -24,6 +25,9 @@ class UIImage : public Graphic {
   float VisibleAmount() const;
   // The part of `local` a horizontal or vertical fill shows (all of it otherwise).
   UIRect FilledRect(const UIRect& local) const;
+  // The part of `local` a radial fill shows, as a fan: the centre, then points
+  // on the edge clockwise from the top. Empty when nothing shows.
+  std::vector<glm::vec2> RadialFan(const UIRect& local) const;
 
   void Describe(Fields& fields) override;
 };
