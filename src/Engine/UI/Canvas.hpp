@@ -1,11 +1,12 @@
 #pragma once
 // The root of a screen-space UI tree. Each frame the event system places the
 // canvas over the screen, scaled from the project's reference resolution, and
-// lays out everything below it. Canvases draw in ascending sortingOrder (ties
-// in the order they were enabled); inside one, sibling order is draw order.
-// A canvas belongs on a root object.
+// lays out everything below it. Canvases draw in the renderer's overlay pass
+// in ascending sortingOrder (ties in the order they were enabled); inside one,
+// sibling order is draw order. A canvas belongs on a root object.
 #include <glm/vec2.hpp>
 
+#include "Engine/Render/DrawerList.hpp"
 #include "Engine/Scene/Component.hpp"
 
 namespace Engine {
@@ -19,6 +20,8 @@ class Canvas : public Component {
   float ScaleFactor() const { return _scaleFactor; }
   // Places the canvas over a screen of the given size and lays it out.
   void Apply(glm::vec2 screenSize);
+  // Draws every active graphic below the canvas, clipped by the masks above it.
+  void Draw(RenderTarget& target);
 
   void Describe(Fields& fields) override;
   void OnEnable() override;
@@ -26,6 +29,7 @@ class Canvas : public Component {
 
  private:
   float _scaleFactor = 1.0f;
+  DrawerHandle _drawer;
 };
 
 }  // namespace Engine

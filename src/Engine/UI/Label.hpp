@@ -3,6 +3,10 @@
 // (see RichText.hpp). fontSize is in canvas units; the font is the project's
 // font (ProjectSettings::fontPath). Lines wrap at the rectangle's width and the
 // block is placed in the rectangle by `alignment`.
+//
+// The text is drawn into a texture at the size it shows on screen, made again
+// only when the text, its colours, the font or that size changes.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +15,9 @@
 #include "Engine/UI/UIAlignment.hpp"
 
 namespace Engine {
+
+class Font;
+class Texture;
 
 class Label : public Graphic {
  public:
@@ -23,10 +30,31 @@ class Label : public Graphic {
   // The text split into coloured runs; untagged text has `color`.
   std::vector<TextSpan> Spans() const;
 
+  // The text drawn at `pixelsPerUnit` screen pixels per canvas unit, wrapped at
+  // the rectangle's width; null when nothing shows (no text, no font).
+  const std::shared_ptr<Texture>& TextTexture(float pixelsPerUnit);
+
   void Describe(Fields& fields) override;
+  void Draw(RenderTarget& target, float groupAlpha) override;
 
  private:
+  struct Shown {
+    std::string text;
+    bool richText = true;
+    Color color;
+    std::string fontPath;
+    int pixelSize = 0;
+    int wrapWidth = 0;
+    UIAlignment alignment = UIAlignment::MiddleCenter;
+    bool operator==(const Shown&) const = default;
+  };
+  Shown WhatShows(float pixelsPerUnit) const;
+  void Remake(const Shown& shown);
+
   std::string _text;
+  Shown _shown;
+  std::shared_ptr<Font> _font;
+  std::shared_ptr<Texture> _texture;
 };
 
 }  // namespace Engine

@@ -1,8 +1,11 @@
 #pragma once
-// A UI image: a rectangle of plain colour or a sprite texture, tinted by `color`. A filled
-// image shows only fillAmount (0..1) of itself: a horizontal fill from the left
-// (fillOrigin 0) or the right (1), a vertical fill from the bottom (0) or the
-// top (1), or a radial sweep around the centre starting at the top, clockwise.
+// A UI image: a rectangle of plain colour or a sprite texture stretched over
+// the rectangle, tinted by `color`. A filled image shows only fillAmount (0..1)
+// of itself: a horizontal fill from the left (fillOrigin 0) or the right (1),
+// a vertical fill from the bottom (0) or the top (1), or a radial sweep around
+// the centre starting at the top, clockwise.
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,15 +14,21 @@
 
 namespace Engine {
 
+class Texture;
+
 class UIImage : public Graphic {
  public:
   enum class Type { Simple, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial360 };
 
+  std::string sprite;  // image under assets/ ("ui/button.png"), loaded when created; empty: plain colour
   Type type = Type::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;
   int fillOrigin = 0;
   float fillAmount = 1.0f;
+
+  const std::shared_ptr<Texture>& Sprite() const { return _sprite; }
+  void SetSprite(std::shared_ptr<Texture> texture) { _sprite = std::move(texture); }
 
   // The share shown, clamped to [0, 1] (1 for simple images).
   float VisibleAmount() const;
@@ -30,6 +39,14 @@ class UIImage : public Graphic {
   std::vector<glm::vec2> RadialFan(const UIRect& local) const;
 
   void Describe(Fields& fields) override;
+  void OnCreate() override;
+  void Draw(RenderTarget& target, float groupAlpha) override;
+
+ private:
+  void DrawRect(RenderTarget& target, const UIRect& local, Color color) const;
+  void DrawRadial(RenderTarget& target, const UIRect& local, Color color) const;
+
+  std::shared_ptr<Texture> _sprite;
 };
 
 template <typename E>
