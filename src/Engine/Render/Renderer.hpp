@@ -36,6 +36,8 @@ namespace Engine {
 class Runtime;
 class RenderTarget;
 class Texture;
+class Camera;
+class CameraPass;
 
 class Renderer : public RuntimeSystem {
  public:
@@ -56,6 +58,7 @@ class Renderer : public RuntimeSystem {
   int Height() const;
   // Offscreen: a new surface of that size; window: resizes the window.
   void Resize(int width, int height);
+  void SetWindowTitle(const std::string& title);  // nothing offscreen
 
   // The sky: a copy of the material's colour and shader. Null leaves the sky as it was.
   void SetSkyMaterial(const Material* material);
@@ -68,23 +71,25 @@ class Renderer : public RuntimeSystem {
   // warning) when missing, unreadable, absolute or climbing out with "..".
   std::shared_ptr<Texture> LoadTexture(const std::string& name);
 
-  // Offscreen: writes the last frame now; window: after the next frame is drawn.
+  // Offscreen: writes the last frame now; window: after the next frame is
+  // drawn (a last frame is drawn for it when the runtime ends first).
   bool SaveScreenshot(const std::string& path);
 
   void Render() override;
   void Shutdown() override;
 
  private:
-  struct Backend;
-  void DrawCameraPass();
+  void DrawFrame();  // everything but presenting
+  void ClearWithSky(const Camera* camera);
+  void DrawCameraPass(const Camera* camera);
   void DrawOverlays();
-  void RunImageEffects();
+  void RunImageEffects(const Camera* camera);
   void WritePendingScreenshots();
-  void ClearWithSky();
+  void SyncScreen();
 
   Runtime& _runtime;
-  std::unique_ptr<Backend> _backend;
   std::unique_ptr<RenderTarget> _target;
+  std::unique_ptr<CameraPass> _cameraPass;
   std::shared_ptr<DrawerList> _worldDrawers;
   std::shared_ptr<DrawerList> _overlayDrawers;
   std::unique_ptr<Material> _sky;
