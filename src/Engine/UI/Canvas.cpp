@@ -28,12 +28,14 @@ RectInt PixelClip(const UIRect& clip) {
 }  // namespace
 
 void Canvas::Apply(glm::vec2 screenSize) {
+  _screenSize = screenSize;
   _scaleFactor = UILayout::ScaleFactor(screenSize, ProjectSettings::Current().referenceResolution, matchWidthOrHeight);
   UILayout::Apply(GameObject(), screenSize, _scaleFactor);
   _drawer.SetOrder(sortingOrder);
 }
 
 void Canvas::Draw(RenderTarget& target) {
+  if (target.Size() != _screenSize) Apply(target.Size());  // a window resized since the layout
   std::optional<UIRect> clip;  // the clip pushed on the target, if any
   WalkCanvas(GameObject(), [&](const UIElement& element) {
     Graphic* graphic = element.object.GetComponent<Graphic>();

@@ -20,7 +20,8 @@ class Canvas : public Component {
   float ScaleFactor() const { return _scaleFactor; }
   // Places the canvas over a screen of the given size and lays it out.
   void Apply(glm::vec2 screenSize);
-  // Draws every active graphic below the canvas, clipped by the masks above it.
+  // Draws every active graphic below the canvas, clipped by the masks above it
+  // (laid out again first when the target's size changed since the last layout).
   void Draw(RenderTarget& target);
 
   void Describe(Fields& fields) override;
@@ -29,6 +30,7 @@ class Canvas : public Component {
 
  private:
   float _scaleFactor = 1.0f;
+  glm::vec2 _screenSize{0.0f};  // of the last layout
   DrawerHandle _drawer;
 };
 

@@ -19,9 +19,15 @@ ENGINE_REGISTER_COMPONENT(Engine::Label, "Engine.Label", 0)
 
 namespace Engine {
 
-std::vector<TextSpan> Label::Spans() const {
-  if (!richText) return _text.empty() ? std::vector<TextSpan>{} : std::vector<TextSpan>{{_text, color}};
-  return ParseRichText(_text, color);
+namespace {
+
+Color Opaque(Color c) { return {c.r, c.g, c.b, 1.0f}; }
+
+}  // namespace
+
+std::vector<TextSpan> Label::SpansOver(Color base) const {
+  if (!richText) return _text.empty() ? std::vector<TextSpan>{} : std::vector<TextSpan>{{_text, base}};
+  return ParseRichText(_text, base);
 }
 
 const std::shared_ptr<Texture>& Label::TextTexture(float pixelsPerUnit) {
@@ -34,7 +40,7 @@ Label::Shown Label::WhatShows(float pixelsPerUnit) const {
   const float width = UILayout::Size(GameObject()).x * pixelsPerUnit;
   return {_text,
           richText,
-          color,
+          Opaque(color),
           ProjectSettings::Current().fontPath,
           int(std::lround(fontSize * pixelsPerUnit)),
           std::max(int(std::floor(width + 0.01f)), 1),  // the 0.01 keeps 99.999... from losing a pixel
@@ -44,7 +50,7 @@ Label::Shown Label::WhatShows(float pixelsPerUnit) const {
 void Label::Remake(const Shown& shown) {
   _shown = shown;
   _texture.reset();
-  const std::vector<TextSpan> spans = Spans();
+  const std::vector<TextSpan> spans = SpansOver(shown.opaqueColor);
   if (spans.empty() || shown.pixelSize < 1) return;
   _font = Font::Get(shown.fontPath, shown.pixelSize);
   if (!_font) return;
@@ -59,9 +65,9 @@ void Label::Draw(RenderTarget& target, float groupAlpha) {
   if (pixelsPerUnit <= 0.0f) return;
   const std::shared_ptr<Texture>& texture = TextTexture(pixelsPerUnit);
   if (!texture) return;
-  // The text's colours are in the texture; the state tint and the groups' alpha go on top.
+  // The text's colours are in the texture; the state tint and the alphas go on top.
   Color tint = StateTint();
-  tint.a *= groupAlpha;
+  tint.a *= color.a * groupAlpha;
   if (tint.a <= 0.0f) return;
   const UIRect local = UILayout::LocalRect(GameObject());
   const glm::vec2 size = glm::vec2(texture->Width(), texture->Height()) / pixelsPerUnit;

@@ -5,7 +5,8 @@
 // block is placed in the rectangle by `alignment`.
 //
 // The text is drawn into a texture at the size it shows on screen, made again
-// only when the text, its colours, the font or that size changes.
+// only when the text, its colours, the font or that size changes. The alpha of
+// `color` fades the whole label, tagged parts too, without making it again.
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,7 +29,7 @@ class Label : public Graphic {
   const std::string& Text() const { return _text; }
   void SetText(std::string text) { _text = std::move(text); }
   // The text split into coloured runs; untagged text has `color`.
-  std::vector<TextSpan> Spans() const;
+  std::vector<TextSpan> Spans() const { return SpansOver(color); }
 
   // The text drawn at `pixelsPerUnit` screen pixels per canvas unit, wrapped at
   // the rectangle's width; null when nothing shows (no text, no font).
@@ -41,13 +42,14 @@ class Label : public Graphic {
   struct Shown {
     std::string text;
     bool richText = true;
-    Color color;
+    Color opaqueColor;
     std::string fontPath;
     int pixelSize = 0;
     int wrapWidth = 0;
     UIAlignment alignment = UIAlignment::MiddleCenter;
     bool operator==(const Shown&) const = default;
   };
+  std::vector<TextSpan> SpansOver(Color base) const;
   Shown WhatShows(float pixelsPerUnit) const;
   void Remake(const Shown& shown);
 

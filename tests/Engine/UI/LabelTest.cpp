@@ -67,7 +67,7 @@ TEST_F(LabelTest, ColouredSpansDrawInTheirColoursSideBySideInsideTheRectangle) {
   EXPECT_NEAR((all.minY + all.maxY) / 2.0f, 480.0f, 6.0f);
 }
 
-TEST_F(LabelTest, AlignmentPlacesTheTextAndTintAndGroupAlphaApplyOnTop) {
+TEST_F(LabelTest, AlignmentPlacesTheTextAndTintAndAlphasApplyOnTop) {
   Label* label = MakeLabel("Top left", {400, 400}, 60);  // x 170..370, y 380..580
   label->alignment = UIAlignment::UpperLeft;
   ui.host.Frames(1);
@@ -83,9 +83,10 @@ TEST_F(LabelTest, AlignmentPlacesTheTextAndTintAndGroupAlphaApplyOnTop) {
   EXPECT_GT(FindPixels(IsRed).count, 50);
 
   label->GameObject().AddComponent<CanvasGroup>()->alpha = 0.5f;
+  label->color.a = 0.5f;  // both fade: a quarter
   ui.host.Frames(1);
-  EXPECT_EQ(FindPixels([](Color c) { return c.r > 0.55f; }).count, 0);
-  EXPECT_GT(FindPixels([](Color c) { return c.r > 0.45f; }).count, 50);
+  EXPECT_EQ(FindPixels([](Color c) { return c.r > 0.3f; }).count, 0);
+  EXPECT_GT(FindPixels([](Color c) { return c.r > 0.2f; }).count, 50);
 }
 
 TEST_F(LabelTest, TextTextureIsRemadeOnlyWhenWhatItShowsChangesAndWrapsAtTheWidth) {
@@ -99,6 +100,8 @@ TEST_F(LabelTest, TextTextureIsRemadeOnlyWhenWhatItShowsChangesAndWrapsAtTheWidt
   label->color = Color::Red();
   const std::shared_ptr<Texture> recoloured = label->TextTexture(0.5f);
   EXPECT_NE(recoloured, first);
+  label->color.a = 0.25f;  // fading is applied when drawing
+  EXPECT_EQ(label->TextTexture(0.5f), recoloured);
   const std::shared_ptr<Texture> larger = label->TextTexture(1.0f);
   EXPECT_NE(larger, recoloured);
   EXPECT_GT(larger->Height(), recoloured->Height());

@@ -108,5 +108,16 @@ TEST_F(UIDrawTest, CanvasesDrawBySortingOrderAndADisabledCanvasDrawsNothing) {
   ExpectPixels({{270, 480, Color::Red()}});
 }
 
+TEST_F(UIDrawTest, CanvasFollowsATargetResizedSinceTheLayout) {
+  Image("Centre", {0, 0}, {200, 200}, Color::Red());
+  ExpectPixels({{270, 480, Color::Red()}, {330, 480, Color::Black()}});
+  Renderer::Current()->Resize(1080, 1920);  // one canvas unit per pixel now
+  Renderer::Current()->Render();
+  RenderTarget& target = Renderer::Current()->Target();
+  EXPECT_TRUE(ColorNear(target.ReadPixel(540, 960), Color::Red()));
+  EXPECT_TRUE(ColorNear(target.ReadPixel(635, 960), Color::Red()));
+  EXPECT_TRUE(ColorNear(target.ReadPixel(645, 960), Color::Black()));
+}
+
 }  // namespace
 }  // namespace Engine
