@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -32,14 +33,14 @@ struct Coverage {
   int covered = 0;
 };
 Coverage CoverageIn(const Image& image, int x0, int x1, Color want) {
+  const auto near = [](float a, float b) { return std::abs(a - b) < 8.0f / 255.0f; };
   Coverage c;
   for (int y = 0; y < image.height; ++y)
     for (int x = x0; x < x1; ++x) {
-      const std::uint8_t* p = &image.rgba[(std::size_t(y) * image.width + x) * 4];
-      if (p[3] < 200) continue;
+      const Color p = image.At(x, y);
+      if (p.a < 0.8f) continue;
       ++c.covered;
-      if (std::abs(p[0] - want.R8()) < 8 && std::abs(p[1] - want.G8()) < 8 && std::abs(p[2] - want.B8()) < 8)
-        ++c.matching;
+      if (near(p.r, want.r) && near(p.g, want.g) && near(p.b, want.b)) ++c.matching;
     }
   return c;
 }

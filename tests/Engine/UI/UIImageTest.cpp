@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
+
+#include "Engine/Render/Image.hpp"
+#include "Engine/Render/Texture.hpp"
+#include "TempFolder.hpp"
+#include "TestHost.hpp"
 
 namespace Engine {
 namespace {
@@ -58,6 +64,24 @@ TEST(UIImage, RadialFillSweepsClockwiseFromTheTopThroughTheCorners) {
       EXPECT_NEAR(fan[i].y, c.fan[i].y, 1e-3f) << c.amount << " point " << i;
     }
   }
+}
+
+TEST(UIImage, SpriteNamedInItsFieldLoadsFromTheAssetsWhenCreated) {
+  Testing::TempFolder folder;
+  ASSERT_TRUE((Image{1, 1, {0, 0, 255, 255}}.SavePng(folder.File("blue.png"))));
+  RuntimeOptions options = Testing::TestHost::DefaultOptions();
+  options.assetsDir = folder.Path().string();
+  Testing::TestHost host(options);
+  auto object = std::make_unique<GameObject>("Icon");
+  auto* image = object->AddComponent<UIImage>();
+  image->sprite = "blue.png";
+  auto* missing = object->AddComponent<UIImage>();
+  missing->sprite = "none.png";
+  host.runtime().Adopt(std::move(object));
+  ASSERT_NE(image->Sprite(), nullptr);
+  EXPECT_EQ(image->Sprite()->Width(), 1);
+  EXPECT_EQ(missing->Sprite(), nullptr);
+  EXPECT_TRUE(host.log().Contains(LogLevel::Warning, "none.png"));
 }
 
 }  // namespace
