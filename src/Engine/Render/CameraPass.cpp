@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Render/ParticleSystem.hpp"
+#include "Engine/Render/RenderFeedbacks.hpp"
 #include "Engine/Render/RenderTarget.hpp"
 #include "Engine/Render/SpriteRenderer.hpp"
 #include "Engine/Scene/Runtime.hpp"
@@ -24,13 +25,14 @@ void CameraPass::Collect(Runtime& runtime) {
     for (const auto& root : scene->Roots()) root->ForEachInHierarchy(visit, false);
 }
 
-void CameraPass::Draw(Runtime& runtime, const std::shared_ptr<DrawerList>& drawers, RenderTarget& target) {
+void CameraPass::Draw(Runtime& runtime, const std::shared_ptr<DrawerList>& drawers, const RenderFeedbacks& feedbacks,
+                      RenderTarget& target) {
   Collect(runtime);
   _drawers = drawers->Sorted();
   for (const DrawerList::Entry& entry : _drawers) _items.push_back({entry.order, nullptr, nullptr, &entry});
   std::stable_sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
   for (const Item& item : _items) {
-    if (item.sprite) item.sprite->Draw(target);
+    if (item.sprite) item.sprite->Draw(target, feedbacks.TintOf(*item.sprite));
     else if (item.particles) item.particles->Draw(target);
     else if (drawers->Contains(item.drawer->sequence)) item.drawer->draw(target);
   }

@@ -13,10 +13,13 @@ class Runtime;
 class RenderTarget;
 class SpriteRenderer;
 class ParticleSystem;
+class RenderFeedbacks;
 
 class CameraPass {
  public:
-  void Draw(Runtime& runtime, const std::shared_ptr<DrawerList>& drawers, RenderTarget& target);
+  // Sprites take their colour from the feedbacks (a running flash).
+  void Draw(Runtime& runtime, const std::shared_ptr<DrawerList>& drawers, const RenderFeedbacks& feedbacks,
+            RenderTarget& target);
 
  private:
   struct Item {

@@ -1,11 +1,13 @@
 #include "Engine/Render/Renderer.hpp"
 
 #include <filesystem>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "Engine/Core/Log.hpp"
 #include "Engine/Input/Screen.hpp"
 #include "Engine/Render/Camera.hpp"
 #include "Engine/Render/CameraPass.hpp"
+#include "Engine/Render/RenderFeedbacks.hpp"
 #include "Engine/Render/RenderTargetImpl.hpp"
 #include "Engine/Render/Texture.hpp"
 #include "Engine/Scene/Runtime.hpp"
@@ -39,6 +41,7 @@ Renderer::Renderer(Runtime& runtime)
     : _runtime(runtime),
       _target(std::make_unique<RenderTarget>(MakeTarget(runtime.Options().headless))),
       _cameraPass(std::make_unique<CameraPass>()),
+      _feedbacks(std::make_unique<RenderFeedbacks>()),
       _worldDrawers(std::make_shared<DrawerList>()),
       _overlayDrawers(std::make_shared<DrawerList>()) {
   Screen::SetSize(Width(), Height());
@@ -130,8 +133,10 @@ void Renderer::ClearWithSky(const Camera* camera) {
 
 void Renderer::DrawCameraPass(const Camera* camera) {
   if (!camera) return;
-  _target->SetView(camera->WorldToScreenMatrix());
-  _cameraPass->Draw(_runtime, _worldDrawers, *_target);
+  _feedbacks->Advance();
+  const glm::vec2 shake = _feedbacks->ShakeOffset() * camera->PixelsPerUnit();
+  _target->SetView(glm::translate(glm::mat4(1.0f), glm::vec3(shake, 0.0f)) * camera->WorldToScreenMatrix());
+  _cameraPass->Draw(_runtime, _worldDrawers, *_feedbacks, *_target);
 }
 
 void Renderer::DrawOverlays() {

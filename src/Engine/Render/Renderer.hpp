@@ -20,6 +20,8 @@
 //     rectangles); LoadTexture caches images under assets/ by name.
 //   - Screen pixels are y up from the bottom-left; Screen::Size() follows the
 //     window (Engine/Input/Screen.hpp).
+//   - While a renderer runs it serves the feedback player's camera shakes,
+//     colour flashes and particle bursts (RenderFeedbacks.hpp).
 // Portrait window 540 x 960 by default, resizable; the accelerated renderer is
 // preferred, the software renderer is the fallback.
 #include <memory>
@@ -38,6 +40,7 @@ class RenderTarget;
 class Texture;
 class Camera;
 class CameraPass;
+class RenderFeedbacks;
 
 class Renderer : public RuntimeSystem {
  public:
@@ -90,6 +93,7 @@ class Renderer : public RuntimeSystem {
   Runtime& _runtime;
   std::unique_ptr<RenderTarget> _target;
   std::unique_ptr<CameraPass> _cameraPass;
+  std::unique_ptr<RenderFeedbacks> _feedbacks;  // camera shakes, colour flashes, particle bursts
   std::shared_ptr<DrawerList> _worldDrawers;
   std::shared_ptr<DrawerList> _overlayDrawers;
   std::unique_ptr<Material> _sky;

@@ -41,13 +41,13 @@ glm::vec2 SpriteRenderer::LocalSize() const {
   return glm::vec2(_texture->Width(), _texture->Height()) / pixelsPerUnit;
 }
 
-void SpriteRenderer::Draw(RenderTarget& target) const {
+void SpriteRenderer::Draw(RenderTarget& target, Color tint) const {
   if (!_texture) return;
   Quad quad;
   quad.texture = _texture.get();
   quad.model = Transform().LocalToWorldMatrix();
   quad.size = LocalSize();
-  quad.color = color;
+  quad.color = tint;
   quad.flipX = flipX;
   quad.flipY = flipY;
   quad.rotationInvariant = rotationInvariant;

@@ -34,7 +34,8 @@ class SpriteRenderer : public Component {
   bool LoadSprite(const std::string& name);
   glm::vec2 LocalSize() const;  // world units before the transform's scale
 
-  void Draw(RenderTarget& target) const;
+  void Draw(RenderTarget& target) const { Draw(target, color); }
+  void Draw(RenderTarget& target, Color tint) const;  // in another colour than its own
 
  private:
   std::shared_ptr<Texture> _texture;
