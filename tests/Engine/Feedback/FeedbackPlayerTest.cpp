@@ -219,6 +219,7 @@ TEST(FeedbackWithoutHandler, PlaysSilently) {
   GameObject* object = host.Create("Brick");
   auto* player = object->AddComponent<FeedbackPlayer>();
   player->feedbacks.emplace_back(object->AddComponent<CameraShakeFeedback>());
+  CameraShakeFeedback::SetHandler(nullptr);  // the renderer serves shakes; take its handler away
   EXPECT_FALSE(CameraShakeFeedback::HasHandler());
   player->Play();
   host.Frames(1);
