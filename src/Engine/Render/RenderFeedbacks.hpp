@@ -3,7 +3,8 @@
 // lifetime (internal to Render): a camera shake moves the camera pass's image,
 // a colour flash tints the sprites of its target and the target's children and
 // fades back to their own colours, a particle burst emits from the target's
-// particle system. Shakes and flashes run on scaled time.
+// particle system. Shakes and flashes run on scaled time, or on real time
+// when their player says so.
 #include <glm/vec2.hpp>
 #include <vector>
 
@@ -30,8 +31,13 @@ class RenderFeedbacks {
   Color TintOf(const SpriteRenderer& sprite) const;
 
  private:
-  struct Shake {
+  // When an effect started, on its clock (real time when unscaled).
+  struct Clock {
     double start;
+    bool unscaled;
+  };
+  struct Shake {
+    Clock clock;
     float duration;
     float amplitude;
     int vibrato;
@@ -39,15 +45,17 @@ class RenderFeedbacks {
   struct Flash {
     Ref<GameObject> target;
     Color color;
-    double start;
+    Clock clock;
     float duration;
   };
   // Share of an effect's duration gone by: 0 at its start, 1 and beyond when done.
-  float Progress(double start, float duration) const;
+  static Clock Now(bool unscaled);
+  float Progress(Clock clock, float duration) const;
 
   std::vector<Shake> _shakes;
   std::vector<Flash> _flashes;
-  double _now = 0.0;
+  double _now = 0.0;          // scaled seconds at the last Advance
+  double _nowUnscaled = 0.0;  // real seconds at the last Advance
 };
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Core/Time.hpp"
 #include "Engine/Feedback/CameraShakeFeedback.hpp"
 #include "Engine/Feedback/ColorFlashFeedback.hpp"
 #include "Engine/Feedback/FeedbackPlayer.hpp"
@@ -18,8 +19,9 @@ using Engine::Testing::ColorNear;
 class RenderFeedbacksTest : public Engine::Testing::RenderScene {
  protected:
   template <typename T>
-  T& Play(T& effect) {
+  T& Play(T& effect, bool unscaledTime = false) {
     auto* player = effect.GameObject().template AddComponent<FeedbackPlayer>();
+    player->unscaledTime = unscaledTime;
     player->feedbacks.emplace_back(&effect);
     player->Play();
     return effect;
@@ -43,7 +45,7 @@ TEST_F(RenderFeedbacksTest, ABurstEmitsFromTheTargetsParticleSystem) {
   Play(burst);
   EXPECT_EQ(system->ParticleCount(), 4);
   burst.count = 0;  // the system's own burst
-  burst.Perform();
+  burst.Perform(false);
   EXPECT_EQ(system->ParticleCount(), 13);
 }
 
@@ -68,6 +70,24 @@ TEST_F(RenderFeedbacksTest, AShakeMovesTheImageThenRestsAgain) {
   EXPECT_TRUE(ColorNear(Pixel(50, 100), Color::Red()));
   EXPECT_TRUE(ColorNear(Pixel(50, 112), Color::Black()));
   EXPECT_FLOAT_EQ(camera->GetWorldPositionOnPlane({50, 100}).y, 0.0f);  // the camera itself never moved
+}
+
+TEST_F(RenderFeedbacksTest, WhilePausedOnlyAShakeOnRealTimeRunsOut) {
+  Sprite("Red", Color::Red(), {0.0f, 0.0f});
+  auto& scaled = Effect<CameraShakeFeedback>();
+  auto& real = Effect<CameraShakeFeedback>();
+  for (CameraShakeFeedback* shake : {&scaled, &real}) {
+    shake->amplitude = 0.5f;  // 10 pixels, straight up at the start
+    shake->duration = 0.25f;
+  }
+  Time::SetTimeScale(0.0f);
+  Play(real, true);
+  host.Frames(20);
+  EXPECT_TRUE(ColorNear(Pixel(50, 91), Color::Red()));  // at rest again
+  Play(scaled);
+  host.Frames(20);
+  EXPECT_TRUE(ColorNear(Pixel(50, 91), Color::Black()));  // held up while the game is paused
+  Time::SetTimeScale(1.0f);
 }
 
 TEST_F(RenderFeedbacksTest, AFlashTintsTheTargetAndItsChildrenAndFadesBack) {
