@@ -9,6 +9,8 @@
 #include "Engine/Input/Input.hpp"
 #include "Engine/Input/InputScript.hpp"
 #include "Engine/Input/ScriptedInput.hpp"
+#include "Engine/Render/Renderer.hpp"
+#include "Engine/Render/Screenshot.hpp"
 #include "Engine/Scene/Runtime.hpp"
 
 namespace {
@@ -19,6 +21,7 @@ struct Options {
   unsigned seed = 1;
   std::string saveDir;
   std::string script;
+  std::string screenshot;
 };
 
 }  // namespace
@@ -36,6 +39,7 @@ int main(int argc, char** argv) {
   cli.add_option("--seed", options.seed, "Seed of the random generator");
   cli.add_option("--save-dir", options.saveDir, "Folder of the save database (default: the player's data folder)");
   cli.add_option("--script", options.script, "Drive the input from this script (docs/script-format.md)");
+  cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame to this file at the end");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -59,9 +63,12 @@ int main(int argc, char** argv) {
   runtimeOptions.saveDir = options.saveDir;
   Engine::Runtime runtime(runtimeOptions);
   if (options.headless) Engine::Debug::Log("Running headless");
+  if (Engine::Renderer* renderer = Engine::Renderer::Current()) renderer->SetWindowTitle("Quenlock");
   if (!options.script.empty())
     Engine::Input::Current()->SetBackend(std::make_unique<Engine::ScriptedInput>(std::move(script)));
   const long long frames = runtime.Run(options.frames);
   Engine::Debug::Log("Ran " + std::to_string(frames) + " frames");
+  if (!options.screenshot.empty() && Engine::Screenshot::Save(options.screenshot))
+    Engine::Debug::Log("Screenshot: " + options.screenshot);
   return 0;
 }
