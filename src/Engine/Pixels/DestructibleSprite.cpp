@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <utility>
 #include <vector>
 
 #include <glm/common.hpp>
@@ -15,6 +14,8 @@
 #include "Engine/Core/Log.hpp"
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Pixels/StampShape.hpp"
+#include "Engine/Render/RenderTarget.hpp"
+#include "Engine/Render/Renderer.hpp"
 #include "Engine/Scene/GameObject.hpp"
 #include "Engine/Scene/Runtime.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
@@ -49,6 +50,7 @@ Event<DestructibleSprite&, std::span<const int>> DestructibleSprite::OnModifiedP
 void DestructibleSprite::Describe(Fields& fields) {
   fields.Field("picture", picture);
   fields.Field("pixelsPerUnit", pixelsPerUnit);
+  fields.Field("sortingOrder", sortingOrder);
   fields.Field("cellPixels", cellPixels);
   fields.Field("blockPixels", blockPixels);
 }
@@ -73,7 +75,7 @@ bool DestructibleSprite::Stamp(PaintMode paint, glm::vec2 position, glm::vec2 si
 bool DestructibleSprite::StampPlaced(const StampPlacement& placement, const StampShape& shape, Color colour,
                                      PaintMode paint) {
   if (!PixelStamp::Apply(_picture, placement, shape, colour, paint, _result)) return false;
-  _changed.Include(_result.Dirty());
+  _texture.MarkChanged(_result.Dirty());
   _collider.MarkChanged(_result.Dirty());
   OnModifiedPixels.Invoke(*this, _result.Changed());
   return true;
@@ -97,7 +99,7 @@ bool DestructibleSprite::PlacementOf(glm::vec2 position, glm::vec2 size, float a
 void DestructibleSprite::SetPicture(PixelPicture picture) {
   _picture = std::move(picture);
   _startOpaque = _picture.OpaqueCount();
-  _changed = {0, 0, _picture.Width(), _picture.Height()};
+  _texture.MarkAll();
   if (_colliderBuilt) BuildCollider();
 }
 
@@ -128,7 +130,14 @@ PictureFrame DestructibleSprite::Frame() const {
 
 void DestructibleSprite::UpdateCollider() { _collider.Update(_picture); }
 
-PixelRect DestructibleSprite::TakeChangedRect() { return std::exchange(_changed, PixelRect{}); }
+void DestructibleSprite::Draw(RenderTarget& target) {
+  if (_picture.PixelCount() == 0) return;
+  Quad quad;
+  quad.texture = &UpdateTexture();
+  quad.model = Transform().LocalToWorldMatrix();
+  quad.size = Frame().LocalSize();
+  target.DrawQuad(quad);
+}
 
 void DestructibleSprite::BuildCollider() {
   _colliderScale = Transform().LossyScale();
@@ -142,12 +151,15 @@ void DestructibleSprite::OnCreate() {
 
 void DestructibleSprite::OnEnable() {
   EnabledSprites().push_back(this);
+  if (Renderer* renderer = Renderer::Current())
+    _drawer = renderer->AddWorldDrawer(sortingOrder, [this](RenderTarget& target) { Draw(target); });
   if (_colliderBuilt) _collider.SetOn(true);
   else BuildCollider();
 }
 
 void DestructibleSprite::OnDisable() {
   std::erase(EnabledSprites(), this);
+  _drawer.Reset();
   _collider.SetOn(false);
 }
 

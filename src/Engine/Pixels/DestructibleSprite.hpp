@@ -11,7 +11,8 @@
 // - a collider that follows the opaque pixels (PixelCollider): the cells that
 //   stamps changed are rebuilt before the next physics step (or at
 //   UpdateCollider), so balls fly through holes and bounce off what is left;
-// - the rectangle of pixels changed since the texture last took it.
+// - a texture of the pixels (PictureTexture) into which only the rectangles
+//   stamps changed are copied when it is drawn.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -21,20 +22,25 @@
 
 #include "Engine/Core/Event.hpp"
 #include "Engine/Pixels/PictureFrame.hpp"
+#include "Engine/Pixels/PictureTexture.hpp"
 #include "Engine/Pixels/PixelCollider.hpp"
 #include "Engine/Pixels/PixelPicture.hpp"
 #include "Engine/Pixels/PixelStamp.hpp"
+#include "Engine/Render/DrawerList.hpp"
 #include "Engine/Scene/Component.hpp"
 
 namespace Engine {
 
+class RenderTarget;
 class StampShape;
+class Texture;
 
 class DestructibleSprite : public Component {
  public:
   // Designer fields, read when the sprite is created.
   std::string picture;  // image under assets/ ("pictures/level1.png")
   float pixelsPerUnit = 100.0f;
+  int sortingOrder = 0;  // drawn among sprites by this, like a SpriteRenderer
   int cellPixels = 128;  // side of a collider cell
   int blockPixels = 8;   // the collider's resolution: squares at least half opaque collide
 
@@ -69,8 +75,10 @@ class DestructibleSprite : public Component {
   // Rebuilds the collider cells that stamps changed since the last time.
   void UpdateCollider();
   const PixelCollider& Collider() const { return _collider; }
-  // The rectangle of pixels changed since the last call (empty when none).
-  PixelRect TakeChangedRect();
+  // The texture with the current pixels, as the sprite draws it.
+  const Texture& UpdateTexture() { return _texture.Update(_picture); }
+  const PictureTexture& DrawnTexture() const { return _texture; }
+  void Draw(RenderTarget& target);
 
   void Describe(Fields& fields) override;
   void OnCreate() override;
@@ -89,7 +97,8 @@ class DestructibleSprite : public Component {
   PixelCollider _collider;
   bool _colliderBuilt = false;
   glm::vec3 _colliderScale{1.0f};  // the object's scale the cells were built for
-  PixelRect _changed;
+  PictureTexture _texture;
+  DrawerHandle _drawer;
 };
 
 }  // namespace Engine
