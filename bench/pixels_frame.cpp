@@ -1,13 +1,17 @@
 // A whole frame of play on the picture: 600 balls bounce in a walled field
 // around it (balls pass through balls), and 60 stamps cut it that frame,
-// with the physics step, the collider rebuilds and the texture upload. The
-// same frame without stamps shows what the physics alone costs.
+// with the physics step, the collider rebuilds and the texture update. The
+// same frame without stamps shows what the physics alone costs. Drawn, the
+// frame also sends the texture's changed part to the renderer (here the
+// offscreen software one) and draws the picture over the 540 x 960 frame;
+// not drawn, the texture still takes the changed rectangles every frame.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "Engine/Physics/BoxCollider2D.hpp"
 #include "Engine/Physics/Contact2D.hpp"
+#include "Engine/Render/Camera.hpp"
 #include "pixels_scene.hpp"
 
 namespace {
@@ -61,6 +65,15 @@ void AddBalls(Engine::Runtime& runtime, const Engine::PhysicsMaterial2D& materia
   }
 }
 
+// A camera that shows the whole field on the renderer's frame.
+void AddCamera(Engine::Runtime& runtime) {
+  auto eye = std::make_unique<Engine::GameObject>("Main Camera");
+  eye->SetTag("MainCamera");
+  eye->Transform().SetPosition({0.0f, 0.0f, -10.0f});
+  eye->AddComponent<Engine::Camera>()->orthographicSize = FieldHalf * 960.0f / 540.0f;
+  runtime.Adopt(std::move(eye));
+}
+
 void BM_FrameWith600Balls(benchmark::State& state) {
   Scene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   Engine::PhysicsMaterial2D bouncy;
@@ -72,6 +85,8 @@ void BM_FrameWith600Balls(benchmark::State& state) {
   }
   long long contacts = 0;
   AddBalls(scene.Runtime(), bouncy, contacts);
+  const bool drawn = state.range(3) != 0;
+  if (drawn) AddCamera(scene.Runtime());
   for (int i = 0; i < 30; ++i) scene.Runtime().Frame();  // the balls spread and meet the picture
   contacts = 0;
   const int stampsPerFrame = static_cast<int>(state.range(2));
@@ -81,22 +96,25 @@ void BM_FrameWith600Balls(benchmark::State& state) {
       state.PauseTiming();
       scene.StartAgain();
       scene.sprite->UpdateCollider();
+      scene.sprite->UpdateTexture();
       state.ResumeTiming();
     }
     for (int i = 0; i < stampsPerFrame; ++i) changing += scene.RandomCut();
     scene.Runtime().Frame();
+    if (!drawn) scene.sprite->UpdateTexture();
     ++frames;
   }
   state.counters["stamps/frame"] = stampsPerFrame;
   state.counters["changing/frame"] = double(changing) / double(frames);
   state.counters["ballContacts/frame"] = double(contacts) / double(frames);
   state.counters["boxes"] = scene.sprite->Collider().BoxCount();
+  state.counters["drawn"] = drawn;
   state.counters["cellPixels"] = double(state.range(0));
   state.counters["blockPixels"] = double(state.range(1));
 }
 
 BENCHMARK(BM_FrameWith600Balls)
-    ->ArgsProduct({{64, 128, 256}, {8, 16}, {0, 60}})
+    ->ArgsProduct({{64, 128, 256}, {8, 16}, {0, 60}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -42,7 +42,7 @@ class DestructibleSprite : public Component {
   float pixelsPerUnit = 100.0f;
   int sortingOrder = 0;  // drawn among sprites by this, like a SpriteRenderer
   int cellPixels = 128;  // side of a collider cell
-  int blockPixels = 8;   // the collider's resolution: squares at least half opaque collide
+  int blockPixels = 16;  // the collider's resolution: squares at least half opaque collide
 
   // Raised once per sprite for every stamp that changed its pixels, with the
   // sprite and the indices (y * width + x) of the changed pixels in row order.

@@ -1,7 +1,6 @@
 #include "Engine/Pixels/PixelCollider.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 #include <glm/common.hpp>
@@ -14,12 +13,12 @@ namespace {
 
 // How many of n alpha bytes are opaque (alpha >= 128: the top bit), eight at a time.
 int OpaqueIn(const std::uint8_t* alpha, int n) {
-  constexpr std::uint64_t TopBits = 0x8080808080808080ull;
+  constexpr std::uint64_t TopBits = 0x8080808080808080ull, Ones = 0x0101010101010101ull;
   int count = 0, i = 0;
   for (; i + 8 <= n; i += 8) {
     std::uint64_t word;
     std::memcpy(&word, alpha + i, 8);
-    count += std::popcount(word & TopBits);
+    count += static_cast<int>((((word & TopBits) >> 7) * Ones) >> 56);  // the sum of the eight top bits
   }
   for (; i < n; ++i) count += alpha[i] >> 7;
   return count;

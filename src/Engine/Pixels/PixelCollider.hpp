@@ -22,8 +22,8 @@ namespace Engine {
 class GameObject;
 
 struct PixelColliderLayout {
-  int cellPixels = 128;  // side of a cell; rounded to whole blocks, at most 64 of them
-  int blockPixels = 8;   // the collider's resolution
+  int cellPixels = 0;   // side of a cell; rounded to whole blocks, at least 1 and at most 64 of them
+  int blockPixels = 0;  // the collider's resolution; at least 1
 };
 
 class PixelCollider {

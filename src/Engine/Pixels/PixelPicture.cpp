@@ -9,6 +9,24 @@
 
 namespace Engine {
 
+namespace {
+
+// The picture's planes back to R, G, B, A bytes. The loop is left to the
+// compiler, which vectorises it well once shuffles of bytes are at hand: the
+// clone for processors with AVX2 runs several times faster.
+__attribute__((target_clones("avx2", "default"))) void InterleaveRow(const std::uint8_t* rgb,
+                                                                      const std::uint8_t* alpha, int count,
+                                                                      std::uint8_t* out) {
+  for (int x = 0; x < count; ++x) {
+    out[4 * x] = rgb[3 * x];
+    out[4 * x + 1] = rgb[3 * x + 1];
+    out[4 * x + 2] = rgb[3 * x + 2];
+    out[4 * x + 3] = alpha[x];
+  }
+}
+
+}  // namespace
+
 void PixelRect::Include(const PixelRect& other) {
   if (other.Empty()) return;
   if (Empty()) {
@@ -75,12 +93,9 @@ void PixelPicture::SetPixel(int x, int y, Color colour) {
 
 void PixelPicture::CopyRgba(const PixelRect& rect, std::uint8_t* out, int pitch) const {
   for (int y = rect.y0; y < rect.y1; ++y) {
-    std::uint8_t* row = out + static_cast<std::ptrdiff_t>(y - rect.y0) * pitch;
-    for (int x = rect.x0; x < rect.x1; ++x, row += 4) {
-      const int i = IndexOf(x, y);
-      std::memcpy(row, &_rgb[3 * i], 3);
-      row[3] = _alpha[i];
-    }
+    const auto first = static_cast<std::size_t>(IndexOf(rect.x0, y));
+    InterleaveRow(&_rgb[3 * first], &_alpha[first], rect.x1 - rect.x0,
+                  out + static_cast<std::ptrdiff_t>(y - rect.y0) * pitch);
   }
 }
 
