@@ -1,14 +1,20 @@
 // A whole frame of play on the picture: 600 balls bounce in a walled field
 // around it (balls pass through balls), and 60 stamps cut it that frame,
-// with the physics step, the collider rebuilds and the texture update. The
-// same frame without stamps shows what the physics alone costs. Drawn, the
+// with the physics step, the collider rebuilds and the texture update. As in
+// play, each frame's hits jolt the picture away from the last of them and it
+// settles back, so its bodies move with it. The same frame without stamps
+// (and without jolts) shows what the physics alone costs. Drawn, the
 // frame also sends the texture's changed part to the renderer (here the
 // offscreen software one) and draws the picture over the 540 x 960 frame;
 // not drawn, the texture still takes the changed rectangles every frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
+#include <glm/geometric.hpp>
+
+#include "Engine/Core/Time.hpp"
 #include "Engine/Physics/BoxCollider2D.hpp"
 #include "Engine/Physics/Contact2D.hpp"
 #include "Engine/Render/Camera.hpp"
@@ -23,6 +29,14 @@ constexpr float BallRadius = 0.15f;
 constexpr float BallSpeed = 10.0f;
 // The field is the picture with a margin of a few units all round.
 constexpr float FieldHalf = PictureUnits / 2 + 3.0f;
+
+// Moves its object back to the origin by a tenth of the way every sixtieth of a second.
+struct SettlesBack : Engine::Component {
+  void OnUpdate() override {
+    const glm::vec3 at = Transform().LocalPosition();
+    Transform().SetLocalPosition(at - at * std::clamp(Engine::Time::DeltaTime() * 10.0f, 0.0f, 1.0f));
+  }
+};
 
 // Counts the ball's contacts with the picture.
 struct PictureContacts : Engine::Component {
@@ -87,19 +101,23 @@ void BM_FrameWith600Balls(benchmark::State& state) {
   AddBalls(scene.Runtime(), bouncy, contacts);
   const bool drawn = state.range(3) != 0;
   if (drawn) AddCamera(scene.Runtime());
+  scene.sprite->GameObject().AddComponent<SettlesBack>();
   for (int i = 0; i < 30; ++i) scene.Runtime().Frame();  // the balls spread and meet the picture
   contacts = 0;
   const int stampsPerFrame = static_cast<int>(state.range(2));
   long long frames = 0, changing = 0;
   for (auto _ : state) {
     if (scene.Spent()) {
+      // A frame on the new picture outside the clock: its whole collider and texture are new.
       state.PauseTiming();
       scene.StartAgain();
-      scene.sprite->UpdateCollider();
-      scene.sprite->UpdateTexture();
+      scene.Runtime().Frame();
+      if (!drawn) scene.sprite->UpdateTexture();
       state.ResumeTiming();
     }
     for (int i = 0; i < stampsPerFrame; ++i) changing += scene.RandomCut();
+    if (stampsPerFrame > 0 && glm::length(scene.lastCut) > 1e-5f)
+      scene.sprite->Transform().SetLocalPosition({-0.2f * glm::normalize(scene.lastCut), 0.0f});
     scene.Runtime().Frame();
     if (!drawn) scene.sprite->UpdateTexture();
     ++frames;

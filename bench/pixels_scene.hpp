@@ -53,8 +53,8 @@ class Scene {
 
   // One disc cut at a random place on the picture, at a random angle.
   bool RandomCut() {
-    const glm::vec2 at(_place(_random), _place(_random));
-    return sprite->Stamp(Engine::PaintMode::Cut, at, glm::vec2(StampUnits), _turn(_random), shape,
+    lastCut = {_place(_random), _place(_random)};
+    return sprite->Stamp(Engine::PaintMode::Cut, lastCut, glm::vec2(StampUnits), _turn(_random), shape,
                          Engine::Color::White());
   }
   bool Spent() const { return sprite->AlphaRatio() < 0.5f; }
@@ -64,6 +64,7 @@ class Scene {
   }
 
   Engine::DestructibleSprite* sprite = nullptr;
+  glm::vec2 lastCut{0.0f};
   const Engine::StampShape shape = Engine::StampShape::Disc(StampPixels);
 
  private:

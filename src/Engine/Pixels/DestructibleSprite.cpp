@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <vector>
 
 #include <glm/common.hpp>
@@ -13,11 +12,11 @@
 
 #include "Engine/Core/Log.hpp"
 #include "Engine/Data/Fields.hpp"
+#include "Engine/Pixels/AssetPicture.hpp"
 #include "Engine/Pixels/StampShape.hpp"
 #include "Engine/Render/RenderTarget.hpp"
 #include "Engine/Render/Renderer.hpp"
 #include "Engine/Scene/GameObject.hpp"
-#include "Engine/Scene/Runtime.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
 
 namespace Engine {
@@ -28,12 +27,6 @@ namespace {
 std::vector<DestructibleSprite*>& EnabledSprites() {
   static std::vector<DestructibleSprite*> sprites;
   return sprites;
-}
-
-// A relative path that stays inside the folder it is read from.
-bool StaysInside(const std::string& relative) {
-  const std::filesystem::path path = std::filesystem::path(relative).lexically_normal();
-  return !relative.empty() && path.is_relative() && *path.begin() != "..";
 }
 
 // Whether any part of the footprint can reach the picture.
@@ -104,13 +97,9 @@ void DestructibleSprite::SetPicture(PixelPicture picture) {
 }
 
 bool DestructibleSprite::LoadPicture(const std::string& name) {
-  const Runtime* runtime = Runtime::Current();
   std::string error;
   PixelPicture loaded;
-  if (!StaysInside(name)) {
-    error = "it is not inside the assets folder";
-  } else if (loaded.LoadPng((std::filesystem::path(runtime ? runtime->Options().assetsDir : "") / name).string(),
-                            &error)) {
+  if (LoadAssetPicture(name, loaded, error)) {
     SetPicture(std::move(loaded));
     return true;
   }

@@ -8,7 +8,10 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include "Engine/Core/Log.hpp"
+#include "Engine/Pixels/AssetPicture.hpp"
 #include "Engine/Pixels/PixelPicture.hpp"
+#include "Engine/Scene/Runtime.hpp"
 
 namespace Engine {
 
@@ -38,6 +41,19 @@ StampShape StampShape::FromPicture(const PixelPicture& picture) {
   for (int y = 0; y < picture.Height(); ++y)
     for (int x = 0; x < picture.Width(); ++x) alpha[y * picture.Width() + x] = picture.AlphaAt(x, y);
   return StampShape(picture.Width(), picture.Height(), std::move(alpha));
+}
+
+std::shared_ptr<const StampShape> StampShape::Load(const std::string& name) {
+  static std::unordered_map<std::string, std::shared_ptr<const StampShape>> loaded;
+  const Runtime* runtime = Runtime::Current();
+  const std::string key = (runtime ? runtime->Options().assetsDir : std::string()) + '\n' + name;
+  if (const auto found = loaded.find(key); found != loaded.end()) return found->second;
+  PixelPicture picture;
+  std::string error;
+  std::shared_ptr<const StampShape> shape;
+  if (LoadAssetPicture(name, picture, error)) shape = std::make_shared<const StampShape>(FromPicture(picture));
+  else Debug::LogError("Stamp shape \"" + name + "\" could not be read: " + error);
+  return loaded.emplace(key, std::move(shape)).first->second;
 }
 
 StampShape StampShape::Disc(int diameter) {

@@ -44,6 +44,10 @@ class StampShape {
   StampShape(int width, int height, std::vector<std::uint8_t> alpha);
   // Takes the alpha of a picture.
   static StampShape FromPicture(const PixelPicture& picture);
+  // The alpha of an image under assets/, read once and shared (masks and all)
+  // for the whole run: every stamp with that image shares its masks. Null,
+  // with one error, when it cannot be read.
+  static std::shared_ptr<const StampShape> Load(const std::string& name);
   // A filled disc of the given diameter in texels (soft edge one texel wide).
   static StampShape Disc(int diameter);
   // A filled square: every texel opaque.

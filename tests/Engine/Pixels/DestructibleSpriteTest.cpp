@@ -237,6 +237,23 @@ TEST(DestructibleSprite, LoadsItsPictureFromAPngUnderTheAssetsFolder) {
   EXPECT_EQ(sprite.Frame().LocalSize(), glm::vec2(0.04f, 0.03f));
 }
 
+TEST(StampShape, LoadsOneSharedShapePerImage) {
+  RuntimeOptions options = TestHost::DefaultOptions();
+  options.assetsDir = (std::filesystem::path(__FILE__).parent_path() / "data").string();
+  TestHost host(options);
+  const std::shared_ptr<const StampShape> shape = StampShape::Load("picture4x3.png");
+  ASSERT_TRUE(shape);
+  EXPECT_EQ(shape, StampShape::Load("picture4x3.png"));  // the same shape and masks for every user
+  EXPECT_EQ(shape->Width(), 4);
+  EXPECT_EQ(shape->TexelAt(0, 0), 255);
+  EXPECT_EQ(shape->TexelAt(3, 0), 128);
+  EXPECT_EQ(shape->TexelAt(3, 2), 0);
+  EXPECT_FALSE(StampShape::Load("../picture4x3.png"));
+  EXPECT_FALSE(StampShape::Load("missing.png"));
+  EXPECT_FALSE(StampShape::Load("missing.png"));
+  EXPECT_EQ(host.log().Count(LogLevel::Error), 2);  // once for each name
+}
+
 TEST(DestructibleSprite, RefusesPicturesOutsideTheAssetsFolderOrUnreadable) {
   TestHost host;
   DestructibleSprite& sprite = MakeSprite(host, {});

@@ -1,0 +1,14 @@
+#pragma once
+// Reads a picture named by the designer: an image file under the running
+// runtime's assets folder. Names that would leave the folder (absolute, or
+// climbing out with "..") are refused.
+#include <string>
+
+namespace Engine {
+
+class PixelPicture;
+
+// False, with the reason in error, when the name is refused or the file cannot be read.
+bool LoadAssetPicture(const std::string& name, PixelPicture& out, std::string& error);
+
+}  // namespace Engine
