@@ -130,6 +130,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   if (parent) parent->AddChild(std::move(owned));
   else scene->AddRoot(std::move(owned));
 
+  _transform.MarkChanged();  // a new parent moves the world pose even when the local one stays
   if (worldPositionStays) {
     _transform.SetPosition(position);
     _transform.SetRotation(rotation);

@@ -31,7 +31,7 @@ glm::vec3 Transform::ToEulerDegrees(glm::quat rotation) {
 }
 
 glm::vec3 Transform::LocalEulerAngles() const { return ToEulerDegrees(_localRotation); }
-void Transform::SetLocalEulerAngles(glm::vec3 degrees) { _localRotation = FromEulerDegrees(degrees); }
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(FromEulerDegrees(degrees)); }
 
 glm::mat4 Transform::LocalMatrix() const {
   glm::mat4 m = glm::translate(glm::mat4(1.0f), _localPosition);
@@ -53,7 +53,7 @@ glm::vec3 Transform::Position() const {
 
 void Transform::SetPosition(glm::vec3 position) {
   const Transform* parent = Parent();
-  _localPosition = parent ? parent->InverseTransformPoint(position) : position;
+  SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
 
 glm::quat Transform::Rotation() const {
@@ -63,7 +63,13 @@ glm::quat Transform::Rotation() const {
 
 void Transform::SetRotation(glm::quat rotation) {
   const Transform* parent = Parent();
-  _localRotation = parent ? glm::inverse(parent->Rotation()) * rotation : rotation;
+  SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
+}
+
+bool Transform::ChangedSince(std::uint64_t stamp) const {
+  for (const Transform* t = this; t; t = t->Parent())
+    if (t->_changeStamp > stamp) return true;
+  return false;
 }
 
 glm::vec3 Transform::EulerAngles() const { return ToEulerDegrees(Rotation()); }

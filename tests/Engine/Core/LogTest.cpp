@@ -9,6 +9,7 @@ namespace {
 TEST(Log, LinesAreStoredVerbatimWithLevelAndContext) {
   Engine::Testing::TestHost host;
   Engine::GameObject* object = host.Create("Ball");
+  host.log().Clear();  // the runtime's own start-up lines are not this test's business
   Engine::Debug::LogWarning("Action => <color=White>Pause</Color>", object);
   Engine::Debug::LogError("broken");
   const auto& entries = host.log().Entries();

@@ -1,0 +1,116 @@
+#include "Engine/Audio/AudioSource.hpp"
+
+#include <algorithm>
+
+#include "Engine/Audio/AudioDevice.hpp"
+#include "Engine/Audio/AudioSystem.hpp"
+#include "Engine/Audio/AudioVoice.hpp"
+#include "Engine/Data/Fields.hpp"
+#include "Engine/Scene/TypeRegistry.hpp"
+
+ENGINE_REGISTER_COMPONENT(Engine::AudioSource, "Engine.AudioSource", 0)
+
+namespace Engine {
+namespace {
+constexpr float kMinPitch = 0.01f;
+
+// The device's copy of the clip, 0 when there is nothing to play or nowhere to play it.
+unsigned BufferOf(const AudioClip* clip) {
+  AudioSystem* system = AudioSystem::Current();
+  AudioDevice* device = system ? system->Device() : nullptr;
+  return clip && device ? device->BufferFor(*clip) : 0;
+}
+}  // namespace
+
+AudioSource::AudioSource() = default;
+
+AudioSource::~AudioSource() = default;
+
+void AudioSource::Describe(Fields& fields) {
+  fields.Field("clip", clip);
+  fields.Field("volume", volume);
+  fields.Field("pitch", pitch);
+  fields.Field("mute", mute);
+  fields.Field("loop", loop);
+  fields.Field("playOnEnable", playOnEnable);
+}
+
+void AudioSource::ApplyGain(AudioVoice& voice) const {
+  voice.SetGain(mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f) * voice.volumeScale);
+}
+
+void AudioSource::SetVolume(float value) {
+  volume = std::clamp(value, 0.0f, 1.0f);
+  if (_track) ApplyGain(*_track);
+  for (const auto& voice : _oneShots) ApplyGain(*voice);
+}
+
+void AudioSource::SetMute(bool value) {
+  mute = value;
+  SetVolume(volume);
+}
+
+void AudioSource::SetPitch(float value) {
+  pitch = std::max(value, kMinPitch);
+  if (_track) _track->SetPitch(pitch);
+  for (const auto& voice : _oneShots) voice->SetPitch(pitch);
+}
+
+void AudioSource::SetLoop(bool value) {
+  loop = value;
+  if (_track) _track->SetLoop(loop);
+}
+
+void AudioSource::Play() {
+  const unsigned buffer = BufferOf(clip.Get());
+  if (!buffer) return;
+  if (!_track) _track = std::make_unique<AudioVoice>();
+  ApplyGain(*_track);
+  _track->SetPitch(std::max(pitch, kMinPitch));
+  _track->Start(buffer, loop);
+}
+
+void AudioSource::Stop() {
+  if (_track) _track->Stop();
+  for (const auto& voice : _oneShots) voice->Stop();
+}
+
+AudioVoice* AudioSource::FreeOneShotVoice() {
+  for (const auto& voice : _oneShots)
+    if (!voice->IsPlaying()) return voice.get();
+  if (_oneShots.size() >= std::size_t(kMaxOneShots)) {
+    std::rotate(_oneShots.begin(), _oneShots.begin() + 1, _oneShots.end());  // the oldest goes last
+    return _oneShots.back().get();
+  }
+  return _oneShots.emplace_back(std::make_unique<AudioVoice>()).get();
+}
+
+void AudioSource::PlayOneShot(AssetRef<AudioClip> oneShot, float volumeScale) {
+  const unsigned buffer = BufferOf(oneShot.Get());
+  if (!buffer) return;
+  AudioVoice& voice = *FreeOneShotVoice();
+  voice.volumeScale = std::max(volumeScale, 0.0f);
+  ApplyGain(voice);
+  voice.SetPitch(std::max(pitch, kMinPitch));
+  voice.Start(buffer, false);
+}
+
+bool AudioSource::IsPlaying() const {
+  if (_track && _track->IsPlaying()) return true;
+  return std::any_of(_oneShots.begin(), _oneShots.end(), [](const auto& voice) { return voice->IsPlaying(); });
+}
+
+float AudioSource::PlaybackTime() const { return _track && _track->IsPlaying() ? _track->Offset() : 0.0f; }
+
+void AudioSource::OnEnable() {
+  if (playOnEnable && clip) Play();
+}
+
+void AudioSource::OnDisable() { Stop(); }
+
+void AudioSource::OnDestroy() {
+  _track.reset();
+  _oneShots.clear();
+}
+
+}  // namespace Engine

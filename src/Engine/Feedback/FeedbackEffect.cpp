@@ -1,0 +1,15 @@
+#include "Engine/Feedback/FeedbackEffect.hpp"
+
+#include "Engine/Data/Fields.hpp"
+#include "Engine/Scene/GameObject.hpp"
+
+namespace Engine {
+
+void FeedbackEffect::Describe(Fields& fields) { fields.Field("delay", delay); }
+
+Engine::GameObject& FeedbackEffect::TargetOr(const Ref<Engine::GameObject>& target) const {
+  if (Engine::GameObject* object = target.Get()) return *object;
+  return GameObject();
+}
+
+}  // namespace Engine

@@ -1,0 +1,17 @@
+#include "Engine/Feedback/SoundFeedback.hpp"
+
+#include "Engine/Data/Fields.hpp"
+#include "Engine/Scene/TypeRegistry.hpp"
+
+ENGINE_REGISTER_COMPONENT(Engine::SoundFeedback, "Engine.SoundFeedback", 0)
+
+namespace Engine {
+
+void SoundFeedback::Describe(Fields& fields) {
+  FeedbackEffect::Describe(fields);
+  fields.Field("soundName", soundName);
+  fields.Field("volume", volume);
+  fields.Field("pitch", pitch);
+}
+
+}  // namespace Engine

@@ -1,0 +1,26 @@
+#pragma once
+// Reads input scripts (docs/script-format.md): one command per line, '#'
+// starts a comment. Screen positions are pixels, y up from the bottom-left.
+//   wait 10            wait 0.5s
+//   finger down 1 270 200    finger move 1 300 200    finger up 1
+//   mouse down 270 200 [button]    mouse move 300 200    mouse up [button]
+//   key down LeftShift    key up LeftShift    key press Space
+//   focus lost    focus gained    screenshot shots/start.png    quit
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Input/ScriptStep.hpp"
+
+namespace Engine {
+
+class InputScript {
+ public:
+  // Fills steps from the text; on the first bad line returns false with
+  // "line N: what was expected" in error and leaves steps empty.
+  static bool TryParse(std::string_view text, std::vector<ScriptStep>& steps, std::string& error);
+  // The same for a file; a file that cannot be read is an error too.
+  static bool TryLoad(const std::string& path, std::vector<ScriptStep>& steps, std::string& error);
+};
+
+}  // namespace Engine

@@ -1,0 +1,58 @@
+#include "Engine/Input/ScriptedInput.hpp"
+
+#include "Engine/Core/Time.hpp"
+
+namespace Engine {
+namespace {
+constexpr double kSecondsSlack = 1e-6;  // frame times add up with rounding
+}
+
+void ScriptedInput::Append(std::vector<ScriptStep> steps) {
+  _steps.insert(_steps.end(), std::make_move_iterator(steps.begin()), std::make_move_iterator(steps.end()));
+}
+
+void ScriptedInput::Queue(InputEvent event) {
+  ScriptStep step;
+  step.event = event;
+  _steps.push_back(step);
+}
+
+void ScriptedInput::QueueWaitFrames(int frames) {
+  ScriptStep step;
+  step.kind = ScriptStep::Kind::WaitFrames;
+  step.amount = frames;
+  _steps.push_back(step);
+}
+
+void ScriptedInput::Poll(std::vector<InputEvent>& out) {
+  if (StillWaiting()) return;
+  _waiting = false;
+  while (_next < _steps.size()) {
+    const ScriptStep& step = _steps[_next++];
+    switch (step.kind) {
+      case ScriptStep::Kind::Event: out.push_back(step.event); break;
+      case ScriptStep::Kind::Screenshot: OnScreenshotRequested.Invoke(step.path); break;
+      case ScriptStep::Kind::WaitFrames:
+      case ScriptStep::Kind::WaitSeconds:
+        StartWait(step);
+        if (StillWaiting()) return;
+        _waiting = false;
+        break;
+    }
+  }
+}
+
+bool ScriptedInput::StillWaiting() const {
+  if (!_waiting) return false;
+  if (_waitInFrames) return double(Time::FrameCount()) < _waitUntil;
+  return Time::UnscaledTimeSinceStart() + kSecondsSlack < _waitUntil;
+}
+
+void ScriptedInput::StartWait(const ScriptStep& step) {
+  _waiting = true;
+  _waitInFrames = step.kind == ScriptStep::Kind::WaitFrames;
+  _waitUntil = _waitInFrames ? double(Time::FrameCount()) + step.amount
+                             : Time::UnscaledTimeSinceStart() + step.amount;
+}
+
+}  // namespace Engine

@@ -1,0 +1,112 @@
+#include "Engine/Physics/Collider2D.hpp"
+
+#include <box2d/box2d.h>
+
+#include "Engine/Data/Fields.hpp"
+#include "Engine/Physics/BodyTracker.hpp"
+#include "Engine/Physics/ColliderTable.hpp"
+#include "Engine/Physics/FixtureBuilder.hpp"
+#include "Engine/Physics/PhysicsWorld.hpp"
+#include "Engine/Physics/Rigidbody2D.hpp"
+#include "Engine/Scene/GameObject.hpp"
+
+namespace Engine {
+namespace {
+
+// Where the collider's object sits in the frame of the body's object.
+b2Transform PoseInBody(const Transform& collider, const Transform& body) {
+  const glm::vec3 c = collider.Position();
+  const glm::vec3 b = body.Position();
+  const float bodyAngle = BodyTracker::AngleAboutZ(body);
+  const b2Vec2 offset = b2MulT(b2Rot(bodyAngle), b2Vec2(c.x - b.x, c.y - b.y));
+  return b2Transform(offset, b2Rot(BodyTracker::AngleAboutZ(collider) - bodyAngle));
+}
+
+}  // namespace
+
+Collider2D::~Collider2D() { Detach(); }
+
+void Collider2D::Describe(Fields& fields) {
+  fields.Field("offset", offset);
+  fields.Field("isTrigger", isTrigger);
+  fields.Field("material", material);
+}
+
+void Collider2D::SetTrigger(bool trigger) {
+  isTrigger = trigger;
+  Rebuild();
+}
+
+void Collider2D::SetOffset(glm::vec2 value) {
+  offset = value;
+  Rebuild();
+}
+
+void Collider2D::Rebuild() {
+  if (!IsActiveAndEnabled()) return;
+  Detach();
+  Attach();
+}
+
+GameObject& Collider2D::BodyObject() const {
+  return _rigidbody ? _rigidbody->GameObject() : GameObject();
+}
+
+void Collider2D::OnEnable() { Attach(); }
+void Collider2D::OnDisable() { Detach(); }
+
+Rigidbody2D* Collider2D::FindRigidbody() const {
+  for (const Engine::GameObject* o = &GameObject(); o; o = o->Parent())
+    if (auto* body = o->GetComponent<Rigidbody2D>(); body && !body->IsDestroyed()) return body;
+  return nullptr;
+}
+
+void Collider2D::Attach() {
+  _world = PhysicsWorld::Current();
+  if (!_world) return;
+  b2Body* body = nullptr;
+  b2Transform pose;
+  pose.SetIdentity();
+  _rigidbody = FindRigidbody();
+  if (_rigidbody) {
+    body = _rigidbody->EnsureBody();
+    pose = PoseInBody(Transform(), _rigidbody->Transform());
+  } else {
+    b2BodyDef definition;
+    definition.type = b2_staticBody;
+    _ownBody = body = _world->World().CreateBody(&definition);
+    BodyTracker::Place(*body, Transform());
+    _world->Tracker().Add(*body, Transform(), nullptr, _trackSlot);
+  }
+  b2FixtureDef definition;
+  definition.friction = material ? material->friction : PhysicsMaterial2D().friction;
+  definition.restitution = material ? material->bounciness : PhysicsMaterial2D().bounciness;
+  definition.isSensor = isTrigger;
+  definition.density = 1.0f;  // the rigid body's mass decides
+  definition.userData.pointer = reinterpret_cast<uintptr_t>(this);
+  _handle = _world->Colliders().Acquire(*this);
+  const glm::vec3 scale = Transform().LossyScale();
+  FixtureBuilder builder(*body, definition, pose, {scale.x, scale.y}, _fixtures, *this);
+  BuildShape(builder);
+  if (_rigidbody) _rigidbody->AddCollider(*this);
+}
+
+void Collider2D::Detach() {
+  if (!_world) return;
+  for (b2Fixture* fixture : _fixtures) fixture->GetBody()->DestroyFixture(fixture);
+  _fixtures.clear();
+  _world->Colliders().Release(_handle);
+  _handle = {};
+  if (_ownBody) {
+    _world->Tracker().Remove(_trackSlot);
+    _world->World().DestroyBody(_ownBody);
+    _ownBody = nullptr;
+  }
+  if (_rigidbody) {
+    _rigidbody->RemoveCollider(*this);
+    _rigidbody = nullptr;
+  }
+  _world = nullptr;
+}
+
+}  // namespace Engine

@@ -1,0 +1,17 @@
+#pragma once
+// Surface of a 2D collider: how much it grips and how much it bounces.
+// A designer asset ("Engine.PhysicsMaterial2D"), shared by every collider that
+// names it; a collider without one uses the defaults below.
+#include "Engine/Data/Asset.hpp"
+
+namespace Engine {
+
+class PhysicsMaterial2D : public Asset {
+ public:
+  float friction = 0.4f;    // 0 = ice; two surfaces grip with the geometric mean of theirs
+  float bounciness = 0.0f;  // 0 = no bounce, 1 = keeps the normal speed; two surfaces take the larger
+
+  void Describe(Fields& fields) override;
+};
+
+}  // namespace Engine

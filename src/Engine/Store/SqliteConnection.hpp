@@ -1,0 +1,69 @@
+#pragma once
+// RAII owners of an SQLite connection and its prepared statements. Internal to
+// the save stores; nothing outside src/Engine/Store includes this header.
+// Every failure throws SqliteError carrying SQLite's primary result code.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Engine {
+
+class SqliteError : public std::runtime_error {
+ public:
+  SqliteError(int code, const std::string& message) : std::runtime_error(message), _code(code) {}
+  int Code() const { return _code; }  // primary result code (SQLITE_NOTADB, SQLITE_BUSY, ...)
+
+ private:
+  int _code;
+};
+
+class SqliteStatement {
+ public:
+  SqliteStatement(sqlite3* db, const char* sql);
+  ~SqliteStatement();
+  SqliteStatement(const SqliteStatement&) = delete;
+  SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+  // Parameters are numbered from 1. Text is copied by SQLite.
+  SqliteStatement& Bind(int index, std::string_view text);
+  SqliteStatement& Bind(int index, std::int64_t value);
+  SqliteStatement& Bind(int index, double value);
+  // Runs to the next row; false when done. Reset() makes it ready to run again.
+  bool Step();
+  void Reset();
+
+  bool ColumnIsInteger(int column) const;
+  bool ColumnIsReal(int column) const;
+  std::int64_t ColumnInteger(int column) const;
+  double ColumnReal(int column) const;
+  std::string ColumnText(int column) const;
+
+ private:
+  void Check(int result) const;
+  sqlite3* _db;
+  sqlite3_stmt* _statement = nullptr;
+};
+
+class SqliteConnection {
+ public:
+  // Opens (or creates) the file for reading and writing; the path is taken
+  // literally (no URI parsing). ":memory:" opens a private in-memory database.
+  explicit SqliteConnection(const std::string& path);
+  ~SqliteConnection();
+  SqliteConnection(const SqliteConnection&) = delete;
+  SqliteConnection& operator=(const SqliteConnection&) = delete;
+
+  sqlite3* Handle() const { return _db; }
+  void Execute(const char* sql);
+  // The single text value a pragma or query returns ("ok", "wal", ...).
+  std::string QueryText(const char* sql);
+
+ private:
+  sqlite3* _db = nullptr;
+};
+
+}  // namespace Engine
