@@ -62,6 +62,15 @@ std::optional<nlohmann::json> Parse(const std::string& text, DataErrors& errors)
   }
 }
 
+std::optional<nlohmann::json> ReadJson(const fs::path& file, DataErrors& errors) {
+  const std::optional<std::string> text = ReadText(file);
+  if (!text) {
+    errors.Add("", "the file cannot be read");
+    return std::nullopt;
+  }
+  return Parse(*text, errors);
+}
+
 std::string Relative(const fs::path& root, const fs::path& file) {
   std::error_code ec;
   fs::path relative = fs::relative(file, root, ec);

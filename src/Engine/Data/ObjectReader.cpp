@@ -54,8 +54,12 @@ bool ExpectArray(const json& node, const char* key, const std::string& pointer, 
 }
 }  // namespace
 
-void ObjectReader::ReportDuplicate(const std::string& pointer, const std::string& name) {
-  _context.errors.Add(pointer, "duplicate id \"" + name + "\": a sibling already has this name");
+std::unique_ptr<GameObject> ObjectReader::ReadTemplate(const json& node, const std::string& defaultName) {
+  std::unique_ptr<GameObject> root = Read(node, "");
+  if (!root) return nullptr;
+  if (!node.contains("name")) root->SetName(defaultName);
+  ReferenceResolver(*root, _context).ResolveAll();
+  return root;
 }
 
 std::unique_ptr<GameObject> ObjectReader::Read(const json& node, const std::string& pointer) {
@@ -160,10 +164,7 @@ void ObjectReader::ReadFields(Component& component, const json& node, const std:
 void ObjectReader::ReadChildren(GameObject& object, const json& list, const std::string& pointer) {
   for (std::size_t i = 0; i < list.size(); ++i) {
     const std::string at = JsonPointer::Append(pointer, i);
-    std::unique_ptr<GameObject> child = Read(list[i], at);
-    if (!child) continue;
-    if (object.FindChild(child->Name())) ReportDuplicate(at, child->Name());
-    else object.AddChild(std::move(child));
+    if (std::unique_ptr<GameObject> child = Read(list[i], at)) object.AddChild(std::move(child));
   }
 }
 
@@ -176,11 +177,8 @@ void ObjectReader::ReadOverrides(GameObject& instance, const json& list, const s
       continue;
     }
     const std::string path = entry["path"].get<std::string>();
-    GameObject* target = ReferenceResolver::FindPath(instance, path);
-    if (!target) {
-      _context.errors.Add(JsonPointer::Append(at, "path"), "dangling reference \"" + path + "\": no object at this path in the instance");
-      continue;
-    }
+    GameObject* target = ReferenceResolver(instance, _context).Find(path, JsonPointer::Append(at, "path"));
+    if (!target) continue;
     if (!entry.contains("type")) {
       ReadProperties(*target, entry, at, {"path"});
       continue;

@@ -5,8 +5,8 @@
 //     fields... }], "children": [...] }
 // or an instance of a template, { "template": "Name", ...the same keys...,
 // "overrides": [{ "path": "Child/Grandchild", "type"?, fields or object keys }] }.
-// Sibling names are ids: two siblings with one name are an error, so every
-// path names one object.
+// Override paths start below the instance's root ("." is the root itself);
+// see ReferenceResolver for paths.
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -22,9 +22,11 @@ class ObjectReader {
   explicit ObjectReader(LoadContext& context) : _context(context) {}
 
   // nullptr only when the node is no object at all; other errors are collected.
+  // Object and component references stay pending in the context.
   std::unique_ptr<GameObject> Read(const nlohmann::json& node, const std::string& pointer);
-  // Sibling names are ids; a second sibling of one name is an error.
-  void ReportDuplicate(const std::string& pointer, const std::string& name);
+  // A template file's tree with its references resolved; the root is named
+  // defaultName unless the node names it.
+  std::unique_ptr<GameObject> ReadTemplate(const nlohmann::json& node, const std::string& defaultName);
 
  private:
   std::unique_ptr<GameObject> Start(const nlohmann::json& node, const std::string& pointer);
