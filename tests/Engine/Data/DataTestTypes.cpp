@@ -1,5 +1,6 @@
 #include "DataTestTypes.hpp"
 
+#include "Engine/Scene/GameObject.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
 
 ENGINE_REGISTER_COMPONENT(DataTest::Target, "Test.Target", 0)
@@ -8,6 +9,11 @@ ENGINE_REGISTER_ASSET(DataTest::Record, "Test.Record")
 ENGINE_REGISTER_ASSET(DataTest::OtherRecord, "Test.OtherRecord")
 
 namespace DataTest {
+
+void Target::OnEnable() {
+  ++enables;
+  positionAtEnable = Transform().Position();
+}
 
 void Kinds::Describe(Engine::Fields& fields) {
   fields.Field("flag", flag);

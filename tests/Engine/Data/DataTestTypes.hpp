@@ -16,15 +16,16 @@ struct IPoked {
   virtual void Poke() = 0;
 };
 
-// "Test.Target": implements IPoked; counts its hooks.
+// "Test.Target": implements IPoked; counts its hooks and notes where it was enabled.
 class Target : public Engine::Component, public IPoked {
  public:
   int level = 1;
   int pokes = 0, creates = 0, enables = 0;
+  glm::vec3 positionAtEnable{0.0f};
   void Poke() override { ++pokes; }
   void Describe(Engine::Fields& fields) override { fields.Field("level", level); }
   void OnCreate() override { ++creates; }
-  void OnEnable() override { ++enables; }
+  void OnEnable() override;
 };
 
 class Record;
