@@ -13,7 +13,7 @@ std::unique_ptr<Asset> AssetReader::Make(const nlohmann::json& record, std::stri
   const std::string type = record["type"].get<std::string>();
   const AssetType* registered = FindAssetType(type);
   if (!registered) {
-    context.errors.Add("/type", "unknown type \"" + type + "\"");
+    context.errors.Add("/type", "unknown type " + Quoted(type));
     return nullptr;
   }
   std::unique_ptr<Asset> asset = registered->factory();

@@ -4,9 +4,13 @@
 // was expected. Loaders collect every error of a file instead of stopping at
 // the first, so a check lists them all.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
+
+// text in double quotes, as error messages quote names and values.
+std::string Quoted(std::string_view text);
 
 struct DataError {
   std::string file;

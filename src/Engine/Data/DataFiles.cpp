@@ -30,7 +30,7 @@ bool IsUnder(const fs::path& root, const fs::path& file) {
 
 std::optional<fs::path> Resolve(const fs::path& root, std::string_view folder, std::string_view name,
                                 DataErrors& errors, const std::string& pointer) {
-  const std::string quoted = "\"" + std::string(name) + "\"";
+  const std::string quoted = Quoted(name);
   if (!StaysInside(name)) {
     errors.Add(pointer, "name " + quoted + " escapes assets/");
     return std::nullopt;

@@ -19,7 +19,6 @@ const bool registered = RegisterSystem(10, [](Runtime& runtime) {
   return std::make_unique<DataLibrary>(runtime.Options().assetsDir);
 });
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 std::string LastSegment(const std::string& name) {
   const std::size_t slash = name.rfind('/');

@@ -145,7 +145,7 @@ void ObjectReader::ReadComponents(GameObject& object, const json& list, const st
     const std::string type = node["type"].get<std::string>();
     const ComponentType* registered = TypeRegistry::Instance().FindComponent(type);
     if (!registered) {
-      _context.errors.Add(JsonPointer::Append(at, "type"), "unknown type \"" + type + "\"");
+      _context.errors.Add(JsonPointer::Append(at, "type"), "unknown type " + Quoted(type));
       continue;
     }
     ReadFields(*object.AddComponent(registered->factory()), node, at);
@@ -187,7 +187,7 @@ void ObjectReader::ReadOverrides(GameObject& instance, const json& list, const s
     auto& components = target->Components();
     auto it = std::find_if(components.begin(), components.end(), [&](const auto& c) { return c->TypeName() == type; });
     if (it == components.end())
-      _context.errors.Add(JsonPointer::Append(at, "type"), "dangling reference: no component \"" + type + "\" at \"" + path + "\"");
+      _context.errors.Add(JsonPointer::Append(at, "type"), "dangling reference: no component " + Quoted(type) + " at " + Quoted(path));
     else
       ReadFields(**it, entry, at);
   }

@@ -43,7 +43,7 @@ void CheckUnique(const std::vector<std::string>& names, const char* key, DataErr
   std::unordered_set<std::string> seen;
   for (std::size_t i = 0; i < names.size(); ++i)
     if (!names[i].empty() && !seen.insert(names[i]).second)
-      errors.Add(JsonPointer::Append(JsonPointer::Append("", key), i), "duplicate id \"" + names[i] + "\"");
+      errors.Add(JsonPointer::Append(JsonPointer::Append("", key), i), "duplicate id " + Quoted(names[i]));
 }
 
 void CheckScenes(const fs::path& root, const ProjectFile& file, DataErrors& errors) {
@@ -66,7 +66,7 @@ void ApplyCollisions(const ProjectFile& file, ProjectSettings& settings, DataErr
       continue;
     }
     const int a = settings.LayerIndex(pair[0]), b = settings.LayerIndex(pair[1]);
-    if (a < 0 || b < 0) errors.Add(at, "unknown layer \"" + pair[a < 0 ? 0 : 1] + "\"");
+    if (a < 0 || b < 0) errors.Add(at, "unknown layer " + Quoted(pair[a < 0 ? 0 : 1]));
     else settings.SetLayersCollide(a, b, false);
   }
 }

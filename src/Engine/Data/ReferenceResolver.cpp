@@ -5,7 +5,6 @@
 
 namespace Engine {
 namespace {
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 }  // namespace
 
 ReferenceResolver::ReferenceResolver(std::span<const std::unique_ptr<GameObject>> roots, LoadContext& context)
