@@ -14,13 +14,13 @@
 namespace Engine {
 
 RenderFeedbacks::RenderFeedbacks() {
-  CameraShakeFeedback::SetHandler([this](const CameraShakeFeedback& f) {
-    _shakes.push_back({Time::TimeSinceStart(), f.duration, f.amplitude, f.vibrato});
+  CameraShakeFeedback::SetHandler([this](const CameraShakeFeedback& f, bool unscaledTime) {
+    _shakes.push_back({{Now(unscaledTime), f.duration, unscaledTime}, f.amplitude, f.vibrato});
   });
-  ColorFlashFeedback::SetHandler([this](const ColorFlashFeedback& f) {
-    _flashes.push_back({Ref<GameObject>(&f.Target()), f.color, Time::TimeSinceStart(), f.duration});
+  ColorFlashFeedback::SetHandler([this](const ColorFlashFeedback& f, bool unscaledTime) {
+    _flashes.push_back({{Now(unscaledTime), f.duration, unscaledTime}, Ref<GameObject>(&f.Target()), f.color});
   });
-  ParticleBurstFeedback::SetHandler([](const ParticleBurstFeedback& f) {
+  ParticleBurstFeedback::SetHandler([](const ParticleBurstFeedback& f, bool) {
     ParticleSystem* particles = f.Target().GetComponentInChildren<ParticleSystem>();
     if (!particles) return;
     if (f.count > 0) particles->Emit(f.count);
@@ -34,21 +34,27 @@ RenderFeedbacks::~RenderFeedbacks() {
   ParticleBurstFeedback::SetHandler(nullptr);
 }
 
-float RenderFeedbacks::Progress(double start, float duration) const {
-  return duration > 0.0f ? float((_now - start) / duration) : 1.0f;
+double RenderFeedbacks::Now(bool unscaledTime) {
+  return unscaledTime ? Time::UnscaledTimeSinceStart() : Time::TimeSinceStart();
+}
+
+float RenderFeedbacks::Progress(const Timing& timing) const {
+  const double now = timing.unscaled ? _nowUnscaled : _now;
+  return timing.duration > 0.0f ? float((now - timing.start) / timing.duration) : 1.0f;
 }
 
 void RenderFeedbacks::Advance() {
   _now = Time::TimeSinceStart();
-  std::erase_if(_shakes, [&](const Shake& s) { return Progress(s.start, s.duration) >= 1.0f; });
-  std::erase_if(_flashes, [&](const Flash& f) { return !f.target || Progress(f.start, f.duration) >= 1.0f; });
+  _nowUnscaled = Time::UnscaledTimeSinceStart();
+  std::erase_if(_shakes, [&](const Shake& s) { return Progress(s.timing) >= 1.0f; });
+  std::erase_if(_flashes, [&](const Flash& f) { return !f.target || Progress(f.timing) >= 1.0f; });
 }
 
 glm::vec2 RenderFeedbacks::ShakeOffset() const {
   glm::vec2 offset(0.0f);
   for (const Shake& s : _shakes) {
     // Circles of a shrinking radius, vibrato of them over the duration.
-    const float p = std::clamp(Progress(s.start, s.duration), 0.0f, 1.0f);
+    const float p = std::clamp(Progress(s.timing), 0.0f, 1.0f);
     const float angle = 2.0f * std::numbers::pi_v<float> * float(s.vibrato) * p;
     offset += s.amplitude * (1.0f - p) * glm::vec2(std::sin(angle), std::cos(angle));
   }
@@ -60,7 +66,7 @@ Color RenderFeedbacks::TintOf(const SpriteRenderer& sprite) const {
   for (auto flash = _flashes.rbegin(); flash != _flashes.rend(); ++flash) {
     const GameObject* target = flash->target.Get();
     if (target && sprite.GameObject().IsChildOf(*target))
-      return Color::Lerp(flash->color, sprite.color, Progress(flash->start, flash->duration));
+      return Color::Lerp(flash->color, sprite.color, Progress(flash->timing));
   }
   return sprite.color;
 }

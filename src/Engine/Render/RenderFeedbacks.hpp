@@ -3,7 +3,7 @@
 // lifetime (internal to Render): a camera shake moves the camera pass's image,
 // a colour flash tints the sprites of its target and the target's children and
 // fades back to their own colours, a particle burst emits from the target's
-// particle system. Shakes and flashes run on scaled time.
+// particle system. Shakes and flashes run on their player's clock, scaled or real.
 #include <glm/vec2.hpp>
 #include <vector>
 
@@ -30,24 +30,29 @@ class RenderFeedbacks {
   Color TintOf(const SpriteRenderer& sprite) const;
 
  private:
-  struct Shake {
+  struct Timing {
     double start;
     float duration;
+    bool unscaled;
+  };
+  struct Shake {
+    Timing timing;
     float amplitude;
     int vibrato;
   };
   struct Flash {
+    Timing timing;
     Ref<GameObject> target;
     Color color;
-    double start;
-    float duration;
   };
+  static double Now(bool unscaledTime);
   // Share of an effect's duration gone by: 0 at its start, 1 and beyond when done.
-  float Progress(double start, float duration) const;
+  float Progress(const Timing& timing) const;
 
   std::vector<Shake> _shakes;
   std::vector<Flash> _flashes;
   double _now = 0.0;
+  double _nowUnscaled = 0.0;
 };
 
 }  // namespace Engine
