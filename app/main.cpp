@@ -11,6 +11,8 @@
 #include "Engine/Input/Input.hpp"
 #include "Engine/Input/InputScript.hpp"
 #include "Engine/Input/ScriptedInput.hpp"
+#include "Engine/Render/Renderer.hpp"
+#include "Engine/Render/Screenshot.hpp"
 #include "Engine/Scene/Runtime.hpp"
 #include "Engine/Scene/SceneManager.hpp"
 
@@ -23,6 +25,7 @@ struct Options {
   std::string saveDir;
   std::string script;
   std::string checkData;
+  std::string screenshot;
 };
 
 // Lists every error of the designer data under dir; 1 when there is any.
@@ -63,6 +66,7 @@ int main(int argc, char** argv) {
   CLI::Option* checkData = cli.add_option("--check-data", options.checkData,
                                           "Check every designer file under DIR (default: assets) and exit")
                                ->expected(0, 1);
+  cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame to this file at the end");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -90,10 +94,13 @@ int main(int argc, char** argv) {
   runtimeOptions.saveDir = options.saveDir;
   Engine::Runtime runtime(runtimeOptions);
   if (options.headless) Engine::Debug::Log("Running headless");
+  if (Engine::Renderer* renderer = Engine::Renderer::Current()) renderer->SetWindowTitle("Quenlock");
   if (!options.script.empty())
     Engine::Input::Current()->SetBackend(std::make_unique<Engine::ScriptedInput>(std::move(script)));
   if (!Engine::SceneManager::Get().LoadScene(0)) return 1;
   const long long frames = runtime.Run(options.frames);
   Engine::Debug::Log("Ran " + std::to_string(frames) + " frames");
+  if (!options.screenshot.empty() && Engine::Screenshot::Save(options.screenshot))
+    Engine::Debug::Log("Screenshot: " + options.screenshot);
   return 0;
 }

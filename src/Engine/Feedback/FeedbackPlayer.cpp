@@ -23,15 +23,15 @@ void FeedbackPlayer::Play() {
     FeedbackEffect* effect = ref.Get();
     if (!effect || !effect->IsActiveAndEnabled()) continue;
     if (effect->delay > 0.0f)
-      StartRoutine(PerformLater(ref, effect->delay));
+      StartRoutine(PerformLater(ref, effect->delay, unscaledTime));
     else
-      effect->Perform();
+      effect->Perform(unscaledTime);
   }
 }
 
-Routine FeedbackPlayer::PerformLater(Ref<FeedbackEffect> effect, float delay) {
-  co_await (unscaledTime ? WaitRealSeconds(delay) : WaitSeconds(delay));
-  if (FeedbackEffect* live = effect.Get(); live && live->IsActiveAndEnabled()) live->Perform();
+Routine FeedbackPlayer::PerformLater(Ref<FeedbackEffect> effect, float delay, bool unscaled) {
+  co_await (unscaled ? WaitRealSeconds(delay) : WaitSeconds(delay));
+  if (FeedbackEffect* live = effect.Get(); live && live->IsActiveAndEnabled()) live->Perform(unscaled);
 }
 
 }  // namespace Engine

@@ -3,7 +3,7 @@
 // object or elsewhere), each with its own delay. Play starts all of them: an
 // effect without delay is done inside the call, the others from routines of
 // the player, on scaled time (paused with the game) or, with unscaledTime, on
-// real time. Effects that are disabled, on an inactive object or destroyed
+// real time; what lasts of an effect (a punch, a shake) runs on that clock too. Effects that are disabled, on an inactive object or destroyed
 // are skipped, whether at Play or when their delay is over. Playing again
 // before a sequence ended starts a second one alongside; deactivating the
 // player's object or Stop drops what has not been done yet.
@@ -28,7 +28,7 @@ class FeedbackPlayer : public Component {
   void Describe(Fields& fields) override;
 
  private:
-  Routine PerformLater(Ref<FeedbackEffect> effect, float delay);
+  Routine PerformLater(Ref<FeedbackEffect> effect, float delay, bool unscaled);
 };
 
 }  // namespace Engine

@@ -5,7 +5,7 @@
 // effect does nothing, so sequences play the same with or without those
 // modules (headless runs without audio, tests).
 //
-//   PunchFeedback::SetHandler([](const PunchFeedback& f) { ... });
+//   CameraShakeFeedback::SetHandler([](const CameraShakeFeedback& f, bool unscaledTime) { ... });
 #include <functional>
 #include <utility>
 
@@ -16,14 +16,14 @@ namespace Engine {
 template <typename Derived>
 class HookedFeedback : public FeedbackEffect {
  public:
-  using Handler = std::function<void(const Derived&)>;
+  using Handler = std::function<void(const Derived&, bool unscaledTime)>;
 
   // Replaces the handler of every effect of this type; empty removes it.
   static void SetHandler(Handler handler) { Slot() = std::move(handler); }
   static bool HasHandler() { return static_cast<bool>(Slot()); }
 
-  void Perform() final {
-    if (const Handler& handler = Slot()) handler(static_cast<const Derived&>(*this));
+  void Perform(bool unscaledTime) final {
+    if (const Handler& handler = Slot()) handler(static_cast<const Derived&>(*this), unscaledTime);
   }
 
  private:

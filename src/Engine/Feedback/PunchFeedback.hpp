@@ -1,11 +1,16 @@
 #pragma once
 // Punches the local position or scale of an object: it swings out by punch and
 // oscillates back to its rest value within duration (vibrato swings, the
-// elasticity of each swing back).
+// elasticity of each swing back; see Tweens::PunchScale).
+//
+// Played again while its last punch still swings, the effect first finishes
+// that punch (the target is back at rest), so repeated hits never leave the
+// target displaced.
 #include <glm/vec3.hpp>
 #include <string_view>
 
-#include "Engine/Feedback/HookedFeedback.hpp"
+#include "Engine/Feedback/FeedbackEffect.hpp"
+#include "Engine/Tween/Tween.hpp"
 
 namespace Engine {
 
@@ -18,7 +23,7 @@ struct EnumNames<PunchProperty> {
   static constexpr std::string_view names[] = {"Position", "Scale"};
 };
 
-class PunchFeedback : public HookedFeedback<PunchFeedback> {
+class PunchFeedback : public FeedbackEffect {
  public:
   Ref<Engine::GameObject> target;  // empty: the effect's own object
   PunchProperty property = PunchProperty::Scale;
@@ -28,7 +33,11 @@ class PunchFeedback : public HookedFeedback<PunchFeedback> {
   float elasticity = 1.0f;
 
   Engine::GameObject& Target() const { return TargetOr(target); }
+  void Perform(bool unscaledTime) override;
   void Describe(Fields& fields) override;
+
+ private:
+  Tween _punch;  // the last punch this effect started
 };
 
 }  // namespace Engine

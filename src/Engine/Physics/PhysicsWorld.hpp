@@ -9,7 +9,8 @@
 // disable anything, bodies included.
 //
 // Layers filter contacts through ProjectSettings::Current()'s collision
-// matrix, read when two colliders first come close.
+// matrix, read when two colliders first come close: an object whose layer
+// changes while its colliders touch another keeps that contact until they part.
 #include <glm/vec2.hpp>
 #include <memory>
 #include <vector>

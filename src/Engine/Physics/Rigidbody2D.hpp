@@ -2,7 +2,11 @@
 // A 2D rigid body on the x/y plane (z is left alone; rotation is about z).
 // Colliders on this object and its children (down to a child with its own
 // body) move with it. Dynamic bodies are moved by the world, kinematic ones by
-// their velocity or MovePosition, static ones not at all.
+// their velocity or MovePosition, static ones not at all. Only a dynamic body
+// meets others: two bodies that are not dynamic (a kinematic paddle and a
+// static wall or trigger, colliders without a body included) never touch and
+// never overlap, so a pickup or projectile that must hit static things is
+// dynamic (with a gravity scale of 0 if it should not fall).
 //
 // Every call is safe from any hook, contact and trigger callbacks included:
 // the world is never mid-step when components run. Changing the object's

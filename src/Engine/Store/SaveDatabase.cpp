@@ -47,7 +47,12 @@ Result Guarded(const std::string& what, Result fallback, Operation operation) {
   }
 }
 
-std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
+// Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "\"" + std::string(key).
+std::string Quoted(std::string_view key) {
+  std::string quoted(1, '"');
+  quoted.append(key).push_back('"');
+  return quoted;
+}
 
 template <typename T>
 T Read(SaveTables* tables, std::string_view key, SaveKind kind, T fallback) {

@@ -33,6 +33,13 @@ float Peak(std::span<const float> mix) {
   return peak;
 }
 
+// Sign changes of the left channel: two per cycle of the tone heard.
+int ZeroCrossings(std::span<const float> mix) {
+  int crossings = 0;
+  for (std::size_t i = 2; i < mix.size(); i += 2) crossings += (mix[i - 2] < 0.0f) != (mix[i] < 0.0f);
+  return crossings;
+}
+
 class AudioSourceTest : public ::testing::Test {
  protected:
   AudioSource& MakeSource(const char* name = "Speaker") { return *host.Create(name)->AddComponent<AudioSource>(); }
@@ -120,6 +127,29 @@ TEST_F(AudioSourceTest, PitchChangesThePlaybackSpeed) {
     host.runtime().Destroy(shifted.GameObject());
     host.Frames(1);
   }
+}
+
+TEST_F(AudioSourceTest, PitchRaisesTheToneThatIsHeard) {
+  AudioSource& source = MakeSource();
+  source.SetClip(music.get());
+  source.SetLoop(true);
+  auto crossingsOver = [&](int frames) {
+    std::vector<float> heard;  // whole, so no crossing hides on a frame boundary
+    for (int frame = 0; frame < frames; ++frame) {
+      host.Frames(1);
+      const auto mix = Engine::AudioSystem::Current()->LastMix();
+      heard.insert(heard.end(), mix.begin(), mix.end());
+    }
+    return ZeroCrossings(heard);
+  };
+  source.Play();
+  host.Frames(1);
+  const int normal = crossingsOver(20);
+  EXPECT_NEAR(normal, 2 * 440 / 3, 3) << "a 440 Hz tone for a third of a second";
+  source.SetPitch(1.25f);  // while it plays
+  host.Frames(1);
+  const int raised = crossingsOver(20);
+  EXPECT_NEAR(double(raised) / double(normal), 1.25, 0.02);
 }
 
 TEST_F(AudioSourceTest, VolumeScalesWhatIsHeard) {

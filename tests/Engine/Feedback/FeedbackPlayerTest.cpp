@@ -22,6 +22,7 @@ struct Performed {
   std::string what;
   long long frame;
   double time;  // scaled seconds since start
+  bool unscaled;  // the clock the effect was told to run on
 };
 
 // A player on "Paddle" whose effects report to the handlers installed here.
@@ -30,17 +31,16 @@ class Feedbacks : public ::testing::Test {
   Feedbacks() {
     object = host.Create("Paddle");
     player = object->AddComponent<FeedbackPlayer>();
-    SoundFeedback::SetHandler([this](const SoundFeedback& f) { Record("sound " + f.soundName); });
-    PunchFeedback::SetHandler([this](const PunchFeedback& f) { Record("punch " + f.Target().Name()); });
-    CameraShakeFeedback::SetHandler([this](const CameraShakeFeedback&) { Record("shake"); });
+    SoundFeedback::SetHandler([this](const SoundFeedback& f, bool u) { Record("sound " + f.soundName, u); });
+    CameraShakeFeedback::SetHandler([this](const CameraShakeFeedback&, bool u) { Record("shake", u); });
     ColorFlashFeedback::SetHandler(
-        [this](const ColorFlashFeedback& f) { Record("flash " + f.Target().Name()); });
+        [this](const ColorFlashFeedback& f, bool u) { Record("flash " + f.Target().Name(), u); });
     ParticleBurstFeedback::SetHandler(
-        [this](const ParticleBurstFeedback& f) { Record("burst " + std::to_string(f.count)); });
+        [this](const ParticleBurstFeedback& f, bool u) { Record("burst " + std::to_string(f.count), u); });
   }
   ~Feedbacks() override {
+    Time::SetTimeScale(1.0f);
     SoundFeedback::SetHandler(nullptr);
-    PunchFeedback::SetHandler(nullptr);
     CameraShakeFeedback::SetHandler(nullptr);
     ColorFlashFeedback::SetHandler(nullptr);
     ParticleBurstFeedback::SetHandler(nullptr);
@@ -54,8 +54,8 @@ class Feedbacks : public ::testing::Test {
     return effect;
   }
 
-  void Record(std::string what) {
-    performed.push_back({std::move(what), Time::FrameCount(), Time::TimeSinceStart()});
+  void Record(std::string what, bool unscaled) {
+    performed.push_back({std::move(what), Time::FrameCount(), Time::TimeSinceStart(), unscaled});
   }
 
   std::vector<std::string> Names() const {
@@ -72,7 +72,7 @@ class Feedbacks : public ::testing::Test {
 
 TEST_F(Feedbacks, EachEffectWaitsItsDelayInFrameTime) {
   Add<SoundFeedback>(0.0f)->soundName = "Hit";
-  Add<PunchFeedback>(0.1f);
+  Add<ColorFlashFeedback>(0.1f);
   Add<CameraShakeFeedback>(0.25f);
   Add<ParticleBurstFeedback>(0.05f)->count = 12;
   host.Frames(2);
@@ -83,7 +83,7 @@ TEST_F(Feedbacks, EachEffectWaitsItsDelayInFrameTime) {
   EXPECT_EQ(performed[0].frame, playFrame);
 
   host.Frames(20);
-  ASSERT_EQ(Names(), (std::vector<std::string>{"sound Hit", "burst 12", "punch Paddle", "shake"}));
+  ASSERT_EQ(Names(), (std::vector<std::string>{"sound Hit", "burst 12", "flash Paddle", "shake"}));
   const float frame = host.runtime().Options().frameTime;
   const std::vector<double> delays = {0.0, 0.05, 0.1, 0.25};
   for (std::size_t i = 1; i < performed.size(); ++i) {
@@ -103,6 +103,7 @@ TEST_F(Feedbacks, ScaledDelaysWaitWhileTheGameIsPausedUnscaledOnesDoNot) {
   Time::SetTimeScale(1.0f);
   host.Frames(7);
   EXPECT_EQ(Names(), (std::vector<std::string>{"flash Paddle"}));
+  EXPECT_FALSE(performed[0].unscaled);
 
   performed.clear();
   player->unscaledTime = true;
@@ -110,6 +111,7 @@ TEST_F(Feedbacks, ScaledDelaysWaitWhileTheGameIsPausedUnscaledOnesDoNot) {
   player->Play();
   host.Frames(7);
   EXPECT_EQ(Names(), (std::vector<std::string>{"flash Paddle"}));
+  EXPECT_TRUE(performed[0].unscaled) << "the effect runs on the player's clock too";
 }
 
 TEST_F(Feedbacks, PlayingTwiceRunsTwoSequencesAlongside) {
@@ -167,7 +169,49 @@ TEST_F(Feedbacks, TargetedEffectsActOnTheirTargetOrTheirOwnObject) {
   Add<PunchFeedback>(0.0f)->target = body;
   Add<ColorFlashFeedback>(0.0f);
   player->Play();
-  EXPECT_EQ(Names(), (std::vector<std::string>{"punch Body", "flash Paddle"}));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"flash Paddle"}));
+  host.Frames(2);
+  EXPECT_NE(body->Transform().LocalScale(), glm::vec3(1.0f)) << "the punch swings its target";
+  EXPECT_EQ(object->Transform().LocalScale(), glm::vec3(1.0f));
+}
+
+TEST_F(Feedbacks, APunchSwingsOnThePlayersClockAndEndsAtRest) {
+  struct Case {
+    bool unscaled;
+    PunchProperty property;
+  };
+  for (const Case& c : {Case{false, PunchProperty::Scale}, Case{true, PunchProperty::Position}}) {
+    SCOPED_TRACE(c.unscaled);
+    GameObject* target = host.Create("Target");
+    target->Transform().SetLocalPosition({1.0f, 2.0f, 0.0f});
+    const glm::vec3 rest = c.property == PunchProperty::Scale ? glm::vec3(1.0f) : glm::vec3(1.0f, 2.0f, 0.0f);
+    auto value = [&] {
+      return c.property == PunchProperty::Scale ? target->Transform().LocalScale() : target->Transform().LocalPosition();
+    };
+    auto* punch = Add<PunchFeedback>(0.0f);
+    punch->target = target;
+    punch->property = c.property;
+    player->unscaledTime = c.unscaled;
+    Time::SetTimeScale(0.0f);
+    player->Play();
+    host.Frames(3);
+    EXPECT_EQ(value() != rest, c.unscaled) << "only a punch on real time moves while the game is paused";
+    Time::SetTimeScale(1.0f);
+    host.Frames(15);  // past the 0.2 s punch
+    EXPECT_EQ(value(), rest);
+    player->feedbacks.clear();
+  }
+}
+
+TEST_F(Feedbacks, APunchPlayedAgainMidSwingLeavesNoDrift) {
+  auto* punch = Add<PunchFeedback>(0.0f);
+  punch->punch = glm::vec3(0.5f);
+  for (int play = 0; play < 5; ++play) {
+    player->Play();
+    host.Frames(2 + play);  // each time caught somewhere in its swing
+  }
+  host.Frames(15);
+  EXPECT_EQ(object->Transform().LocalScale(), glm::vec3(1.0f));
 }
 
 TEST(FeedbackWithoutHandler, PlaysSilently) {
@@ -175,6 +219,7 @@ TEST(FeedbackWithoutHandler, PlaysSilently) {
   GameObject* object = host.Create("Brick");
   auto* player = object->AddComponent<FeedbackPlayer>();
   player->feedbacks.emplace_back(object->AddComponent<CameraShakeFeedback>());
+  CameraShakeFeedback::SetHandler(nullptr);  // the renderer serves shakes; take its handler away
   EXPECT_FALSE(CameraShakeFeedback::HasHandler());
   player->Play();
   host.Frames(1);

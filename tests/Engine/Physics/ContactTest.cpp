@@ -3,6 +3,8 @@
 // play without harm to what is still queued.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Time.hpp"
@@ -65,6 +67,34 @@ TEST(ContactTest, ColliderOnAChildReportsToItsObjectAndTheBodyObject) {
   ASSERT_EQ(wallCalls.size(), 1u);
   EXPECT_EQ(wallCalls[0].contact.otherObject, ball);  // the body's object, not the shape's
   EXPECT_EQ(wallCalls[0].contact.otherCollider->GameObject().Name(), "Shape");
+}
+
+// Runs its job once, from inside its first contact callback.
+class OnFirstContact : public Engine::Component {
+ public:
+  std::function<void()> job;
+  void OnContact(const Contact2D&) override {
+    if (job) std::exchange(job, nullptr)();
+  }
+};
+
+TEST(ContactTest, ACallbackMayMakeBodiesAndSwitchCollidersOn) {
+  PhysicsScene scene;
+  scene.Ball({0.0f, 0.0f}, {5.0f, 0.0f});
+  GameObject* wall = scene.Wall({2.0f, 0.0f}, {0.5f, 4.0f});
+  GameObject* back = scene.Wall({-2.0f, 0.0f}, {0.5f, 4.0f});
+  auto* backCollider = back->GetComponent<Engine::BoxCollider2D>();
+  backCollider->SetEnabled(false);
+  GameObject* made = nullptr;
+  wall->AddComponent<OnFirstContact>()->job = [&] {
+    made = scene.Ball({5.0f, 0.0f}, {5.0f, 0.0f});
+    backCollider->SetEnabled(true);
+  };
+  scene.Steps(80);
+
+  ASSERT_NE(made, nullptr);
+  EXPECT_GT(made->Transform().Position().x, 7.0f) << "the body made in the callback moves from the next step";
+  EXPECT_EQ(back->GetComponent<PhysicsRecorder>()->Count("contact"), 1) << "the wall switched on stops the ball";
 }
 
 enum class Removal { None, Deactivate, Destroy };

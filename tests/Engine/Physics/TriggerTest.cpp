@@ -100,3 +100,21 @@ TEST(TriggerTest, DeactivatingTheBallInsideEndsTheOverlapSilently) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TriggerTest, OnlyADynamicBodyMeetsAStaticTrigger) {
+  for (auto type : {Engine::RigidbodyType2D::Dynamic, Engine::RigidbodyType2D::Kinematic}) {
+    SCOPED_TRACE(Engine::ToString(type));
+    PhysicsScene scene;
+    GameObject* gate = Trigger(scene, {1.0f, 1.0f});
+    GameObject* pickup = scene.Ball({0.0f, 2.0f}, {0.0f, -6.0f});
+    pickup->GetComponent<Rigidbody2D>()->SetBodyType(type);
+    scene.Steps(60);
+    EXPECT_LT(pickup->Transform().Position().y, -2.0f) << "it fell through the gate";
+    const bool met = gate->GetComponent<PhysicsRecorder>()->Count("enter") == 1;
+    EXPECT_EQ(met, type == Engine::RigidbodyType2D::Dynamic);
+  }
+}
+
+}  // namespace

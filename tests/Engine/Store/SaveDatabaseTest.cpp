@@ -67,6 +67,14 @@ TEST_F(SaveDatabaseTest, ValuesSurviveClosingAndReopening) {
   EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
 }
 
+TEST_F(SaveDatabaseTest, TheFileIsKeptInWriteAheadLogMode) {
+  SaveDatabase db(DatabaseFile());
+  db.SetInt("CurrentLevelKey", 2);
+  // The journal mode is stored in the file: any other connection sees it.
+  EXPECT_EQ(Engine::SqliteConnection(DatabaseFile()).QueryText("PRAGMA journal_mode"), "wal");
+  EXPECT_TRUE(std::filesystem::exists(DatabaseFile() + "-wal"));
+}
+
 TEST_F(SaveDatabaseTest, AbsentKeysReadTheirDefaults) {
   SaveDatabase db(DatabaseFile());
   db.SetInt("Other", 9);

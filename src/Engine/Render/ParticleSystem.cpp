@@ -1,0 +1,86 @@
+#include "Engine/Render/ParticleSystem.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <numbers>
+
+#include "Engine/Core/Random.hpp"
+#include "Engine/Core/Time.hpp"
+#include "Engine/Data/Fields.hpp"
+#include "Engine/Data/ProjectSettings.hpp"
+#include "Engine/Render/RenderTarget.hpp"
+#include "Engine/Scene/TypeRegistry.hpp"
+
+namespace Engine {
+
+void ParticleSystem::Describe(Fields& fields) {
+  fields.Field("startColor", startColor);
+  fields.Field("startSpeed", startSpeed);
+  fields.Field("startLifetime", startLifetime);
+  fields.Field("startSize", startSize);
+  fields.Field("gravityModifier", gravityModifier);
+  fields.Field("burstCount", burstCount);
+  fields.Field("playOnEnable", playOnEnable);
+  fields.Field("sortingOrder", sortingOrder);
+  fields.Field("maxParticles", maxParticles);
+}
+
+void ParticleSystem::OnEnable() {
+  if (playOnEnable) Play();
+}
+
+// A pooled effect that is put away and taken out again starts a fresh burst.
+void ParticleSystem::OnDisable() { Clear(); }
+
+void ParticleSystem::OnUpdate() { Simulate(Time::DeltaTime()); }
+
+void ParticleSystem::Play() { Emit(burstCount); }
+
+void ParticleSystem::Emit(int count) {
+  count = std::min(count, maxParticles - ParticleCount());
+  const glm::vec3 origin = Transform().Position();
+  for (int i = 0; i < count; ++i) {
+    const float angle = Random::Range(0.0f, 2.0f * std::numbers::pi_v<float>);
+    _particles.push_back({origin, glm::vec3(std::cos(angle), std::sin(angle), 0.0f) * startSpeed, 0.0f});
+  }
+}
+
+void ParticleSystem::Clear() { _particles.clear(); }
+
+void ParticleSystem::Simulate(float dt) {
+  const glm::vec3 gravity(ProjectSettings::Current().gravity * gravityModifier, 0.0f);
+  for (Particle& p : _particles) {
+    p.velocity += gravity * dt;
+    p.position += p.velocity * dt;
+    p.age += dt;
+  }
+  std::erase_if(_particles, [&](const Particle& p) { return p.age >= startLifetime; });
+}
+
+void ParticleSystem::Draw(RenderTarget& target) const {
+  if (_particles.empty()) return;
+  const glm::mat4& view = target.View();
+  const float half = 0.5f * startSize * glm::length(glm::vec3(view[0]));
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;
+  vertices.reserve(_particles.size() * 4);
+  indices.reserve(_particles.size() * 6);
+  for (const Particle& p : _particles) {
+    const glm::vec2 c(view * glm::vec4(p.position, 1.0f));
+    Color color = startColor;
+    color.a *= 1.0f - p.age / std::max(startLifetime, 1e-4f);  // fades out over its life
+    const int base = int(vertices.size());
+    vertices.push_back({c + glm::vec2(-half, -half), color});
+    vertices.push_back({c + glm::vec2(half, -half), color});
+    vertices.push_back({c + glm::vec2(half, half), color});
+    vertices.push_back({c + glm::vec2(-half, half), color});
+    for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+  }
+  target.DrawGeometry(nullptr, vertices, indices);
+}
+
+}  // namespace Engine
+
+ENGINE_REGISTER_COMPONENT(Engine::ParticleSystem, "Engine.ParticleSystem", 0)

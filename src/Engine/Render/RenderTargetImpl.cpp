@@ -1,0 +1,162 @@
+#include "Engine/Render/RenderTargetImpl.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Core/Log.hpp"
+#include "Engine/Render/TextureImpl.hpp"
+
+namespace Engine {
+namespace {
+
+bool IsFull(Rect uv) { return uv == Rect{0, 0, 1, 1}; }
+
+}  // namespace
+
+std::unique_ptr<RenderTarget::Impl> RenderTarget::Impl::Offscreen(int width, int height) {
+  auto impl = std::make_unique<Impl>();
+  impl->Resize(width, height);
+  return impl;  // without a renderer every draw does nothing; Resize said why
+}
+
+std::unique_ptr<RenderTarget::Impl> RenderTarget::Impl::Windowed(const char* title, int width, int height) {
+  auto impl = std::make_unique<Impl>();
+  impl->video = std::make_unique<VideoSubsystem>();
+  if (impl->video->started)
+    impl->window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                        SDL_WINDOW_RESIZABLE));
+  if (!impl->window) {
+    Debug::LogWarning(std::string("Cannot open a window: ") + SDL_GetError());
+    return nullptr;
+  }
+  impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_ACCELERATED));
+  impl->software = !impl->renderer;
+  if (!impl->renderer) impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!impl->renderer) {
+    Debug::LogWarning(std::string("Cannot make a renderer for the window: ") + SDL_GetError());
+    return nullptr;
+  }
+  impl->SyncSize();
+  return impl;
+}
+
+RenderTarget::Impl::~Impl() {
+  Texture::Impl::ReleaseAllFor(renderer.get());
+}
+
+void RenderTarget::Impl::SyncSize() {
+  if (!window) return;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer.get(), &w, &h);
+  width = std::max(w, 1);
+  height = std::max(h, 1);
+}
+
+void RenderTarget::Impl::Resize(int w, int h) {
+  w = std::max(w, 1);
+  h = std::max(h, 1);
+  if (window) {
+    SDL_SetWindowSize(window.get(), w, h);
+    SyncSize();
+    return;
+  }
+  Texture::Impl::ReleaseAllFor(renderer.get());
+  renderer.reset();
+  surface.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, Sdl::PixelFormat));
+  if (surface) renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
+  if (!renderer) Debug::LogError(std::string("Cannot make the offscreen renderer: ") + SDL_GetError());
+  width = w;
+  height = h;
+  vertices.clear();
+  indices.clear();
+  batchTexture = nullptr;
+  ApplyClip();
+}
+
+void RenderTarget::Impl::Present() {
+  FlushBatch();
+  if (window) SDL_RenderPresent(renderer.get());
+  else SDL_RenderFlush(renderer.get());
+}
+
+SDL_FRect RenderTarget::Impl::ToSdl(Rect r) const { return {r.x, float(height) - (r.y + r.h), r.w, r.h}; }
+
+void RenderTarget::Impl::DrawImage(SDL_Texture* texture, const SDL_Rect* source, SDL_FRect destination,
+                                   Color tint, int flip) {
+  FlushBatch();
+  SDL_SetTextureColorMod(texture, tint.R8(), tint.G8(), tint.B8());
+  SDL_SetTextureAlphaMod(texture, tint.A8());
+  // Copies without a flip stay off the software renderer's rotate-and-flip path.
+  if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer.get(), texture, source, &destination);
+  else SDL_RenderCopyExF(renderer.get(), texture, source, &destination, 0.0, nullptr, SDL_RendererFlip(flip));
+}
+
+void RenderTarget::Impl::DrawRect(const Texture* texture, Rect r, Rect uv, Color color, bool flipX, bool flipY) {
+  if (!texture) {
+    FlushBatch();
+    const SDL_FRect rect = ToSdl(r);
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer.get(), color.R8(), color.G8(), color.B8(), color.A8());
+    SDL_RenderFillRectF(renderer.get(), &rect);
+    return;
+  }
+  Texture::Impl& t = texture->Internal();
+  if (software && IsFull(uv)) {
+    // A copy of the texture at the drawn size: an unscaled copy is the software renderer's fast path.
+    const float x0 = std::round(r.x), x1 = std::round(r.x + r.w);
+    const float y0 = std::round(r.y), y1 = std::round(r.y + r.h);
+    SDL_Texture* drawn = t.Get(renderer.get(), int(x1 - x0), int(y1 - y0), flipX, flipY);
+    if (drawn) DrawImage(drawn, nullptr, ToSdl({x0, y0, x1 - x0, y1 - y0}), color, SDL_FLIP_NONE);
+    return;
+  }
+  SDL_Texture* native = t.Native(renderer.get());
+  if (!native) return;
+  const SDL_Rect source{int(std::lround(uv.x * t.width)), int(std::lround(uv.y * t.height)),
+                        int(std::lround(uv.w * t.width)), int(std::lround(uv.h * t.height))};
+  const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  DrawImage(native, &source, ToSdl(r), color, flip);
+}
+
+void RenderTarget::Impl::AddGeometry(SDL_Texture* texture, std::span<const SDL_Vertex> added,
+                                     std::span<const int> addedIndices) {
+  if (texture != batchTexture) FlushBatch();
+  batchTexture = texture;
+  const int base = int(vertices.size());
+  vertices.insert(vertices.end(), added.begin(), added.end());
+  if (addedIndices.empty())
+    for (int i = 0; i < int(added.size()); ++i) indices.push_back(base + i);
+  else
+    for (int i : addedIndices) indices.push_back(base + i);
+}
+
+void RenderTarget::Impl::FlushBatch() {
+  if (indices.empty()) return;
+  if (batchTexture) {
+    SDL_SetTextureColorMod(batchTexture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(batchTexture, 255);
+  }
+  SDL_RenderGeometry(renderer.get(), batchTexture, vertices.data(), int(vertices.size()), indices.data(),
+                     int(indices.size()));
+  vertices.clear();
+  indices.clear();
+  batchTexture = nullptr;
+}
+
+void RenderTarget::Impl::ApplyClip() {
+  if (!renderer) return;
+  if (clips.empty()) {
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+    return;
+  }
+  const RectInt& c = clips.back();
+  // SDL reads an empty clip as "no clip": an empty one becomes a pixel outside the target.
+  const SDL_Rect rect = c.w > 0 && c.h > 0 ? SDL_Rect{c.x, height - (c.y + c.h), c.w, c.h} : SDL_Rect{-2, -2, 1, 1};
+  SDL_RenderSetClipRect(renderer.get(), &rect);
+}
+
+void RenderTarget::Impl::ResetClips() {
+  clips.clear();
+  ApplyClip();
+}
+
+}  // namespace Engine

@@ -1,0 +1,59 @@
+#pragma once
+// The SDL side of a RenderTarget (internal to Render): the window or offscreen
+// surface, the SDL renderer, the geometry batch and the clip stack.
+#include <glm/mat4x4.hpp>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "Engine/Render/RenderTarget.hpp"
+#include "Engine/Render/SdlHandles.hpp"
+
+namespace Engine {
+
+// Keeps SDL's video subsystem started while a window exists.
+struct VideoSubsystem {
+  VideoSubsystem() : started(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
+  ~VideoSubsystem() {
+    if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  VideoSubsystem(const VideoSubsystem&) = delete;
+  VideoSubsystem& operator=(const VideoSubsystem&) = delete;
+  bool started;
+};
+
+struct RenderTarget::Impl {
+  // A software renderer drawing into a surface of that size.
+  static std::unique_ptr<Impl> Offscreen(int width, int height);
+  // A resizable window with the accelerated renderer, else the software one;
+  // null (with a warning) when no window can be made.
+  static std::unique_ptr<Impl> Windowed(const char* title, int width, int height);
+  ~Impl();
+
+  void SyncSize();  // reads the window's drawable size
+  void Resize(int w, int h);
+  void Present();
+  SDL_FRect ToSdl(Rect screenRect) const;
+  void DrawImage(SDL_Texture* texture, const SDL_Rect* source, SDL_FRect destination, Color tint, int flip);
+  void DrawRect(const Texture* texture, Rect screenRect, Rect uv, Color color, bool flipX, bool flipY);
+  void AddGeometry(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+  void FlushBatch();
+  void ApplyClip();
+  void ResetClips();  // a new frame starts unclipped
+
+  std::unique_ptr<VideoSubsystem> video;
+  Sdl::WindowPtr window;
+  Sdl::SurfacePtr surface;
+  Sdl::RendererPtr renderer;  // last: destroyed before its surface and window
+  bool software = true;
+  int width = 0;
+  int height = 0;
+  glm::mat4 view{1.0f};
+  std::vector<RectInt> clips;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  SDL_Texture* batchTexture = nullptr;
+  std::vector<SDL_Vertex> scratch;  // one draw's vertices on their way into the batch
+};
+
+}  // namespace Engine

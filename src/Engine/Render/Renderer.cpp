@@ -1,0 +1,171 @@
+#include "Engine/Render/Renderer.hpp"
+
+#include <filesystem>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "Engine/Core/Log.hpp"
+#include "Engine/Input/Screen.hpp"
+#include "Engine/Render/Camera.hpp"
+#include "Engine/Render/CameraPass.hpp"
+#include "Engine/Render/RenderFeedbacks.hpp"
+#include "Engine/Render/RenderTargetImpl.hpp"
+#include "Engine/Render/Texture.hpp"
+#include "Engine/Scene/Runtime.hpp"
+
+namespace Engine {
+namespace {
+
+const bool registered = RegisterSystem(Renderer::Order, [](Runtime& runtime) {
+  return std::make_unique<Renderer>(runtime);
+});
+
+// The normal form of a relative path that stays inside the folder it is read
+// from; empty for any other.
+std::string InsideName(const std::string& relative) {
+  const std::filesystem::path path = std::filesystem::path(relative).lexically_normal();
+  const bool inside = !relative.empty() && path.is_relative() && *path.begin() != "..";
+  return inside ? path.generic_string() : std::string();
+}
+
+std::unique_ptr<RenderTarget::Impl> MakeTarget(bool headless) {
+  if (!headless) {
+    if (auto window = RenderTarget::Impl::Windowed("", Renderer::DefaultWidth, Renderer::DefaultHeight)) return window;
+    Debug::LogWarning("Drawing offscreen instead of in a window");
+  }
+  return RenderTarget::Impl::Offscreen(Renderer::DefaultWidth, Renderer::DefaultHeight);
+}
+
+}  // namespace
+
+Renderer::Renderer(Runtime& runtime)
+    : _runtime(runtime),
+      _target(std::make_unique<RenderTarget>(MakeTarget(runtime.Options().headless))),
+      _cameraPass(std::make_unique<CameraPass>()),
+      _feedbacks(std::make_unique<RenderFeedbacks>()),
+      _worldDrawers(std::make_shared<DrawerList>()),
+      _overlayDrawers(std::make_shared<DrawerList>()) {
+  Screen::SetSize(Width(), Height());
+}
+
+Renderer::~Renderer() = default;
+
+Renderer* Renderer::Current() {
+  Runtime* runtime = Runtime::Current();
+  return runtime ? runtime->System<Renderer>() : nullptr;
+}
+
+RenderTarget& Renderer::Target() { return *_target; }
+bool Renderer::IsOffscreen() const { return !_target->Internal().window; }
+bool Renderer::IsSoftware() const { return _target->IsSoftware(); }
+int Renderer::Width() const { return _target->Width(); }
+int Renderer::Height() const { return _target->Height(); }
+
+void Renderer::Resize(int width, int height) {
+  _target->Internal().Resize(width, height);
+  Screen::SetSize(Width(), Height());
+}
+
+void Renderer::SetWindowTitle(const std::string& title) {
+  if (SDL_Window* window = _target->Internal().window.get()) SDL_SetWindowTitle(window, title.c_str());
+}
+
+void Renderer::SetSkyMaterial(const Material* material) {
+  if (material) _sky = std::make_unique<Material>(*material);
+}
+
+const Material* Renderer::SkyMaterial() const { return _sky.get(); }
+
+DrawerHandle Renderer::AddWorldDrawer(int sortingOrder, DrawFn draw) {
+  return DrawerList::Add(_worldDrawers, sortingOrder, std::move(draw));
+}
+
+DrawerHandle Renderer::AddOverlayDrawer(int order, DrawFn draw) {
+  return DrawerList::Add(_overlayDrawers, order, std::move(draw));
+}
+
+std::shared_ptr<Texture> Renderer::LoadTexture(const std::string& name) {
+  const std::string key = InsideName(name);
+  if (key.empty()) {
+    Debug::LogWarning("Image \"" + name + "\" is not inside the assets folder");
+    return nullptr;
+  }
+  if (auto found = _textures.find(key); found != _textures.end()) return found->second;
+  auto texture = Texture::Load((std::filesystem::path(_runtime.Options().assetsDir) / key).string());
+  if (texture) _textures.emplace(key, texture);
+  return texture;
+}
+
+bool Renderer::SaveScreenshot(const std::string& path) {
+  if (IsOffscreen()) return _target->ReadPixels().SavePng(path);
+  _pendingShots.push_back(path);
+  return true;
+}
+
+void Renderer::Render() {
+  SyncScreen();
+  DrawFrame();
+  WritePendingScreenshots();
+  _target->Internal().Present();
+}
+
+void Renderer::Shutdown() {
+  if (_pendingShots.empty()) return;
+  DrawFrame();
+  WritePendingScreenshots();
+}
+
+void Renderer::DrawFrame() {
+  _target->Internal().ResetClips();
+  const Camera* camera = Camera::Main();
+  ClearWithSky(camera);
+  DrawCameraPass(camera);
+  DrawOverlays();
+  RunImageEffects(camera);
+  _target->Flush();
+}
+
+void Renderer::ClearWithSky(const Camera* camera) {
+  _target->SetView(glm::mat4(1.0f));
+  const Color color = _sky ? _sky->color : camera ? camera->backgroundColor : Color::Black();
+  _target->Clear({color.r, color.g, color.b, 1.0f});  // the frame itself stays opaque
+  if (_sky) _target->Blit(*_sky);                     // a sky with a shader draws over its colour
+}
+
+void Renderer::DrawCameraPass(const Camera* camera) {
+  if (!camera) return;
+  _feedbacks->Advance();
+  const glm::vec2 shake = _feedbacks->ShakeOffset() * camera->PixelsPerUnit();
+  _target->SetView(glm::translate(glm::mat4(1.0f), glm::vec3(shake, 0.0f)) * camera->WorldToScreenMatrix());
+  _cameraPass->Draw(_runtime, _worldDrawers, *_feedbacks, *_target);
+}
+
+void Renderer::DrawOverlays() {
+  _target->SetView(glm::mat4(1.0f));
+  for (const DrawerList::Entry& entry : _overlayDrawers->Sorted())
+    if (_overlayDrawers->Contains(entry.sequence)) entry.draw(*_target);
+  _target->Flush();
+}
+
+void Renderer::RunImageEffects(const Camera* camera) {
+  if (!camera) return;
+  _target->SetView(glm::mat4(1.0f));
+  std::vector<Component*> effects;  // a callback may add components
+  for (const auto& component : camera->GameObject().Components()) effects.push_back(component.get());
+  for (Component* effect : effects)
+    if (effect->IsActiveAndEnabled()) effect->OnAfterRender(*_target);
+}
+
+void Renderer::WritePendingScreenshots() {
+  if (_pendingShots.empty()) return;
+  const Image frame = _target->ReadPixels();
+  for (const std::string& path : _pendingShots) frame.SavePng(path);
+  _pendingShots.clear();
+}
+
+void Renderer::SyncScreen() {
+  if (IsOffscreen()) return;
+  _target->Internal().SyncSize();
+  Screen::SetSize(Width(), Height());
+}
+
+}  // namespace Engine

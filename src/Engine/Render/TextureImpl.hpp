@@ -1,0 +1,50 @@
+#pragma once
+// The renderer's side of a Texture (internal to Render). The pixels stay in
+// memory; each drawn form (a size and flips) is an SDL texture of the renderer
+// that drew it, refreshed only where UpdateRect changed pixels since.
+#include <cstdint>
+#include <vector>
+
+#include "Engine/Render/RenderTypes.hpp"
+#include "Engine/Render/SdlHandles.hpp"
+#include "Engine/Render/Texture.hpp"
+
+namespace Engine {
+
+struct Texture::Impl {
+  struct Form {
+    int width, height;
+    bool flipX, flipY;
+    Sdl::TexturePtr texture;
+    RectInt dirty;  // texels changed since the last upload (top-left origin); empty: none
+    unsigned long long lastUse;
+  };
+
+  Impl(int w, int h);
+  ~Impl();
+
+  int width;
+  int height;
+  std::vector<std::uint8_t> pixels;  // RGBA8, top row first
+
+  // The SDL texture of this picture at the given drawn size and flips, up to date.
+  // Null when the renderer cannot make it.
+  SDL_Texture* Get(SDL_Renderer* renderer, int w, int h, bool flipX, bool flipY);
+  SDL_Texture* Native(SDL_Renderer* renderer) { return Get(renderer, width, height, false, false); }
+  void MarkDirty(RectInt texels);
+  void ReleaseDevice();
+
+  // Drops every SDL texture made for that renderer (before it is destroyed).
+  static void ReleaseAllFor(SDL_Renderer* renderer);
+
+ private:
+  Form* Find(int w, int h, bool flipX, bool flipY);
+  Form* Make(int w, int h, bool flipX, bool flipY);
+  void Upload(Form& form);
+
+  SDL_Renderer* _owner = nullptr;
+  std::vector<Form> _forms;
+  unsigned long long _useClock = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,96 @@
+#include "Engine/UI/Font.hpp"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <utility>
+
+#include "Engine/Core/Log.hpp"
+
+namespace Engine {
+namespace {
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// Straight-alpha "over" of one RGBA8 pixel onto another.
+void BlendOver(std::uint8_t* dst, const std::uint8_t* src) {
+  const float sa = src[3] / 255.0f, da = dst[3] / 255.0f;
+  const float outA = sa + da * (1.0f - sa);
+  if (outA <= 0.0f) return;
+  for (int c = 0; c < 3; ++c)
+    dst[c] = std::uint8_t((src[c] * sa + dst[c] * da * (1.0f - sa)) / outA + 0.5f);
+  dst[3] = std::uint8_t(outA * 255.0f + 0.5f);
+}
+
+}  // namespace
+
+// The library stays initialised while a font is open (TTF_Init counts its calls).
+struct Font::Handle {
+  TTF_Font* font = nullptr;
+  explicit Handle(TTF_Font* f) : font(f) {}
+  ~Handle() {
+    TTF_CloseFont(font);
+    TTF_Quit();
+  }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+};
+
+std::shared_ptr<Font> Font::Get(const std::string& path, int pixelSize) {
+  static std::map<std::pair<std::string, int>, std::weak_ptr<Font>> open;
+  const auto key = std::pair(path, pixelSize);
+  if (std::shared_ptr<Font> shared = open[key].lock()) return shared;
+  if (pixelSize < 1) {
+    Debug::LogWarning("Cannot use font size " + std::to_string(pixelSize) + " for " + path);
+    return nullptr;
+  }
+  if (TTF_Init() != 0) {
+    Debug::LogWarning(std::string("Cannot start the font library: ") + TTF_GetError());
+    return nullptr;
+  }
+  TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+  if (!font) {
+    Debug::LogWarning("Cannot open font " + path + ": " + TTF_GetError());
+    TTF_Quit();
+    return nullptr;
+  }
+  std::shared_ptr<Font> shared(new Font(std::make_unique<Handle>(font), pixelSize));
+  open[key] = shared;
+  return shared;
+}
+
+Font::Font(std::unique_ptr<Handle> handle, int pixelSize) : _handle(std::move(handle)), _pixelSize(pixelSize) {}
+Font::~Font() = default;
+
+int Font::LineHeight() const { return TTF_FontLineSkip(_handle->font); }
+
+int Font::Width(std::string_view text) const {
+  if (text.empty()) return 0;
+  int w = 0, h = 0;
+  if (TTF_SizeUTF8(_handle->font, std::string(text).c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
+void Font::Draw(Image& image, int x, int y, std::string_view text, Color color) const {
+  if (text.empty()) return;
+  const SDL_Color fg{color.R8(), color.G8(), color.B8(), color.A8()};
+  SurfacePtr glyphs(TTF_RenderUTF8_Blended(_handle->font, std::string(text).c_str(), fg));
+  SurfacePtr rgba(glyphs ? SDL_ConvertSurfaceFormat(glyphs.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+  if (!rgba) return;
+  for (int row = 0; row < rgba->h; ++row) {
+    const int ty = y + row;
+    if (ty < 0 || ty >= image.height) continue;
+    const auto* src = static_cast<const std::uint8_t*>(rgba->pixels) + std::ptrdiff_t(row) * rgba->pitch;
+    for (int col = 0; col < rgba->w; ++col) {
+      const int tx = x + col;
+      if (tx < 0 || tx >= image.width) continue;
+      BlendOver(&image.rgba[(std::size_t(ty) * image.width + tx) * 4], src + col * 4);
+    }
+  }
+}
+
+}  // namespace Engine

@@ -1,0 +1,36 @@
+#pragma once
+// A TrueType font at one pixel size (SDL2_ttf). Fonts are shared: every Get of
+// the same file and size while one is held returns that one. Text is UTF-8.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Engine/Core/Color.hpp"
+#include "Engine/Render/Image.hpp"
+
+namespace Engine {
+
+class Font {
+ public:
+  // Null, with a warning, when the file cannot be opened as a font or the size is below 1.
+  static std::shared_ptr<Font> Get(const std::string& path, int pixelSize);
+  ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  int PixelSize() const { return _pixelSize; }
+  int LineHeight() const;  // pixels from one line's top to the next one's
+  int Width(std::string_view text) const;
+  // Draws text with its top-left corner at (x, y) of the image (rows top
+  // first), blended over what is there; what falls outside is dropped.
+  void Draw(Image& image, int x, int y, std::string_view text, Color color) const;
+
+ private:
+  struct Handle;
+  Font(std::unique_ptr<Handle> handle, int pixelSize);
+
+  std::unique_ptr<Handle> _handle;
+  int _pixelSize;
+};
+
+}  // namespace Engine

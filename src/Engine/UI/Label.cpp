@@ -1,0 +1,95 @@
+#include "Engine/UI/Label.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "Engine/Data/Fields.hpp"
+#include "Engine/Data/ProjectSettings.hpp"
+#include "Engine/Render/RenderTarget.hpp"
+#include "Engine/Render/Texture.hpp"
+#include "Engine/Scene/GameObject.hpp"
+#include "Engine/Scene/TypeRegistry.hpp"
+#include "Engine/UI/Font.hpp"
+#include "Engine/UI/TextLayout.hpp"
+#include "Engine/UI/UILayout.hpp"
+
+ENGINE_REGISTER_COMPONENT(Engine::Label, "Engine.Label", 0)
+
+namespace Engine {
+
+namespace {
+
+Color Opaque(Color c) { return {c.r, c.g, c.b, 1.0f}; }
+
+}  // namespace
+
+std::vector<TextSpan> Label::SpansOver(Color base) const {
+  if (!richText) return _text.empty() ? std::vector<TextSpan>{} : std::vector<TextSpan>{{_text, base}};
+  return ParseRichText(_text, base);
+}
+
+const std::shared_ptr<Texture>& Label::TextTexture(float pixelsPerUnit) {
+  const Shown shown = WhatShows(pixelsPerUnit);
+  if (!(shown == _shown)) Remake(shown);
+  return _texture;
+}
+
+Label::Shown Label::WhatShows(float pixelsPerUnit) const {
+  const float width = UILayout::Size(GameObject()).x * pixelsPerUnit;
+  return {_text,
+          richText,
+          Opaque(color),
+          ProjectSettings::Current().fontPath,
+          int(std::lround(fontSize * pixelsPerUnit)),
+          std::max(int(std::floor(width + 0.01f)), 1),  // the 0.01 keeps 99.999... from losing a pixel
+          alignment};
+}
+
+void Label::Remake(const Shown& shown) {
+  _shown = shown;
+  _texture.reset();
+  const std::vector<TextSpan> spans = SpansOver(shown.opaqueColor);
+  if (spans.empty() || shown.pixelSize < 1) return;
+  _font = Font::Get(shown.fontPath, shown.pixelSize);
+  if (!_font) return;
+  const TextBlock block = LayoutText(spans, *_font, shown.wrapWidth, AlignmentFraction(alignment).x);
+  const Image image = DrawTextBlock(block, *_font);
+  _texture = std::make_shared<Texture>(image.width, image.height, image.rgba.data(), image.width * 4);
+}
+
+void Label::Draw(RenderTarget& target, float groupAlpha) {
+  const glm::mat4 toScreen = target.View() * Transform().LocalToWorldMatrix();
+  const float pixelsPerUnit = glm::length(glm::vec3(toScreen[0]));
+  if (pixelsPerUnit <= 0.0f) return;
+  const std::shared_ptr<Texture>& texture = TextTexture(pixelsPerUnit);
+  if (!texture) return;
+  // The text's colours are in the texture; the state tint and the alphas go on top.
+  Color tint = StateTint();
+  tint.a *= color.a * groupAlpha;
+  if (tint.a <= 0.0f) return;
+  const UIRect local = UILayout::LocalRect(GameObject());
+  const glm::vec2 size = glm::vec2(texture->Width(), texture->Height()) / pixelsPerUnit;
+  glm::vec2 corner = local.min + (local.Size() - size) * AlignmentFraction(alignment);
+  // On whole screen pixels, so an upright label is a plain copy of its texture.
+  const glm::vec4 onScreen = toScreen * glm::vec4(corner, 0.0f, 1.0f);
+  corner += (glm::round(glm::vec2(onScreen)) - glm::vec2(onScreen)) / pixelsPerUnit;
+  Quad quad;
+  quad.texture = texture.get();
+  quad.model = glm::translate(Transform().LocalToWorldMatrix(), glm::vec3(corner, 0.0f));
+  quad.size = size;
+  quad.pivot = {0.0f, 0.0f};
+  quad.color = tint;
+  target.DrawQuad(quad);
+}
+
+void Label::Describe(Fields& fields) {
+  Graphic::Describe(fields);
+  fields.Field("text", _text);
+  fields.Field("fontSize", fontSize);
+  fields.Field("alignment", alignment);
+  fields.Field("richText", richText);
+}
+
+}  // namespace Engine

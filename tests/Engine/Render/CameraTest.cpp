@@ -1,0 +1,84 @@
+#include "Engine/Render/Camera.hpp"
+
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include "Engine/Input/Screen.hpp"
+#include "Engine/Scene/Transform.hpp"
+#include "RenderScene.hpp"
+
+namespace {
+
+using namespace Engine;
+
+class CameraTest : public Engine::Testing::RenderScene {};
+
+void ExpectNear(glm::vec3 actual, glm::vec3 expected) {
+  EXPECT_LT(glm::length(actual - expected), 1e-4f) << actual.x << ", " << actual.y << ", " << actual.z;
+}
+
+TEST_F(CameraTest, ScreenFollowsTheTargetAndSetsPixelsPerUnit) {
+  EXPECT_EQ(Screen::Size(), glm::vec2(Width, Height));
+  EXPECT_FLOAT_EQ(camera->PixelsPerUnit(), PixelsPerUnit);
+  renderer().Resize(300, 400);
+  EXPECT_EQ(Screen::Size(), glm::vec2(300, 400));
+  EXPECT_FLOAT_EQ(camera->PixelsPerUnit(), 40.0f);  // the height always shows ten units
+}
+
+struct PlaneCase {
+  glm::vec3 cameraPosition;
+  glm::vec3 cameraEuler;
+  glm::vec2 screen;
+  glm::vec3 world;
+};
+
+class PlaneHit : public CameraTest, public ::testing::WithParamInterface<PlaneCase> {};
+
+TEST_P(PlaneHit, TheRayThroughAScreenPointMeetsThePlane) {
+  const PlaneCase& c = GetParam();
+  camera->Transform().SetPosition(c.cameraPosition);
+  camera->Transform().SetEulerAngles(c.cameraEuler);
+  ExpectNear(camera->GetWorldPositionOnPlane(c.screen), c.world);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlaneHit,
+    ::testing::Values(PlaneCase{{0, 0, -10}, {0, 0, 0}, {50, 100}, {0, 0, 0}},     // the centre
+                      PlaneCase{{0, 0, -10}, {0, 0, 0}, {0, 0}, {-2.5f, -5, 0}},   // the lower-left corner
+                      PlaneCase{{0, 0, -10}, {0, 0, 0}, {90, 160}, {2, 3, 0}},     // 20 pixels a unit
+                      PlaneCase{{3, 1, -10}, {0, 0, 0}, {70, 100}, {4, 1, 0}},     // a moved camera
+                      PlaneCase{{0, 0, -10}, {0, 0, 90}, {70, 100}, {0, 1, 0}},    // rolled: screen right is world up
+                      PlaneCase{{0, 0, -5}, {45, 0, 0}, {50, 100}, {0, -5, 0}}));  // tilted down onto the plane
+
+TEST_F(CameraTest, WorldToScreenPointIsTheInverseOfThePlaneHit) {
+  camera->Transform().SetPosition({1.5f, -2.0f, -10.0f});
+  const glm::vec3 screen = camera->WorldToScreenPoint({0.5f, 1.25f, 0.0f});
+  EXPECT_FLOAT_EQ(screen.z, 10.0f);  // the distance in front of the camera
+  ExpectNear(camera->GetWorldPositionOnPlane({screen.x, screen.y}), {0.5f, 1.25f, 0.0f});
+}
+
+TEST_F(CameraTest, APlaneAlongTheViewGivesTheRayOrigin) {
+  camera->Transform().SetEulerAngles({90.0f, 0.0f, 0.0f});  // looking along the plane z = 0
+  const Ray ray = camera->ScreenPointToRay({50, 100});
+  ExpectNear(camera->GetWorldPositionOnPlane({50, 100}), ray.origin);
+}
+
+TEST_F(CameraTest, MainPrefersTheTaggedCameraAndSkipsDisabledOnes) {
+  Camera* other = host.Create("Other")->AddComponent<Camera>();
+  EXPECT_EQ(Camera::Main(), camera);
+  camera->SetEnabled(false);
+  EXPECT_EQ(Camera::Main(), other);
+  other->SetEnabled(false);
+  EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+TEST_F(CameraTest, TheCameraPositionMovesTheImage) {
+  Sprite("Red", Color::Red(), {0.0f, 0.0f});
+  camera->Transform().SetPosition({1.0f, 0.0f, -10.0f});  // the sprite moves 20 pixels left
+  host.Frames(1);
+  EXPECT_TRUE(Engine::Testing::ColorNear(Pixel(32, 100), Color::Red()));
+  EXPECT_TRUE(Engine::Testing::ColorNear(Pixel(45, 100), Color::Black()));
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+#include "Engine/Render/Renderer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Engine/Render/Screenshot.hpp"
+#include "Engine/Scene/Transform.hpp"
+#include "RenderScene.hpp"
+#include "TempFolder.hpp"
+
+namespace {
+
+using namespace Engine;
+using Engine::Testing::ColorNear;
+using Engine::Testing::SolidTexture;
+using Engine::Testing::TempFolder;
+using Engine::Testing::TestHost;
+
+class RendererTest : public Engine::Testing::RenderScene {};
+
+TEST(RendererSystem, EveryRuntimeHasAnOffscreenSoftwareRendererWhenHeadless) {
+  EXPECT_EQ(Renderer::Current(), nullptr);
+  TestHost host;
+  Renderer* renderer = Renderer::Current();
+  ASSERT_NE(renderer, nullptr);
+  EXPECT_EQ(renderer, host.runtime().System<Renderer>());
+  EXPECT_TRUE(renderer->IsOffscreen());
+  EXPECT_TRUE(renderer->IsSoftware());
+  EXPECT_EQ(renderer->Width(), 540);
+  EXPECT_EQ(renderer->Height(), 960);
+}
+
+TEST_F(RendererTest, WorldDrawersTakeTheirPlaceAmongSpritesBySortingOrder) {
+  Sprite("Red", Color::Red(), {0.0f, 0.0f}, 1);
+  auto fill = [](RenderTarget& target) {
+    Quad quad;  // one world unit at the origin, through the camera's view
+    quad.color = Color::Blue();
+    target.DrawQuad(quad);
+  };
+  DrawerHandle below = renderer().AddWorldDrawer(1, fill);  // ties: sprites first
+  EXPECT_TRUE(ColorNear(Draw(50, 100), Color::Blue()));
+  below.SetOrder(0);
+  EXPECT_TRUE(ColorNear(Draw(50, 100), Color::Red()));
+  EXPECT_TRUE(below.IsRegistered());
+}
+
+TEST_F(RendererTest, OverlaysDrawInScreenPixelsAfterTheWorldInTheirOrder) {
+  Sprite("Red", Color::Red(), {0.0f, 0.0f}, 100);
+  std::vector<int> calls;
+  DrawerHandle top = renderer().AddOverlayDrawer(5, [&](RenderTarget& target) {
+    calls.push_back(5);
+    target.FillRect({0, 0, 55, 105}, Color::Green());
+  });
+  DrawerHandle under = renderer().AddOverlayDrawer(-5, [&](RenderTarget& target) {
+    calls.push_back(-5);
+    EXPECT_EQ(target.View(), glm::mat4(1.0f));
+    target.FillRect({0, 0, 100, 200}, Color::Blue());
+  });
+  host.Frames(1);
+  EXPECT_EQ(calls, (std::vector<int>{-5, 5}));
+  EXPECT_TRUE(ColorNear(Pixel(54, 104), Color::Green()));
+  EXPECT_TRUE(ColorNear(Pixel(56, 100), Color::Blue()));
+}
+
+TEST_F(RendererTest, AHandleUnregistersWhenResetMovedFromOrDestroyed) {
+  int calls = 0;
+  DrawerHandle first = renderer().AddOverlayDrawer(0, [&](RenderTarget&) { ++calls; });
+  DrawerHandle moved = std::move(first);
+  EXPECT_FALSE(first.IsRegistered());
+  host.Frames(1);
+  EXPECT_EQ(calls, 1);
+  moved.Reset();
+  host.Frames(1);
+  EXPECT_EQ(calls, 1);
+  {
+    DrawerHandle scoped = renderer().AddOverlayDrawer(0, [&](RenderTarget&) { ++calls; });
+  }
+  host.Frames(1);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(RendererTest, ADrawerRemovedDuringTheFrameIsNotCalledAfterwards) {
+  int later = 0;
+  DrawerHandle second;
+  DrawerHandle first = renderer().AddOverlayDrawer(0, [&](RenderTarget&) { second.Reset(); });
+  second = renderer().AddOverlayDrawer(1, [&](RenderTarget&) { ++later; });
+  host.Frames(1);
+  EXPECT_EQ(later, 0);
+}
+
+TEST(DrawerHandle, OutlivesItsRenderer) {
+  DrawerHandle handle;
+  {
+    TestHost host;
+    handle = Renderer::Current()->AddOverlayDrawer(0, [](RenderTarget&) {});
+    EXPECT_TRUE(handle.IsRegistered());
+  }
+  EXPECT_FALSE(handle.IsRegistered());
+  handle.SetOrder(3);
+  handle.Reset();
+}
+
+TEST_F(RendererTest, ClipsIntersectAndPopRestores) {
+  DrawerHandle drawer = renderer().AddOverlayDrawer(0, [](RenderTarget& target) {
+    target.PushClip({10, 10, 40, 40});
+    target.PushClip({30, 30, 40, 40});  // together: 30..50
+    target.FillRect({0, 0, 100, 200}, Color::Red());
+    target.PushClip({80, 80, 5, 5});  // nothing in common: nothing drawn
+    target.FillRect({0, 0, 100, 200}, Color::Blue());
+    target.PopClip();
+    target.PopClip();
+    target.FillRect({0, 0, 20, 20}, Color::Green());  // clipped to 10..50
+    target.PopClip();
+    target.PopClip();  // one too many does nothing
+  });
+  host.Frames(1);
+  EXPECT_TRUE(ColorNear(Pixel(40, 40), Color::Red()));
+  EXPECT_TRUE(ColorNear(Pixel(25, 25), Color::Black()));
+  EXPECT_TRUE(ColorNear(Pixel(55, 55), Color::Black()));
+  EXPECT_TRUE(ColorNear(Pixel(82, 82), Color::Black()));
+  EXPECT_TRUE(ColorNear(Pixel(15, 15), Color::Green()));
+  EXPECT_TRUE(ColorNear(Pixel(5, 5), Color::Black()));
+}
+
+TEST_F(RendererTest, GeometryAndTexturesDrawInScreenPixels) {
+  auto red = SolidTexture(4, 4, Color::Red());
+  DrawerHandle drawer = renderer().AddOverlayDrawer(0, [&](RenderTarget& target) {
+    const Vertex triangle[] = {{{0, 0}, Color::Green()}, {{40, 0}, Color::Green()}, {{0, 40}, Color::Green()}};
+    target.DrawGeometry(nullptr, triangle);
+    target.DrawTexture(*red, {60, 150, 30, 30}, Color::White());
+    target.DrawTexture(*red, {60, 100, 30, 30}, Color::Blue());  // a tint that takes the red away
+  });
+  host.Frames(1);
+  EXPECT_TRUE(ColorNear(Pixel(5, 5), Color::Green()));
+  EXPECT_TRUE(ColorNear(Pixel(35, 35), Color::Black()));
+  EXPECT_TRUE(ColorNear(Pixel(75, 165), Color::Red()));
+  EXPECT_TRUE(ColorNear(Pixel(75, 115), Color::Black()));
+  EXPECT_TRUE(ColorNear(Pixel(75, 140), Color::Black()));
+}
+
+TEST_F(RendererTest, ResizeMakesANewSurfaceOfThatSize) {
+  renderer().Resize(64, 32);
+  EXPECT_EQ(target().Width(), 64);
+  EXPECT_EQ(target().Height(), 32);
+  camera->backgroundColor = Color::Green();
+  EXPECT_TRUE(ColorNear(Draw(63, 31), Color::Green()));
+  EXPECT_EQ(target().ReadPixels().width, 64);
+  EXPECT_EQ(Pixel(64, 0), Color::Clear());
+}
+
+TEST_F(RendererTest, AScreenshotIsAReadablePngOfTheLastFrame) {
+  TempFolder folder;
+  Sprite("Red", Color::Red(), {1.0f, 2.0f});
+  host.Frames(1);
+  const std::string path = folder.File("shot.png");
+  ASSERT_TRUE(Screenshot::Save(path));
+  const std::optional<Image> image = Image::LoadPng(path);
+  ASSERT_TRUE(image.has_value());
+  EXPECT_EQ(image->width, Width);
+  EXPECT_EQ(image->height, Height);
+  EXPECT_TRUE(ColorNear(image->At(70, Height - 1 - 140), Color::Red()));  // rows top first
+  EXPECT_TRUE(ColorNear(image->At(5, 5), Color::Black()));
+  EXPECT_EQ(image->At(-1, 0), Color::Clear());
+}
+
+TEST_F(RendererTest, AScreenshotThatCannotBeWrittenSaysSo) {
+  EXPECT_FALSE(Screenshot::Save("/nonexistent-folder/shot.png"));
+  EXPECT_TRUE(host.log().Contains(LogLevel::Warning, "Cannot write /nonexistent-folder/shot.png"));
+  EXPECT_FALSE(Image{}.SavePng("/tmp/empty.png"));
+  EXPECT_FALSE(Image::LoadPng("/nonexistent-folder/shot.png").has_value());
+}
+
+TEST(Screenshot, NeedsARenderer) {
+  Engine::LogCapture log;
+  Debug::SetConsoleEnabled(false);
+  EXPECT_FALSE(Screenshot::Save("/tmp/never.png"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "No renderer"));
+  Debug::SetConsoleEnabled(true);
+}
+
+TEST(RendererTextures, LoadPngsUnderTheAssetsFolderOnceAndRefuseOthers) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder.Path() / "sprites");
+  Image red{2, 3, {}};
+  for (int i = 0; i < 6; ++i) red.rgba.insert(red.rgba.end(), {255, 0, 0, 255});
+  ASSERT_TRUE(red.SavePng(folder.File("sprites/red.png")));
+  RuntimeOptions options = TestHost::DefaultOptions();
+  options.assetsDir = folder.Path().string();
+  TestHost host(options);
+  Renderer& renderer = *Renderer::Current();
+
+  const std::shared_ptr<Texture> texture = renderer.LoadTexture("sprites/red.png");
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->Width(), 2);
+  EXPECT_EQ(texture->Height(), 3);
+  EXPECT_EQ(texture->Pixels()[0], 255);
+  EXPECT_EQ(renderer.LoadTexture("sprites/red.png"), texture);
+  EXPECT_EQ(renderer.LoadTexture("sprites/./red.png"), texture);
+
+  for (const char* bad : {"../red.png", "sprites/../../red.png", "/etc/passwd", ""}) {
+    EXPECT_EQ(renderer.LoadTexture(bad), nullptr) << bad;
+    EXPECT_TRUE(host.log().Contains(LogLevel::Warning, "is not inside the assets folder")) << bad;
+    host.log().Clear();
+  }
+  EXPECT_EQ(renderer.LoadTexture("sprites/missing.png"), nullptr);
+  EXPECT_TRUE(host.log().Contains(LogLevel::Warning, "Cannot load image"));
+}
+
+TEST(RendererTextures, ASpriteLoadsItsImageWhenCreated) {
+  TempFolder folder;
+  Image blue{1, 1, {0, 0, 255, 255}};
+  ASSERT_TRUE(blue.SavePng(folder.File("blue.png")));
+  RuntimeOptions options = TestHost::DefaultOptions();
+  options.assetsDir = folder.Path().string();
+  TestHost host(options);
+  auto object = std::make_unique<GameObject>("Blue");
+  auto* sprite = object->AddComponent<SpriteRenderer>();
+  sprite->sprite = "blue.png";
+  sprite->pixelsPerUnit = 1.0f;
+  host.runtime().Adopt(std::move(object));
+  ASSERT_NE(sprite->GetTexture(), nullptr);
+  EXPECT_EQ(sprite->LocalSize(), glm::vec2(1.0f));
+  EXPECT_FALSE(sprite->LoadSprite("nothing.png"));
+  EXPECT_EQ(sprite->sprite, "blue.png");  // a failed load keeps what it had
+}
+
+}  // namespace

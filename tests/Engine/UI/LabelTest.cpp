@@ -1,0 +1,114 @@
+// Labels drawn offscreen on the 540 x 960 test canvas (one canvas unit is half a pixel).
+#include "Engine/UI/Label.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "Engine/Render/RenderTarget.hpp"
+#include "Engine/Render/Renderer.hpp"
+#include "Engine/Render/Texture.hpp"
+#include "Engine/UI/CanvasGroup.hpp"
+#include "UITestScene.hpp"
+
+namespace Engine {
+namespace {
+
+// The pixels of the frame that pass a test, and their bounds (y up).
+struct Lit {
+  int count = 0;
+  int minX = 1 << 20, maxX = -1, minY = 1 << 20, maxY = -1;
+};
+
+Lit FindPixels(const std::function<bool(Color)>& test) {
+  const Image frame = Renderer::Current()->Target().ReadPixels();
+  Lit lit;
+  for (int row = 0; row < frame.height; ++row)
+    for (int x = 0; x < frame.width; ++x) {
+      if (!test(frame.At(x, row))) continue;
+      const int y = frame.height - 1 - row;
+      ++lit.count;
+      lit.minX = std::min(lit.minX, x), lit.maxX = std::max(lit.maxX, x);
+      lit.minY = std::min(lit.minY, y), lit.maxY = std::max(lit.maxY, y);
+    }
+  return lit;
+}
+
+bool IsRed(Color c) { return c.r > 0.8f && c.g < 0.1f && c.b < 0.1f; }
+bool IsBlue(Color c) { return c.b > 0.8f && c.r < 0.1f && c.g < 0.1f; }
+bool IsDrawn(Color c) { return c.r + c.g + c.b > 0.1f; }
+
+class LabelTest : public ::testing::Test {
+ protected:
+  Label* MakeLabel(const std::string& text, glm::vec2 size, float fontSize) {
+    GameObject* box = ui.Box("Label", {0, 0}, size);
+    Label* label = box->AddComponent<Label>();
+    label->SetText(text);
+    label->fontSize = fontSize;
+    return label;
+  }
+  Testing::UITestScene ui;
+};
+
+TEST_F(LabelTest, ColouredSpansDrawInTheirColoursSideBySideInsideTheRectangle) {
+  MakeLabel("<color=red>HHH</color> <color=#0000FF>HHH</color>", {1000, 300}, 100);  // x 20..520, y 405..555
+  ui.host.Frames(1);
+  const Lit red = FindPixels(IsRed), blue = FindPixels(IsBlue), all = FindPixels(IsDrawn);
+  EXPECT_GT(red.count, 300);
+  EXPECT_GT(blue.count, 300);
+  EXPECT_LT(red.maxX, blue.minX);  // red on the left, blue on the right
+  EXPECT_EQ(FindPixels([](Color c) { return c.g > 0.1f; }).count, 0);  // nothing white or green
+  EXPECT_GE(all.minX, 20);
+  EXPECT_LE(all.maxX, 520);
+  EXPECT_GE(all.minY, 405);
+  EXPECT_LE(all.maxY, 555);
+  EXPECT_NEAR((all.minX + all.maxX) / 2.0f, 270.0f, 3.0f);  // centred
+  EXPECT_NEAR((all.minY + all.maxY) / 2.0f, 480.0f, 6.0f);
+}
+
+TEST_F(LabelTest, AlignmentPlacesTheTextAndTintAndAlphasApplyOnTop) {
+  Label* label = MakeLabel("Top left", {400, 400}, 60);  // x 170..370, y 380..580
+  label->alignment = UIAlignment::UpperLeft;
+  ui.host.Frames(1);
+  const Lit placed = FindPixels(IsDrawn);
+  EXPECT_GE(placed.minX, 170);
+  EXPECT_LE(placed.minX, 175);
+  EXPECT_LE(placed.maxY, 580);
+  EXPECT_GE(placed.maxY, 570);
+
+  label->SetStateTint(Color::Red());
+  ui.host.Frames(1);
+  EXPECT_EQ(FindPixels(IsRed).count, FindPixels([](Color c) { return c.r > 0.8f; }).count);
+  EXPECT_GT(FindPixels(IsRed).count, 50);
+
+  label->GameObject().AddComponent<CanvasGroup>()->alpha = 0.5f;
+  label->color.a = 0.5f;  // both fade: a quarter
+  ui.host.Frames(1);
+  EXPECT_EQ(FindPixels([](Color c) { return c.r > 0.3f; }).count, 0);
+  EXPECT_GT(FindPixels([](Color c) { return c.r > 0.2f; }).count, 50);
+}
+
+TEST_F(LabelTest, TextTextureIsRemadeOnlyWhenWhatItShowsChangesAndWrapsAtTheWidth) {
+  Label* label = MakeLabel("one two three four five six", {300, 400}, 40);
+  const std::shared_ptr<Texture> first = label->TextTexture(0.5f);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(label->TextTexture(0.5f), first);
+  EXPECT_LE(first->Width(), 150);  // wrapped at the rectangle's 150 pixels
+  EXPECT_GT(first->Height(), 2 * 20);
+
+  label->color = Color::Red();
+  const std::shared_ptr<Texture> recoloured = label->TextTexture(0.5f);
+  EXPECT_NE(recoloured, first);
+  label->color.a = 0.25f;  // fading is applied when drawing
+  EXPECT_EQ(label->TextTexture(0.5f), recoloured);
+  const std::shared_ptr<Texture> larger = label->TextTexture(1.0f);
+  EXPECT_NE(larger, recoloured);
+  EXPECT_GT(larger->Height(), recoloured->Height());
+
+  label->SetText("");
+  EXPECT_EQ(label->TextTexture(1.0f), nullptr);
+}
+
+}  // namespace
+}  // namespace Engine
