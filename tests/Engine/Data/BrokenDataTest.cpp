@@ -2,6 +2,8 @@
 // the error names the file, the JSON pointer of the bad value and what was expected.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "DataFixture.hpp"
 #include "Engine/Data/DataCheck.hpp"
 #include "Engine/Data/DataFiles.hpp"
@@ -17,6 +19,7 @@ struct BrokenFile {
   const char* pointer;
   const char* message;
 };
+void PrintTo(const BrokenFile& c, std::ostream* os) { *os << c.name; }
 
 const BrokenFile kBrokenFiles[] = {
     {"template", "UnknownType", "/components/0/type", "unknown type \"Engine.Nope\""},

@@ -1,6 +1,8 @@
 // Every field kind read from JSON, and the error for a value of the wrong kind.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 
 #include "DataFixture.hpp"
@@ -45,6 +47,7 @@ struct GoodValue {
   const char* fields;
   std::function<bool(const Kinds&)> holds;
 };
+void PrintTo(const GoodValue& c, std::ostream* os) { *os << c.name; }
 
 const GoodValue kGoodValues[] = {
     {"Bool", R"("flag": false)", [](const Kinds& k) { return !k.flag; }},
@@ -89,6 +92,7 @@ struct BadValue {
   const char* pointer;
   const char* message;
 };
+void PrintTo(const BadValue& c, std::ostream* os) { *os << c.name; }
 
 const BadValue kBadValues[] = {
     {"BoolFromString", R"("flag": "yes")", "/flag", "wrong kind: expected true or false, found the string \"yes\""},

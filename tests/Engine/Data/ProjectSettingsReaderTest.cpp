@@ -2,6 +2,8 @@
 // project-wide values.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <fstream>
 
 #include "Engine/Data/ProjectSettingsReader.hpp"
@@ -64,6 +66,7 @@ struct BadProject {
   const char* pointer;
   const char* message;
 };
+void PrintTo(const BadProject& c, std::ostream* os) { *os << c.name; }
 
 const BadProject kBadProjects[] = {
     {"Malformed", R"({ "scenes": [ )", "", "malformed JSON"},

@@ -2,6 +2,8 @@
 // overrides, and references by path from the scene's roots.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "DataFixture.hpp"
 #include "DataTestTypes.hpp"
 #include "Engine/Data/DataFiles.hpp"
@@ -79,6 +81,7 @@ struct BadScene {
   const char* pointer;
   const char* message;
 };
+void PrintTo(const BadScene& c, std::ostream* os) { *os << c.name; }
 
 const BadScene kBadScenes[] = {
     {"NoObjectList", R"({ "roots": [] })", "", "wrong kind: expected a scene { \"objects\": [...] }"},

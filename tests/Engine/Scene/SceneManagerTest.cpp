@@ -3,6 +3,8 @@
 // current scene.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <chrono>
 #include <thread>
 
@@ -132,6 +134,7 @@ struct Unloadable {
   std::function<SceneLoad(SceneManager&)> load;
   const char* errorLine;
 };
+void PrintTo(const Unloadable& c, std::ostream* os) { *os << c.name; }
 
 const Unloadable kUnloadable[] = {
     {"NotInTheBuildList", [](SceneManager& s) { return s.LoadSceneAsync("Nope"); },
