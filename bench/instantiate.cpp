@@ -2,6 +2,8 @@
 // memory): a rigid body, a circle collider and two game components with a
 // dozen designer fields and references inside the tree, plus a child. The
 // target is under 20 microseconds per object, so 400 balls fit in one frame.
+#include "Engine/Data/Instantiate.hpp"
+
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
@@ -9,7 +11,6 @@
 #include "Engine/Core/Log.hpp"
 #include "Engine/Data/DataErrors.hpp"
 #include "Engine/Data/Fields.hpp"
-#include "Engine/Data/Instantiate.hpp"
 #include "Engine/Data/ObjectReader.hpp"
 #include "Engine/Data/Template.hpp"
 #include "Engine/Physics/Rigidbody2D.hpp"

@@ -6,14 +6,14 @@
 namespace Engine {
 
 std::unique_ptr<Asset> AssetReader::Make(const nlohmann::json& record, std::string name, LoadContext& context) {
-  if (!record.is_object() || !record.contains("type") || !record["type"].is_string()) {
+  const std::string* type = JsonFieldReader::StringAt(record, "type");
+  if (!type) {
     context.errors.Add("", "wrong kind: expected an asset record { \"type\": \"Dotted.Name\", fields... }");
     return nullptr;
   }
-  const std::string type = record["type"].get<std::string>();
-  const AssetType* registered = FindAssetType(type);
+  const AssetType* registered = FindAssetType(*type);
   if (!registered) {
-    context.errors.Add("/type", "unknown type " + Quoted(type));
+    context.errors.Add("/type", "unknown type " + Quoted(*type));
     return nullptr;
   }
   std::unique_ptr<Asset> asset = registered->factory();

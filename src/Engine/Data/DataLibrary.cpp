@@ -15,10 +15,8 @@ namespace Engine {
 namespace fs = std::filesystem;
 namespace {
 // Made first and so destroyed last: scene objects and other systems may hold its assets.
-const bool registered = RegisterSystem(10, [](Runtime& runtime) {
-  return std::make_unique<DataLibrary>(runtime.Options().assetsDir);
-});
-
+const bool registered =
+    RegisterSystem(10, [](Runtime& runtime) { return std::make_unique<DataLibrary>(runtime.Options().assetsDir); });
 
 std::string LastSegment(const std::string& name) {
   const std::size_t slash = name.rfind('/');
@@ -62,7 +60,8 @@ std::shared_ptr<const Template> DataLibrary::FindTemplate(std::string_view name,
   auto it = _templates.find(std::string(name));
   std::shared_ptr<Template> found;
   if (it != _templates.end()) found = it->second;
-  else if (auto file = Locate(DataFiles::kTemplateFolder, name, referrer, pointer)) found = LoadTemplate(std::string(name), *file);
+  else if (auto file = Locate(DataFiles::kTemplateFolder, name, referrer, pointer))
+    found = LoadTemplate(std::string(name), *file);
   else return nullptr;
   if (!found && referrer) referrer->Add(pointer, "the template " + Quoted(name) + " has errors");
   return found;
@@ -72,7 +71,8 @@ Asset* DataLibrary::FindAsset(std::string_view name, DataErrors* referrer, const
   auto it = _assets.find(std::string(name));
   Asset* found = nullptr;
   if (it != _assets.end()) found = it->second;
-  else if (auto file = Locate(DataFiles::kAssetFolder, name, referrer, pointer)) found = LoadAsset(std::string(name), *file);
+  else if (auto file = Locate(DataFiles::kAssetFolder, name, referrer, pointer))
+    found = LoadAsset(std::string(name), *file);
   else return nullptr;
   if (!found && referrer) referrer->Add(pointer, "the asset " + Quoted(name) + " has errors");
   return found;

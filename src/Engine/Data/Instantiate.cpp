@@ -10,8 +10,7 @@ GameObject* AdoptCopy(std::unique_ptr<GameObject> copy, GameObject* parent, cons
   if (!copy) return nullptr;
   // The copy is detached, so its local pose is set from the parent's world pose.
   Transform& transform = copy->Transform();
-  if (position)
-    transform.SetLocalPosition(parent ? parent->Transform().InverseTransformPoint(*position) : *position);
+  if (position) transform.SetLocalPosition(parent ? parent->Transform().InverseTransformPoint(*position) : *position);
   if (rotation)
     transform.SetLocalRotation(parent ? glm::inverse(parent->Transform().Rotation()) * *rotation : *rotation);
   return Runtime::Get().Adopt(std::move(copy), parent);

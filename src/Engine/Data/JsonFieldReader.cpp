@@ -1,6 +1,8 @@
 #include "Engine/Data/JsonFieldReader.hpp"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "Engine/Data/DataLibrary.hpp"
 #include "Engine/Data/JsonPointer.hpp"
@@ -13,7 +15,18 @@ using Kind = FieldRef::Kind;
 std::string Found(const json& value) {
   if (value.is_string()) return "found the string \"" + value.get<std::string>() + "\"";
   if (value.is_number()) return "found the number " + value.dump();
-  return std::string("found ") + (value.is_boolean() ? "a boolean" : value.is_null() ? "null" : value.is_array() ? "an array" : "an object");
+  return std::string("found ") + (value.is_boolean() ? "a boolean"
+                                  : value.is_null()  ? "null"
+                                  : value.is_array() ? "an array"
+                                                     : "an object");
+}
+
+// A whole number that fits an int (larger ones would wrap silently).
+bool IsInt(const json& value) {
+  if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max());
+  if (!value.is_number_integer()) return false;
+  const std::int64_t number = value.get<std::int64_t>();
+  return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
 }
 
 bool Mismatch(LoadContext& context, const std::string& pointer, std::string_view expected, const json& value) {
@@ -21,8 +34,8 @@ bool Mismatch(LoadContext& context, const std::string& pointer, std::string_view
   return false;
 }
 
-bool ReadFloats(const json& value, float* out, std::size_t count, const std::string& pointer,
-                LoadContext& context, std::string_view expected) {
+bool ReadFloats(const json& value, float* out, std::size_t count, const std::string& pointer, LoadContext& context,
+                std::string_view expected) {
   if (!value.is_array() || value.size() != count) return Mismatch(context, pointer, expected, value);
   for (std::size_t i = 0; i < count; ++i) {
     if (!value[i].is_number()) return Mismatch(context, JsonPointer::Append(pointer, i), "a number", value[i]);
@@ -53,7 +66,8 @@ bool ReadHexColor(const std::string& text, Color& out) {
 
 bool ReadColor(const json& value, Color& out, const std::string& pointer, LoadContext& context) {
   constexpr std::string_view expected = "a colour ([r, g, b], [r, g, b, a] or \"#RRGGBB\")";
-  if (value.is_string()) return ReadHexColor(value.get<std::string>(), out) || Mismatch(context, pointer, expected, value);
+  if (value.is_string())
+    return ReadHexColor(value.get<std::string>(), out) || Mismatch(context, pointer, expected, value);
   float channels[4] = {0, 0, 0, 1};
   const std::size_t count = value.is_array() && value.size() == 3 ? 3 : 4;
   if (!ReadFloats(value, channels, count, pointer, context, expected)) return false;
@@ -80,7 +94,8 @@ bool ReadList(const json& value, const FieldRef& field, const std::string& point
   field.listResize(field.value, value.size());
   bool ok = true;
   for (std::size_t i = 0; i < value.size(); ++i)
-    ok &= JsonFieldReader::ReadValue(value[i], field.listElement(field.value, i), JsonPointer::Append(pointer, i), context);
+    ok &= JsonFieldReader::ReadValue(value[i], field.listElement(field.value, i), JsonPointer::Append(pointer, i),
+                                     context);
   return ok;
 }
 
@@ -151,6 +166,12 @@ void JsonFieldReader::ReportUnknownKeys(std::string_view owner) {
                           "unknown field \"" + it.key() + "\" on " + std::string(owner));
 }
 
+const std::string* JsonFieldReader::StringAt(const json& node, const char* key) {
+  if (!node.is_object()) return nullptr;
+  auto it = node.find(key);
+  return it != node.end() && it->is_string() ? it->get_ptr<const std::string*>() : nullptr;
+}
+
 bool JsonFieldReader::ReadValue(const json& value, const FieldRef& field, const std::string& pointer,
                                 LoadContext& context) {
   switch (field.kind) {
@@ -158,7 +179,7 @@ bool JsonFieldReader::ReadValue(const json& value, const FieldRef& field, const 
       if (!value.is_boolean()) return Mismatch(context, pointer, "true or false", value);
       return *static_cast<bool*>(field.value) = value.get<bool>(), true;
     case Kind::Int:
-      if (!value.is_number_integer()) return Mismatch(context, pointer, "a whole number", value);
+      if (!IsInt(value)) return Mismatch(context, pointer, "a whole number", value);
       return *static_cast<int*>(field.value) = value.get<int>(), true;
     case Kind::Float:
       if (!value.is_number()) return Mismatch(context, pointer, "a number", value);
@@ -166,8 +187,7 @@ bool JsonFieldReader::ReadValue(const json& value, const FieldRef& field, const 
     case Kind::String:
       if (!value.is_string()) return Mismatch(context, pointer, "a string", value);
       return *static_cast<std::string*>(field.value) = value.get<std::string>(), true;
-    case Kind::Vec2:
-      return ReadFloats(value, &static_cast<glm::vec2*>(field.value)->x, 2, pointer, context, "[x, y]");
+    case Kind::Vec2: return ReadFloats(value, &static_cast<glm::vec2*>(field.value)->x, 2, pointer, context, "[x, y]");
     case Kind::Vec3:
       return ReadFloats(value, &static_cast<glm::vec3*>(field.value)->x, 3, pointer, context, "[x, y, z]");
     case Kind::Color: return ReadColor(value, *static_cast<Color*>(field.value), pointer, context);

@@ -26,6 +26,8 @@ class JsonFieldReader : public Fields {
   // Errors for every key that no Visit claimed; owner names what was read ("Engine.Foo").
   void ReportUnknownKeys(std::string_view owner);
 
+  // The string under key when node is an object that has one, else nullptr.
+  static const std::string* StringAt(const nlohmann::json& node, const char* key);
   // Reads one value of any field kind; false (with an error) when it does not fit.
   static bool ReadValue(const nlohmann::json& value, const FieldRef& field, const std::string& pointer,
                         LoadContext& context);

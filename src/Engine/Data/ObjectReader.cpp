@@ -1,6 +1,5 @@
 #include "Engine/Data/ObjectReader.hpp"
 
-#include <algorithm>
 
 #include "Engine/Data/DataLibrary.hpp"
 #include "Engine/Data/JsonFieldReader.hpp"
@@ -99,8 +98,12 @@ std::unique_ptr<GameObject> ObjectReader::Start(const json& node, const std::str
 void ObjectReader::ReadProperties(GameObject& object, const json& node, const std::string& pointer,
                                   std::initializer_list<std::string_view> reserved) {
   ProjectSettings& project = ProjectSettings::Current();
-  ObjectProperties p{object.Name(), object.Tag(), project.layers[static_cast<std::size_t>(object.Layer())],
-                     object.ActiveSelf(), object.Transform().LocalPosition(), object.Transform().LocalEulerAngles(),
+  ObjectProperties p{object.Name(),
+                     object.Tag(),
+                     project.layers[static_cast<std::size_t>(object.Layer())],
+                     object.ActiveSelf(),
+                     object.Transform().LocalPosition(),
+                     object.Transform().LocalEulerAngles(),
                      object.Transform().LocalScale()};
   JsonFieldReader reader(node, pointer, _context, {"rect"});
   for (std::string_view key : reserved) reader.Claim(key);
@@ -109,12 +112,16 @@ void ObjectReader::ReadProperties(GameObject& object, const json& node, const st
   if (node.contains("name")) object.SetName(p.name);
   if (node.contains("tag")) {
     if (IsKnownTag(p.tag)) object.SetTag(p.tag);
-    else _context.errors.Add(JsonPointer::Append(pointer, "tag"), "unknown tag \"" + p.tag + "\"; tags are listed in project.json");
+    else
+      _context.errors.Add(JsonPointer::Append(pointer, "tag"),
+                          "unknown tag \"" + p.tag + "\"; tags are listed in project.json");
   }
   if (node.contains("layer") && node["layer"].is_string()) {
     const int layer = project.LayerIndex(p.layer);
     if (layer >= 0) object.SetLayer(layer);
-    else _context.errors.Add(JsonPointer::Append(pointer, "layer"), "unknown layer \"" + p.layer + "\"; layers are listed in project.json");
+    else
+      _context.errors.Add(JsonPointer::Append(pointer, "layer"),
+                          "unknown layer \"" + p.layer + "\"; layers are listed in project.json");
   }
   object.SetActive(p.active);
   if (node.contains("position")) object.Transform().SetLocalPosition(p.position);
@@ -125,7 +132,8 @@ void ObjectReader::ReadProperties(GameObject& object, const json& node, const st
 
 void ObjectReader::ReadRect(GameObject& object, const json& node, const std::string& pointer) {
   if (!node.is_object()) {
-    _context.errors.Add(pointer, "wrong kind: expected an object with anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta");
+    _context.errors.Add(pointer,
+                        "wrong kind: expected an object with anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta");
     return;
   }
   RectProperties rect{object.AddRect()};
@@ -137,18 +145,17 @@ void ObjectReader::ReadRect(GameObject& object, const json& node, const std::str
 void ObjectReader::ReadComponents(GameObject& object, const json& list, const std::string& pointer) {
   for (std::size_t i = 0; i < list.size(); ++i) {
     const std::string at = JsonPointer::Append(pointer, i);
-    const json& node = list[i];
-    if (!node.is_object() || !node.contains("type") || !node["type"].is_string()) {
+    const std::string* type = JsonFieldReader::StringAt(list[i], "type");
+    if (!type) {
       _context.errors.Add(at, "wrong kind: expected a component { \"type\": \"Dotted.Name\", fields... }");
       continue;
     }
-    const std::string type = node["type"].get<std::string>();
-    const ComponentType* registered = TypeRegistry::Instance().FindComponent(type);
+    const ComponentType* registered = TypeRegistry::Instance().FindComponent(*type);
     if (!registered) {
-      _context.errors.Add(JsonPointer::Append(at, "type"), "unknown type " + Quoted(type));
+      _context.errors.Add(JsonPointer::Append(at, "type"), "unknown type " + Quoted(*type));
       continue;
     }
-    ReadFields(*object.AddComponent(registered->factory()), node, at);
+    ReadFields(*object.AddComponent(registered->factory()), list[i], at);
   }
 }
 
@@ -169,28 +176,24 @@ void ObjectReader::ReadChildren(GameObject& object, const json& list, const std:
 }
 
 void ObjectReader::ReadOverrides(GameObject& instance, const json& list, const std::string& pointer) {
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    const std::string at = JsonPointer::Append(pointer, i);
-    const json& entry = list[i];
-    if (!entry.is_object() || !entry.contains("path") || !entry["path"].is_string()) {
-      _context.errors.Add(at, "wrong kind: expected an override { \"path\": \"Child\", ... }");
-      continue;
-    }
-    const std::string path = entry["path"].get<std::string>();
-    GameObject* target = ReferenceResolver(instance, _context).Find(path, JsonPointer::Append(at, "path"));
-    if (!target) continue;
-    if (!entry.contains("type")) {
-      ReadProperties(*target, entry, at, {"path"});
-      continue;
-    }
-    const std::string type = entry["type"].is_string() ? entry["type"].get<std::string>() : "";
-    auto& components = target->Components();
-    auto it = std::find_if(components.begin(), components.end(), [&](const auto& c) { return c->TypeName() == type; });
-    if (it == components.end())
-      _context.errors.Add(JsonPointer::Append(at, "type"), "dangling reference: no component " + Quoted(type) + " at " + Quoted(path));
-    else
-      ReadFields(**it, entry, at);
+  for (std::size_t i = 0; i < list.size(); ++i) ReadOverride(instance, list[i], JsonPointer::Append(pointer, i));
+}
+
+void ObjectReader::ReadOverride(GameObject& instance, const json& entry, const std::string& pointer) {
+  const std::string* path = JsonFieldReader::StringAt(entry, "path");
+  if (!path) {
+    _context.errors.Add(pointer, "wrong kind: expected an override { \"path\": \"Child\", ... }");
+    return;
   }
+  GameObject* target = ReferenceResolver(instance, _context).Find(*path, JsonPointer::Append(pointer, "path"));
+  if (!target) return;
+  if (!entry.contains("type")) return ReadProperties(*target, entry, pointer, {"path"});
+  const std::string* type = JsonFieldReader::StringAt(entry, "type");
+  const std::string typeAt = JsonPointer::Append(pointer, "type");
+  if (!type) return _context.errors.Add(typeAt, "wrong kind: expected a component type name");
+  for (const auto& component : target->Components())
+    if (component->TypeName() == *type) return ReadFields(*component, entry, pointer);
+  _context.errors.Add(typeAt, "dangling reference: no component " + Quoted(*type) + " at " + Quoted(*path));
 }
 
 }  // namespace Engine

@@ -36,6 +36,7 @@ class ObjectReader {
   void ReadComponents(GameObject& object, const nlohmann::json& list, const std::string& pointer);
   void ReadChildren(GameObject& object, const nlohmann::json& list, const std::string& pointer);
   void ReadOverrides(GameObject& instance, const nlohmann::json& list, const std::string& pointer);
+  void ReadOverride(GameObject& instance, const nlohmann::json& entry, const std::string& pointer);
   void ReadFields(Component& component, const nlohmann::json& node, const std::string& pointer);
 
   LoadContext& _context;

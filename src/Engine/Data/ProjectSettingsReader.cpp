@@ -21,8 +21,14 @@ struct ProjectFile {
   std::string defaultEase, fontPath;
 
   explicit ProjectFile(const ProjectSettings& s)
-      : scenes(s.scenes), layers(s.layers.begin(), s.layers.end()), tags(s.tags), fixedDeltaTime(s.fixedDeltaTime),
-        gravity(s.gravity), referenceResolution(s.referenceResolution), defaultEase(s.defaultEase), fontPath(s.fontPath) {
+      : scenes(s.scenes),
+        layers(s.layers.begin(), s.layers.end()),
+        tags(s.tags),
+        fixedDeltaTime(s.fixedDeltaTime),
+        gravity(s.gravity),
+        referenceResolution(s.referenceResolution),
+        defaultEase(s.defaultEase),
+        fontPath(s.fontPath) {
     while (!layers.empty() && layers.back().empty()) layers.pop_back();
   }
   void Describe(Fields& f) {
@@ -73,7 +79,8 @@ void ApplyCollisions(const ProjectFile& file, ProjectSettings& settings, DataErr
 
 void CheckValues(const ProjectFile& file, DataErrors& errors) {
   Ease ease;
-  if (!TryParseEase(file.defaultEase, ease)) errors.Add("/defaultEase", "unknown enum member \"" + file.defaultEase + "\"; expected an ease name");
+  if (!TryParseEase(file.defaultEase, ease))
+    errors.Add("/defaultEase", "unknown enum member \"" + file.defaultEase + "\"; expected an ease name");
   if (!(file.fixedDeltaTime > 0.0f)) errors.Add("/fixedDeltaTime", "wrong kind: expected a step above 0 seconds");
   if (!(file.referenceResolution.x > 0.0f && file.referenceResolution.y > 0.0f))
     errors.Add("/referenceResolution", "wrong kind: expected a width and height above 0");

@@ -4,8 +4,7 @@
 #include "Engine/Scene/TypeRegistry.hpp"
 
 namespace Engine {
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 ReferenceResolver::ReferenceResolver(std::span<const std::unique_ptr<GameObject>> roots, LoadContext& context)
     : _roots(roots), _context(context) {}
@@ -82,9 +81,11 @@ void ReferenceResolver::Resolve(const PendingReference& reference) {
   if (typeFound && !type.empty())
     _context.errors.Add(reference.pointer, "wrong kind: the component " + Quoted(type) + " does not fit this field");
   else if (type.empty())
-    _context.errors.Add(reference.pointer, "dangling reference " + Quoted(text) + ": no component there fits this field");
+    _context.errors.Add(reference.pointer,
+                        "dangling reference " + Quoted(text) + ": no component there fits this field");
   else
-    _context.errors.Add(reference.pointer, "dangling reference " + Quoted(text) + ": no " + Quoted(type) + " on that object");
+    _context.errors.Add(reference.pointer,
+                        "dangling reference " + Quoted(text) + ": no " + Quoted(type) + " on that object");
 }
 
 }  // namespace Engine

@@ -33,8 +33,8 @@ class ReferenceResolver {
 
  private:
   void Resolve(const PendingReference& reference);
-  GameObject* Step(std::span<const std::unique_ptr<GameObject>> siblings, std::string_view name,
-                   std::string_view path, const std::string& pointer);
+  GameObject* Step(std::span<const std::unique_ptr<GameObject>> siblings, std::string_view name, std::string_view path,
+                   const std::string& pointer);
 
   std::span<const std::unique_ptr<GameObject>> _roots;
   GameObject* _root = nullptr;

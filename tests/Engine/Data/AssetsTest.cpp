@@ -62,8 +62,8 @@ TEST(AssetsInAPlainRun, LogTheErrorsOfABrokenFileAsErrorLines) {
   options.assetsDir = DataTest::TestData("broken").string();
   Engine::Testing::TestHost host(options);
   EXPECT_EQ(Assets::Load<Engine::PhysicsMaterial2D>("WrongKindAsset"), nullptr);
-  EXPECT_TRUE(host.log().Contains(LogLevel::Error,
-                                  "data/WrongKindAsset.json: /friction: wrong kind: expected a number, found a boolean"));
+  EXPECT_TRUE(host.log().Contains(
+      LogLevel::Error, "data/WrongKindAsset.json: /friction: wrong kind: expected a number, found a boolean"));
 }
 
 }  // namespace

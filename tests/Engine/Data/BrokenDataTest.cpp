@@ -96,7 +96,8 @@ TEST(DataCheck, AGoodFolderHasNoErrorsAndASummary) {
   const Engine::DataCheckReport report = Engine::DataCheck::Run(DataTest::TestData("good"));
   Engine::ProjectSettings::Current() = saved;
   for (const Engine::DataError& e : report.errors) ADD_FAILURE() << e.ToString();
-  EXPECT_EQ(report.Summary(), "checked 2 scenes, 2 templates, 3 assets, 0 other JSON files and project.json: no errors");
+  EXPECT_EQ(report.Summary(),
+            "checked 2 scenes, 2 templates, 3 assets, 0 other JSON files and project.json: no errors");
 }
 
 }  // namespace

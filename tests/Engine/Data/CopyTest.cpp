@@ -87,7 +87,7 @@ TEST_F(Copies, PointReferencesInsideTheTreeAtTheCopyAndKeepTheOthers) {
 
 TEST_F(Copies, OfAChildReferToTheirOwnCopyOnly) {
   auto* childKinds = child->AddComponent<Kinds>();
-  childKinds->body = root;       // outside the copied subtree
+  childKinds->body = root;  // outside the copied subtree
   childKinds->target = childTarget;
   GameObject* copy = Engine::Instantiate(*child);
   EXPECT_EQ(copy->GetComponent<Kinds>()->body.Get(), root);

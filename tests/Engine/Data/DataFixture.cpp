@@ -33,7 +33,8 @@ DataFixture::~DataFixture() { Engine::ProjectSettings::Current() = savedSettings
 std::unique_ptr<Engine::GameObject> DataFixture::ReadTemplate(const std::string& json) {
   Engine::DataErrors own("inline.json");
   Engine::LoadContext context{own, &Library(), {}};
-  std::unique_ptr<Engine::GameObject> root = Engine::ObjectReader(context).ReadTemplate(nlohmann::json::parse(json), "Inline");
+  std::unique_ptr<Engine::GameObject> root =
+      Engine::ObjectReader(context).ReadTemplate(nlohmann::json::parse(json), "Inline");
   Keep(errors, own);
   return root;
 }

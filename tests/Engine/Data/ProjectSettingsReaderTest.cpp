@@ -2,9 +2,8 @@
 // project-wide values.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <fstream>
+#include <ostream>
 
 #include "Engine/Data/ProjectSettingsReader.hpp"
 #include "TempFolder.hpp"
@@ -71,7 +70,8 @@ void PrintTo(const BadProject& c, std::ostream* os) { *os << c.name; }
 const BadProject kBadProjects[] = {
     {"Malformed", R"({ "scenes": [ )", "", "malformed JSON"},
     {"UnknownKey", R"({ "scene": [] })", "/scene", "unknown field \"scene\" on the project settings"},
-    {"MissingScene", R"({ "scenes": ["Menu"] })", "/scenes/0", "dangling reference \"Menu\": there is no scenes/Menu.json"},
+    {"MissingScene", R"({ "scenes": ["Menu"] })", "/scenes/0",
+     "dangling reference \"Menu\": there is no scenes/Menu.json"},
     {"EscapingScene", R"({ "scenes": ["../Game"] })", "/scenes/0", "escapes assets/"},
     {"DuplicateScene", R"({ "scenes": ["Game", "Game"] })", "/scenes/1", "duplicate id \"Game\""},
     {"DuplicateLayer", R"({ "layers": ["Default", "Ball", "Ball"] })", "/layers/2", "duplicate id \"Ball\""},
@@ -79,7 +79,8 @@ const BadProject kBadProjects[] = {
     {"TooManyLayers", R"({ "layers": ["0","1","2","3","4","5","6","7","8","9","10","11","12","13","14","15","16",
         "17","18","19","20","21","22","23","24","25","26","27","28","29","30","31","32"] })",
      "/layers", "at most 32 layer names"},
-    {"UnknownLayerPair", R"({ "ignoredCollisions": [["Default", "Water"]] })", "/ignoredCollisions/0", "unknown layer \"Water\""},
+    {"UnknownLayerPair", R"({ "ignoredCollisions": [["Default", "Water"]] })", "/ignoredCollisions/0",
+     "unknown layer \"Water\""},
     {"NotAPair", R"({ "ignoredCollisions": [["Default"]] })", "/ignoredCollisions/0", "expected a pair of layer names"},
     {"UnknownEase", R"({ "defaultEase": "Wobbly" })", "/defaultEase", "unknown enum member \"Wobbly\""},
     {"ZeroStep", R"({ "fixedDeltaTime": 0 })", "/fixedDeltaTime", "expected a step above 0 seconds"},

@@ -3,9 +3,8 @@
 // current scene.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <chrono>
+#include <ostream>
 #include <thread>
 
 #include "../Data/DataFixture.hpp"
