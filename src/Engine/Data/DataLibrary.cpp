@@ -55,27 +55,28 @@ std::optional<fs::path> DataLibrary::Locate(std::string_view folder, std::string
   return std::nullopt;
 }
 
-std::shared_ptr<const Template> DataLibrary::FindTemplate(std::string_view name, DataErrors* referrer,
-                                                          const std::string& pointer) {
-  auto it = _templates.find(std::string(name));
-  std::shared_ptr<Template> found;
-  if (it != _templates.end()) found = it->second;
-  else if (auto file = Locate(DataFiles::kTemplateFolder, name, referrer, pointer))
-    found = LoadTemplate(std::string(name), *file);
-  else return nullptr;
-  if (!found && referrer) referrer->Add(pointer, "the template " + Quoted(name) + " has errors");
+template <typename Entry, typename Load>
+Entry DataLibrary::Find(std::unordered_map<std::string, Entry>& loaded, const char* folder, const char* kind,
+                        std::string_view name, DataErrors* referrer, const std::string& pointer, Load load) {
+  const std::string key(name);
+  auto it = loaded.find(key);
+  Entry found{};
+  if (it != loaded.end()) found = it->second;
+  else if (auto file = Locate(folder, name, referrer, pointer)) found = load(key, *file);
+  else return found;  // the referrer was told
+  if (!found && referrer) referrer->Add(pointer, std::string("the ") + kind + " " + Quoted(name) + " has errors");
   return found;
 }
 
+std::shared_ptr<const Template> DataLibrary::FindTemplate(std::string_view name, DataErrors* referrer,
+                                                          const std::string& pointer) {
+  return Find(_templates, DataFiles::kTemplateFolder, "template", name, referrer, pointer,
+              [this](const std::string& key, const fs::path& file) { return LoadTemplate(key, file); });
+}
+
 Asset* DataLibrary::FindAsset(std::string_view name, DataErrors* referrer, const std::string& pointer) {
-  auto it = _assets.find(std::string(name));
-  Asset* found = nullptr;
-  if (it != _assets.end()) found = it->second;
-  else if (auto file = Locate(DataFiles::kAssetFolder, name, referrer, pointer))
-    found = LoadAsset(std::string(name), *file);
-  else return nullptr;
-  if (!found && referrer) referrer->Add(pointer, "the asset " + Quoted(name) + " has errors");
-  return found;
+  return Find(_assets, DataFiles::kAssetFolder, "asset", name, referrer, pointer,
+              [this](const std::string& key, const fs::path& file) { return LoadAsset(key, file); });
 }
 
 std::shared_ptr<Template> DataLibrary::LoadTemplate(const std::string& name, const fs::path& file) {

@@ -45,6 +45,10 @@ class DataLibrary : public RuntimeSystem {
   Asset* FindAsset(std::string_view name, DataErrors* referrer = nullptr, const std::string& pointer = "");
 
  private:
+  // The entry for name: cached, else read from folder/name.json (nullptr when missing or broken).
+  template <typename Entry, typename Load>
+  Entry Find(std::unordered_map<std::string, Entry>& loaded, const char* folder, const char* kind,
+             std::string_view name, DataErrors* referrer, const std::string& pointer, Load load);
   std::shared_ptr<Template> LoadTemplate(const std::string& name, const std::filesystem::path& file);
   Asset* LoadAsset(const std::string& name, const std::filesystem::path& file);
   // The file for name, or nothing (with the referrer's error) when it cannot be used.

@@ -1,5 +1,6 @@
 #include "Engine/Data/ObjectReader.hpp"
 
+#include <algorithm>
 
 #include "Engine/Data/DataLibrary.hpp"
 #include "Engine/Data/JsonFieldReader.hpp"
