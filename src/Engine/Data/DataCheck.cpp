@@ -63,9 +63,16 @@ class Checker {
     const std::string name = NameIn(relative, folder);
     if (name.empty()) return;
     WithLogCaught(relative, [&] {
-      if (folder == DataFiles::kAssetFolder) ++_report.assets, _library.FindAsset(name);
-      else if (folder == DataFiles::kTemplateFolder) ++_report.templates, _library.FindTemplate(name);
-      else ++_report.scenes, CheckScene(file, relative, name);
+      if (folder == DataFiles::kAssetFolder) {
+        ++_report.assets;
+        _library.FindAsset(name);
+      } else if (folder == DataFiles::kTemplateFolder) {
+        ++_report.templates;
+        _library.FindTemplate(name);
+      } else {
+        ++_report.scenes;
+        CheckScene(file, relative, name);
+      }
     });
   }
 

@@ -58,7 +58,7 @@ std::unique_ptr<SceneManager::Pending> SceneManager::Start(std::string_view name
   pending->state->sceneName = name;
   pending->state->buildIndex = buildIndex;
   const fs::path root = _runtime.Options().assetsDir;
-  DataErrors errors("project.json");
+  DataErrors errors("");
   const std::optional<fs::path> file = DataFiles::Resolve(root, DataFiles::kSceneFolder, name, errors);
   if (!file) {
     LogCannotLoad(name, errors.Items().front().message);

@@ -2,12 +2,14 @@
 // the error names the file, the JSON pointer of the bad value and what was expected.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <ostream>
 
 #include "DataFixture.hpp"
 #include "Engine/Data/DataCheck.hpp"
 #include "Engine/Data/DataFiles.hpp"
 #include "Engine/Data/SceneReader.hpp"
+#include "TempFolder.hpp"
 
 namespace {
 
@@ -98,6 +100,21 @@ TEST(DataCheck, AGoodFolderHasNoErrorsAndASummary) {
   for (const Engine::DataError& e : report.errors) ADD_FAILURE() << e.ToString();
   EXPECT_EQ(report.Summary(),
             "checked 2 scenes, 2 templates, 3 assets, 0 other JSON files and project.json: no errors");
+}
+
+TEST(DataCheck, CountsErrorLinesOfAssetHooksAsErrorsOfTheirFile) {
+  Engine::Testing::TestHost host;
+  Engine::Testing::TempFolder folder;
+  std::filesystem::create_directories(folder.Path() / "data");
+  std::ofstream(folder.File("project.json")) << "{}";
+  std::ofstream(folder.File("data/Click.json")) << R"({ "type": "Engine.AudioClip", "file": "sounds/none.wav" })";
+  const Engine::ProjectSettings saved = Engine::ProjectSettings::Current();
+  const Engine::DataCheckReport report = Engine::DataCheck::Run(folder.Path());
+  Engine::ProjectSettings::Current() = saved;
+  ASSERT_EQ(report.errors.size(), 1u);
+  EXPECT_EQ(report.errors[0].file, "data/Click.json");
+  EXPECT_NE(report.errors[0].message.find("sounds/none.wav could not be read"), std::string::npos)
+      << report.errors[0].message;
 }
 
 }  // namespace
