@@ -14,11 +14,11 @@
 namespace Engine {
 
 RenderFeedbacks::RenderFeedbacks() {
-  CameraShakeFeedback::SetHandler([this](const CameraShakeFeedback& f, bool unscaledTime) {
-    _shakes.push_back({{Now(unscaledTime), f.duration, unscaledTime}, f.amplitude, f.vibrato});
+  CameraShakeFeedback::SetHandler([this](const CameraShakeFeedback& f, bool unscaled) {
+    _shakes.push_back({Now(unscaled), f.duration, f.amplitude, f.vibrato});
   });
-  ColorFlashFeedback::SetHandler([this](const ColorFlashFeedback& f, bool unscaledTime) {
-    _flashes.push_back({{Now(unscaledTime), f.duration, unscaledTime}, Ref<GameObject>(&f.Target()), f.color});
+  ColorFlashFeedback::SetHandler([this](const ColorFlashFeedback& f, bool unscaled) {
+    _flashes.push_back({Ref<GameObject>(&f.Target()), f.color, Now(unscaled), f.duration});
   });
   ParticleBurstFeedback::SetHandler([](const ParticleBurstFeedback& f, bool) {
     ParticleSystem* particles = f.Target().GetComponentInChildren<ParticleSystem>();
@@ -34,27 +34,27 @@ RenderFeedbacks::~RenderFeedbacks() {
   ParticleBurstFeedback::SetHandler(nullptr);
 }
 
-double RenderFeedbacks::Now(bool unscaledTime) {
-  return unscaledTime ? Time::UnscaledTimeSinceStart() : Time::TimeSinceStart();
+RenderFeedbacks::Clock RenderFeedbacks::Now(bool unscaled) {
+  return {unscaled ? Time::UnscaledTimeSinceStart() : Time::TimeSinceStart(), unscaled};
 }
 
-float RenderFeedbacks::Progress(const Timing& timing) const {
-  const double now = timing.unscaled ? _nowUnscaled : _now;
-  return timing.duration > 0.0f ? float((now - timing.start) / timing.duration) : 1.0f;
+float RenderFeedbacks::Progress(Clock clock, float duration) const {
+  const double now = clock.unscaled ? _nowUnscaled : _now;
+  return duration > 0.0f ? float((now - clock.start) / duration) : 1.0f;
 }
 
 void RenderFeedbacks::Advance() {
   _now = Time::TimeSinceStart();
   _nowUnscaled = Time::UnscaledTimeSinceStart();
-  std::erase_if(_shakes, [&](const Shake& s) { return Progress(s.timing) >= 1.0f; });
-  std::erase_if(_flashes, [&](const Flash& f) { return !f.target || Progress(f.timing) >= 1.0f; });
+  std::erase_if(_shakes, [&](const Shake& s) { return Progress(s.clock, s.duration) >= 1.0f; });
+  std::erase_if(_flashes, [&](const Flash& f) { return !f.target || Progress(f.clock, f.duration) >= 1.0f; });
 }
 
 glm::vec2 RenderFeedbacks::ShakeOffset() const {
   glm::vec2 offset(0.0f);
   for (const Shake& s : _shakes) {
     // Circles of a shrinking radius, vibrato of them over the duration.
-    const float p = std::clamp(Progress(s.timing), 0.0f, 1.0f);
+    const float p = std::clamp(Progress(s.clock, s.duration), 0.0f, 1.0f);
     const float angle = 2.0f * std::numbers::pi_v<float> * float(s.vibrato) * p;
     offset += s.amplitude * (1.0f - p) * glm::vec2(std::sin(angle), std::cos(angle));
   }
@@ -66,7 +66,7 @@ Color RenderFeedbacks::TintOf(const SpriteRenderer& sprite) const {
   for (auto flash = _flashes.rbegin(); flash != _flashes.rend(); ++flash) {
     const GameObject* target = flash->target.Get();
     if (target && sprite.GameObject().IsChildOf(*target))
-      return Color::Lerp(flash->color, sprite.color, Progress(flash->timing));
+      return Color::Lerp(flash->color, sprite.color, Progress(flash->clock, flash->duration));
   }
   return sprite.color;
 }

@@ -3,7 +3,8 @@
 // lifetime (internal to Render): a camera shake moves the camera pass's image,
 // a colour flash tints the sprites of its target and the target's children and
 // fades back to their own colours, a particle burst emits from the target's
-// particle system. Shakes and flashes run on their player's clock, scaled or real.
+// particle system. Shakes and flashes run on scaled time, or on real time
+// when their player says so.
 #include <glm/vec2.hpp>
 #include <vector>
 
@@ -30,29 +31,31 @@ class RenderFeedbacks {
   Color TintOf(const SpriteRenderer& sprite) const;
 
  private:
-  struct Timing {
+  // When an effect started, on its clock (real time when unscaled).
+  struct Clock {
     double start;
-    float duration;
     bool unscaled;
   };
   struct Shake {
-    Timing timing;
+    Clock clock;
+    float duration;
     float amplitude;
     int vibrato;
   };
   struct Flash {
-    Timing timing;
     Ref<GameObject> target;
     Color color;
+    Clock clock;
+    float duration;
   };
-  static double Now(bool unscaledTime);
   // Share of an effect's duration gone by: 0 at its start, 1 and beyond when done.
-  float Progress(const Timing& timing) const;
+  static Clock Now(bool unscaled);
+  float Progress(Clock clock, float duration) const;
 
   std::vector<Shake> _shakes;
   std::vector<Flash> _flashes;
-  double _now = 0.0;
-  double _nowUnscaled = 0.0;
+  double _now = 0.0;          // scaled seconds at the last Advance
+  double _nowUnscaled = 0.0;  // real seconds at the last Advance
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "Engine/Core/Log.hpp"
 #include "Engine/Render/TextureImpl.hpp"
@@ -10,6 +11,11 @@ namespace Engine {
 namespace {
 
 bool IsFull(Rect uv) { return uv == Rect{0, 0, 1, 1}; }
+
+std::unordered_set<RenderTarget::Impl*>& LiveTargets() {
+  static std::unordered_set<RenderTarget::Impl*> live;
+  return live;
+}
 
 }  // namespace
 
@@ -40,8 +46,16 @@ std::unique_ptr<RenderTarget::Impl> RenderTarget::Impl::Windowed(const char* tit
   return impl;
 }
 
+RenderTarget::Impl::Impl() { LiveTargets().insert(this); }
+
 RenderTarget::Impl::~Impl() {
+  LiveTargets().erase(this);
   Texture::Impl::ReleaseAllFor(renderer.get());
+}
+
+void RenderTarget::Impl::FlushBatchesUsing(SDL_Texture* texture) {
+  for (Impl* target : LiveTargets())
+    if (target->batchTexture == texture) target->FlushBatch();
 }
 
 void RenderTarget::Impl::SyncSize() {

@@ -28,7 +28,13 @@ struct RenderTarget::Impl {
   // A resizable window with the accelerated renderer, else the software one;
   // null (with a warning) when no window can be made.
   static std::unique_ptr<Impl> Windowed(const char* title, int width, int height);
+  Impl();
   ~Impl();
+  Impl(const Impl&) = delete;
+  Impl& operator=(const Impl&) = delete;
+
+  // Sends every batch that draws with this SDL texture, before it is destroyed.
+  static void FlushBatchesUsing(SDL_Texture* texture);
 
   void SyncSize();  // reads the window's drawable size
   void Resize(int w, int h);

@@ -4,6 +4,8 @@
 #include <tuple>
 #include <unordered_set>
 
+#include "Engine/Render/RenderTargetImpl.hpp"
+
 namespace Engine {
 namespace {
 
@@ -42,6 +44,7 @@ Texture::Impl::Impl(int w, int h) : width(w), height(h), pixels(std::size_t(w) *
 }
 
 Texture::Impl::~Impl() {
+  ReleaseDevice();
   LiveTextures().erase(this);
 }
 
@@ -51,6 +54,8 @@ void Texture::Impl::ReleaseAllFor(SDL_Renderer* renderer) {
 }
 
 void Texture::Impl::ReleaseDevice() {
+  // A texture may go while geometry drawn with it still waits in a batch.
+  for (const Form& form : _forms) RenderTarget::Impl::FlushBatchesUsing(form.texture.get());
   _forms.clear();
   _owner = nullptr;
 }
@@ -86,6 +91,7 @@ Texture::Impl::Form* Texture::Impl::Make(int w, int h, bool flipX, bool flipY) {
   if (_forms.size() >= kMaxForms) {
     auto oldest = std::min_element(_forms.begin(), _forms.end(),
                                    [](const Form& a, const Form& b) { return a.lastUse < b.lastUse; });
+    RenderTarget::Impl::FlushBatchesUsing(oldest->texture.get());
     _forms.erase(oldest);
   }
   _forms.push_back(Form{w, h, flipX, flipY, std::move(texture), {0, 0, width, height}, 0});

@@ -27,11 +27,13 @@ TEST_F(CameraTest, ScreenFollowsTheTargetAndSetsPixelsPerUnit) {
 }
 
 struct PlaneCase {
+  const char* name;
   glm::vec3 cameraPosition;
   glm::vec3 cameraEuler;
   glm::vec2 screen;
   glm::vec3 world;
 };
+void PrintTo(const PlaneCase& c, std::ostream* out) { *out << c.name; }
 
 class PlaneHit : public CameraTest, public ::testing::WithParamInterface<PlaneCase> {};
 
@@ -44,12 +46,13 @@ TEST_P(PlaneHit, TheRayThroughAScreenPointMeetsThePlane) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlaneHit,
-    ::testing::Values(PlaneCase{{0, 0, -10}, {0, 0, 0}, {50, 100}, {0, 0, 0}},     // the centre
-                      PlaneCase{{0, 0, -10}, {0, 0, 0}, {0, 0}, {-2.5f, -5, 0}},   // the lower-left corner
-                      PlaneCase{{0, 0, -10}, {0, 0, 0}, {90, 160}, {2, 3, 0}},     // 20 pixels a unit
-                      PlaneCase{{3, 1, -10}, {0, 0, 0}, {70, 100}, {4, 1, 0}},     // a moved camera
-                      PlaneCase{{0, 0, -10}, {0, 0, 90}, {70, 100}, {0, 1, 0}},    // rolled: screen right is world up
-                      PlaneCase{{0, 0, -5}, {45, 0, 0}, {50, 100}, {0, -5, 0}}));  // tilted down onto the plane
+    ::testing::Values(PlaneCase{"Centre", {0, 0, -10}, {0, 0, 0}, {50, 100}, {0, 0, 0}},
+                      PlaneCase{"LowerLeftCorner", {0, 0, -10}, {0, 0, 0}, {0, 0}, {-2.5f, -5, 0}},
+                      PlaneCase{"TwentyPixelsAUnit", {0, 0, -10}, {0, 0, 0}, {90, 160}, {2, 3, 0}},
+                      PlaneCase{"MovedCamera", {3, 1, -10}, {0, 0, 0}, {70, 100}, {4, 1, 0}},
+                      PlaneCase{"RolledScreenRightIsWorldUp", {0, 0, -10}, {0, 0, 90}, {70, 100}, {0, 1, 0}},
+                      PlaneCase{"TiltedDown", {0, 0, -5}, {45, 0, 0}, {50, 100}, {0, -5, 0}}),
+    Engine::Testing::CaseName());
 
 TEST_F(CameraTest, WorldToScreenPointIsTheInverseOfThePlaneHit) {
   camera->Transform().SetPosition({1.5f, -2.0f, -10.0f});

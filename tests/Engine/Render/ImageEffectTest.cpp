@@ -51,9 +51,11 @@ TEST(Material, KeepsNamedFloats) {
 }
 
 struct FadeCase {
+  const char* name;
   float alpha;
   Color seen;  // a red image under a blue fade
 };
+void PrintTo(const FadeCase& c, std::ostream* out) { *out << c.name; }
 
 class FadeAlpha : public ImageEffectTest, public ::testing::WithParamInterface<FadeCase> {};
 
@@ -64,9 +66,12 @@ TEST_P(FadeAlpha, BlendsTheImageTowardsTheColour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FadeAlpha,
-                         ::testing::Values(FadeCase{0.0f, Color::Red()}, FadeCase{0.5f, {0.5f, 0.0f, 0.5f, 1.0f}},
-                                           FadeCase{1.0f, Color::Blue()}, FadeCase{1.5f, Color::Blue()},
-                                           FadeCase{-1.0f, Color::Red()}));
+                         ::testing::Values(FadeCase{"Image", 0.0f, Color::Red()},
+                                           FadeCase{"Half", 0.5f, {0.5f, 0.0f, 0.5f, 1.0f}},
+                                           FadeCase{"Colour", 1.0f, Color::Blue()},
+                                           FadeCase{"AboveOneIsColour", 1.5f, Color::Blue()},
+                                           FadeCase{"BelowZeroIsImage", -1.0f, Color::Red()}),
+                         Engine::Testing::CaseName());
 
 TEST_F(ImageEffectTest, TheFadeCoversSpritesToo) {
   Sprite("Green", Color::Green(), {0.0f, 0.0f});

@@ -19,8 +19,9 @@ using Engine::Testing::ColorNear;
 class RenderFeedbacksTest : public Engine::Testing::RenderScene {
  protected:
   template <typename T>
-  T& Play(T& effect) {
+  T& Play(T& effect, bool unscaledTime = false) {
     auto* player = effect.GameObject().template AddComponent<FeedbackPlayer>();
+    player->unscaledTime = unscaledTime;
     player->feedbacks.emplace_back(&effect);
     player->Play();
     return effect;
@@ -69,6 +70,24 @@ TEST_F(RenderFeedbacksTest, AShakeMovesTheImageThenRestsAgain) {
   EXPECT_TRUE(ColorNear(Pixel(50, 100), Color::Red()));
   EXPECT_TRUE(ColorNear(Pixel(50, 112), Color::Black()));
   EXPECT_FLOAT_EQ(camera->GetWorldPositionOnPlane({50, 100}).y, 0.0f);  // the camera itself never moved
+}
+
+TEST_F(RenderFeedbacksTest, WhilePausedOnlyAShakeOnRealTimeRunsOut) {
+  Sprite("Red", Color::Red(), {0.0f, 0.0f});
+  auto& scaled = Effect<CameraShakeFeedback>();
+  auto& real = Effect<CameraShakeFeedback>();
+  for (CameraShakeFeedback* shake : {&scaled, &real}) {
+    shake->amplitude = 0.5f;  // 10 pixels, straight up at the start
+    shake->duration = 0.25f;
+  }
+  Time::SetTimeScale(0.0f);
+  Play(real, true);
+  host.Frames(20);
+  EXPECT_TRUE(ColorNear(Pixel(50, 91), Color::Red()));  // at rest again
+  Play(scaled);
+  host.Frames(20);
+  EXPECT_TRUE(ColorNear(Pixel(50, 91), Color::Black()));  // held up while the game is paused
+  Time::SetTimeScale(1.0f);
 }
 
 TEST_F(RenderFeedbacksTest, AFlashTintsTheTargetAndItsChildrenAndFadesBack) {

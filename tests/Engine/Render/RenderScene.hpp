@@ -19,6 +19,14 @@ namespace Engine::Testing {
 // Within two steps of 1/255 on every channel.
 ::testing::AssertionResult ColorNear(Color actual, Color expected, float tolerance = 2.5f / 255.0f);
 
+// Names each case of a parameterised test after the case's `name` field.
+struct CaseName {
+  template <typename Case>
+  std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+    return info.param.name;
+  }
+};
+
 // A texture of one colour.
 std::shared_ptr<Texture> SolidTexture(int width, int height, Color color);
 

@@ -139,6 +139,17 @@ TEST_F(RendererTest, GeometryAndTexturesDrawInScreenPixels) {
   EXPECT_TRUE(ColorNear(Pixel(75, 140), Color::Black()));
 }
 
+TEST_F(RendererTest, ATextureMayGoWhileItsGeometryWaitsInTheBatch) {
+  DrawerHandle drawer = renderer().AddOverlayDrawer(0, [](RenderTarget& target) {
+    auto red = SolidTexture(2, 2, Color::Red());
+    const Vertex square[] = {{{10, 10}, Color::White(), {0, 1}}, {{30, 10}, Color::White(), {1, 1}},
+                             {{30, 30}, Color::White(), {1, 0}}, {{10, 30}, Color::White(), {0, 0}}};
+    const int indices[] = {0, 1, 2, 0, 2, 3};
+    target.DrawGeometry(red.get(), square, indices);
+  });  // the texture is gone before the batch is sent
+  EXPECT_TRUE(ColorNear(Draw(20, 20), Color::Red()));
+}
+
 TEST_F(RendererTest, ResizeMakesANewSurfaceOfThatSize) {
   renderer().Resize(64, 32);
   EXPECT_EQ(target().Width(), 64);

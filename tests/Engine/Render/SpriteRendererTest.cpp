@@ -39,10 +39,12 @@ TEST_F(SpriteRendererTest, PixelsPerUnitAndScaleSetTheDrawnSize) {
 }
 
 struct TintCase {
+  const char* name;
   Color texel;
   Color tint;
   Color seen;
 };
+void PrintTo(const TintCase& c, std::ostream* out) { *out << c.name; }
 
 class SpriteTint : public SpriteRendererTest, public ::testing::WithParamInterface<TintCase> {};
 
@@ -53,11 +55,14 @@ TEST_P(SpriteTint, TheTintMultipliesTheTexture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SpriteTint,
-                         ::testing::Values(TintCase{Color::White(), Color::Green(), Color::Green()},
-                                           TintCase{Color::White(), {1.0f, 0.5f, 0.0f, 1.0f}, {1.0f, 0.5f, 0.0f, 1.0f}},
-                                           TintCase{{1.0f, 1.0f, 0.0f, 1.0f}, Color::Red(), Color::Red()},
+                         ::testing::Values(TintCase{"WhiteTintedGreen", Color::White(), Color::Green(), Color::Green()},
+                                           TintCase{"WhiteTintedOrange", Color::White(), {1.0f, 0.5f, 0.0f, 1.0f},
+                                                    {1.0f, 0.5f, 0.0f, 1.0f}},
+                                           TintCase{"YellowTintedRed", {1.0f, 1.0f, 0.0f, 1.0f}, Color::Red(), Color::Red()},
                                            // half transparent over the black background
-                                           TintCase{Color::White(), {0.0f, 0.0f, 1.0f, 0.5f}, {0.0f, 0.0f, 0.5f, 1.0f}}));
+                                           TintCase{"HalfTransparentBlue", Color::White(), {0.0f, 0.0f, 1.0f, 0.5f},
+                                                    {0.0f, 0.0f, 0.5f, 1.0f}}),
+                         Engine::Testing::CaseName());
 
 TEST_F(SpriteRendererTest, HigherSortingOrderDrawsOnTopWhateverTheHierarchy) {
   Sprite("Red", Color::Red(), {0.0f, 0.0f}, 1);
