@@ -4,39 +4,20 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "Engine/Data/AssetPath.hpp"
+
 namespace Engine::DataFiles {
 namespace fs = std::filesystem;
-
-namespace {
-bool StaysInside(std::string_view name) {
-  if (name.empty() || name.front() == '/' || name.front() == '\\') return false;
-  const fs::path path{std::string(name)};
-  if (path.has_root_name() || path.has_root_directory()) return false;
-  for (const fs::path& part : path)
-    if (part == ".." || part == "." || part.empty()) return false;
-  return true;
-}
-
-bool IsUnder(const fs::path& root, const fs::path& file) {
-  std::error_code ec;
-  const fs::path realRoot = fs::weakly_canonical(root, ec);
-  if (ec) return false;
-  const fs::path realFile = fs::weakly_canonical(file, ec);
-  if (ec) return false;
-  auto [rootEnd, fileIt] = std::mismatch(realRoot.begin(), realRoot.end(), realFile.begin(), realFile.end());
-  return rootEnd == realRoot.end();
-}
-}  // namespace
 
 std::optional<fs::path> Resolve(const fs::path& root, std::string_view folder, std::string_view name,
                                 DataErrors& errors, const std::string& pointer) {
   const std::string quoted = Quoted(name);
-  if (!StaysInside(name)) {
+  if (!AssetPath::IsPlainRelative(name)) {
     errors.Add(pointer, "name " + quoted + " escapes assets/");
     return std::nullopt;
   }
   fs::path file = root / std::string(folder) / (std::string(name) + ".json");
-  if (!IsUnder(root, file)) {
+  if (!AssetPath::IsUnder(root, file)) {
     errors.Add(pointer, "name " + quoted + " escapes assets/ through a link");
     return std::nullopt;
   }
