@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "Engine/Core/Log.hpp"
+#include "Engine/Data/DataCheck.hpp"
+#include "Engine/Data/ProjectSettingsReader.hpp"
 #include "Engine/Input/Input.hpp"
 #include "Engine/Input/InputScript.hpp"
 #include "Engine/Input/ScriptedInput.hpp"
 #include "Engine/Render/Renderer.hpp"
 #include "Engine/Render/Screenshot.hpp"
 #include "Engine/Scene/Runtime.hpp"
+#include "Engine/Scene/SceneManager.hpp"
 
 namespace {
 
@@ -21,8 +24,29 @@ struct Options {
   unsigned seed = 1;
   std::string saveDir;
   std::string script;
+  std::string checkData;
   std::string screenshot;
 };
+
+// Lists every error of the designer data under dir; 1 when there is any.
+int CheckData(const std::string& dir) {
+  Engine::Debug::SetConsoleEnabled(false);  // the report below says it all
+  Engine::RuntimeOptions options;
+  options.assetsDir = dir;
+  options.saveDir = ":memory:";
+  Engine::Runtime runtime(options);
+  const Engine::DataCheckReport report = Engine::DataCheck::Run(dir);
+  for (const Engine::DataError& error : report.errors) std::fprintf(stderr, "%s\n", error.ToString().c_str());
+  std::printf("%s: %s\n", dir.c_str(), report.Summary().c_str());
+  return report.errors.empty() ? 0 : 1;
+}
+
+bool LoadProjectSettings(const std::string& dir) {
+  Engine::DataErrors errors(Engine::ProjectSettingsReader::kFileName);
+  if (Engine::ProjectSettingsReader::Load(dir, Engine::ProjectSettings::Current(), errors)) return true;
+  errors.Log();
+  return false;
+}
 
 }  // namespace
 
@@ -39,6 +63,9 @@ int main(int argc, char** argv) {
   cli.add_option("--seed", options.seed, "Seed of the random generator");
   cli.add_option("--save-dir", options.saveDir, "Folder of the save database (default: the player's data folder)");
   cli.add_option("--script", options.script, "Drive the input from this script (docs/script-format.md)");
+  CLI::Option* checkData = cli.add_option("--check-data", options.checkData,
+                                          "Check every designer file under DIR (default: assets) and exit")
+                               ->expected(0, 1);
   cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame to this file at the end");
   try {
     cli.parse(argc, argv);
@@ -49,6 +76,8 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  if (checkData->count() > 0) return CheckData(options.checkData.empty() ? QUENLOCK_ASSETS_DIR : options.checkData);
+
   std::vector<Engine::ScriptStep> script;
   std::string scriptError;
   if (!options.script.empty() && !Engine::InputScript::TryLoad(options.script, script, scriptError)) {
@@ -56,7 +85,9 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  if (!LoadProjectSettings(QUENLOCK_ASSETS_DIR)) return 1;
   Engine::RuntimeOptions runtimeOptions;
+  runtimeOptions.fixedDeltaTime = Engine::ProjectSettings::Current().fixedDeltaTime;
   runtimeOptions.headless = options.headless;
   runtimeOptions.seed = options.seed;
   runtimeOptions.assetsDir = QUENLOCK_ASSETS_DIR;
@@ -66,6 +97,7 @@ int main(int argc, char** argv) {
   if (Engine::Renderer* renderer = Engine::Renderer::Current()) renderer->SetWindowTitle("Quenlock");
   if (!options.script.empty())
     Engine::Input::Current()->SetBackend(std::make_unique<Engine::ScriptedInput>(std::move(script)));
+  if (!Engine::SceneManager::Get().LoadScene(0)) return 1;
   const long long frames = runtime.Run(options.frames);
   Engine::Debug::Log("Ran " + std::to_string(frames) + " frames");
   if (!options.screenshot.empty() && Engine::Screenshot::Save(options.screenshot))

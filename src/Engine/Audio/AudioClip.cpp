@@ -6,8 +6,10 @@
 #include <atomic>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include "Engine/Core/Log.hpp"
+#include "Engine/Data/AssetPath.hpp"
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Scene/Runtime.hpp"
 
@@ -22,11 +24,6 @@ struct SoundFileCloser {
 };
 using SoundFile = std::unique_ptr<SNDFILE, SoundFileCloser>;
 
-// A relative path that stays inside the folder it is read from.
-bool StaysInside(const std::string& relative) {
-  const std::filesystem::path path = std::filesystem::path(relative).lexically_normal();
-  return !relative.empty() && path.is_relative() && *path.begin() != "..";
-}
 }  // namespace
 
 AudioClip::AudioClip() : _id(g_nextClipId++) {}
@@ -48,13 +45,14 @@ void AudioClip::Describe(Fields& fields) { fields.Field("file", file); }
 
 void AudioClip::OnLoaded() {
   if (file.empty()) return;
-  if (!StaysInside(file)) {
+  const Runtime* runtime = Runtime::Current();
+  const std::filesystem::path root = runtime ? runtime->Options().assetsDir : "";
+  const std::optional<std::filesystem::path> path = AssetPath::Resolve(root, file);
+  if (!path) {
     Debug::LogError("Audio clip " + Name() + ": file \"" + file + "\" is not inside the assets folder");
     return;
   }
-  const Runtime* runtime = Runtime::Current();
-  const std::filesystem::path root = runtime ? runtime->Options().assetsDir : "";
-  LoadFile((root / file).string());
+  LoadFile(path->string());
 }
 
 bool AudioClip::LoadFile(const std::string& path) {

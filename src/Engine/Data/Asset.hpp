@@ -24,7 +24,7 @@ class Asset {
   virtual void OnLoaded() {}
 
  private:
-  friend class Assets;
+  friend class AssetReader;
   std::string _name;
 };
 

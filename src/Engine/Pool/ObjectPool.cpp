@@ -47,6 +47,7 @@ Engine::GameObject* ObjectPool::Reuse(glm::vec3 position, glm::quat rotation, En
 Engine::GameObject* ObjectPool::MakeNew(glm::vec3 position, glm::quat rotation, Engine::GameObject* parent) {
   Engine::GameObject* made = nullptr;
   if (_factory) made = _factory(position, rotation, parent);
+  else made = poolTemplate.Instantiate(position, rotation, parent);
   if (!made) {
     Debug::LogWarning("Object pool on " + GameObject().Name() + " has no template to spawn from");
     return nullptr;

@@ -1,9 +1,11 @@
 #include "Engine/Render/Renderer.hpp"
 
 #include <filesystem>
+#include <optional>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "Engine/Core/Log.hpp"
+#include "Engine/Data/AssetPath.hpp"
 #include "Engine/Input/Screen.hpp"
 #include "Engine/Render/Camera.hpp"
 #include "Engine/Render/CameraPass.hpp"
@@ -18,14 +20,6 @@ namespace {
 const bool registered = RegisterSystem(Renderer::Order, [](Runtime& runtime) {
   return std::make_unique<Renderer>(runtime);
 });
-
-// The normal form of a relative path that stays inside the folder it is read
-// from; empty for any other.
-std::string InsideName(const std::string& relative) {
-  const std::filesystem::path path = std::filesystem::path(relative).lexically_normal();
-  const bool inside = !relative.empty() && path.is_relative() && *path.begin() != "..";
-  return inside ? path.generic_string() : std::string();
-}
 
 std::unique_ptr<RenderTarget::Impl> MakeTarget(bool headless) {
   if (!headless) {
@@ -84,13 +78,14 @@ DrawerHandle Renderer::AddOverlayDrawer(int order, DrawFn draw) {
 }
 
 std::shared_ptr<Texture> Renderer::LoadTexture(const std::string& name) {
-  const std::string key = InsideName(name);
-  if (key.empty()) {
+  const std::optional<std::filesystem::path> file = AssetPath::Resolve(_runtime.Options().assetsDir, name);
+  if (!file) {
     Debug::LogWarning("Image \"" + name + "\" is not inside the assets folder");
     return nullptr;
   }
+  const std::string key = std::filesystem::path(name).lexically_normal().generic_string();
   if (auto found = _textures.find(key); found != _textures.end()) return found->second;
-  auto texture = Texture::Load((std::filesystem::path(_runtime.Options().assetsDir) / key).string());
+  auto texture = Texture::Load(file->string());
   if (texture) _textures.emplace(key, texture);
   return texture;
 }

@@ -110,6 +110,30 @@ TEST_F(RenderFeedbacksTest, AFlashTintsTheTargetAndItsChildrenAndFadesBack) {
   EXPECT_EQ(parent->color, Color::White());  // the sprite's own colour is never changed
 }
 
+TEST_F(RenderFeedbacksTest, AFlashOnRealTimeFadesWhileTheGameIsPausedAScaledOneWaits) {
+  SpriteRenderer* real = Sprite("Real", Color::White(), {0.0f, 0.0f});
+  SpriteRenderer* scaled = Sprite("Scaled", Color::White(), {0.0f, 2.0f});
+  auto& realFlash = Effect<ColorFlashFeedback>();
+  realFlash.target = &real->GameObject();
+  realFlash.color = Color::Green();
+  realFlash.duration = 0.5f;
+  realFlash.GameObject().AddComponent<FeedbackPlayer>()->unscaledTime = true;
+  auto& scaledFlash = Effect<ColorFlashFeedback>();
+  scaledFlash.target = &scaled->GameObject();
+  scaledFlash.color = Color::Green();
+  scaledFlash.duration = 0.5f;
+  Time::SetTimeScale(0.0f);
+  for (auto* flash : {&realFlash, &scaledFlash}) {
+    auto* player = flash->GameObject().GetComponent<FeedbackPlayer>();
+    if (!player) player = flash->GameObject().AddComponent<FeedbackPlayer>();
+    player->feedbacks.emplace_back(flash);
+    player->Play();
+  }
+  host.Frames(31);
+  EXPECT_TRUE(ColorNear(Pixel(50, 100), Color::White()));
+  EXPECT_TRUE(ColorNear(Pixel(50, 140), Color::Green(), 0.05f));
+}
+
 TEST_F(RenderFeedbacksTest, AFlashOfADestroyedTargetEnds) {
   SpriteRenderer* sprite = Sprite("Brick", Color::Red(), {0.0f, 0.0f});
   auto& flash = Effect<ColorFlashFeedback>();

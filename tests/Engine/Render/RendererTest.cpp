@@ -196,6 +196,9 @@ TEST(RendererTextures, LoadPngsUnderTheAssetsFolderOnceAndRefuseOthers) {
   Image red{2, 3, {}};
   for (int i = 0; i < 6; ++i) red.rgba.insert(red.rgba.end(), {255, 0, 0, 255});
   ASSERT_TRUE(red.SavePng(folder.File("sprites/red.png")));
+  TempFolder outside;
+  ASSERT_TRUE(red.SavePng(outside.File("red.png")));
+  std::filesystem::create_symlink(outside.Path() / "red.png", folder.Path() / "sprites/linked.png");
   RuntimeOptions options = TestHost::DefaultOptions();
   options.assetsDir = folder.Path().string();
   TestHost host(options);
@@ -207,9 +210,10 @@ TEST(RendererTextures, LoadPngsUnderTheAssetsFolderOnceAndRefuseOthers) {
   EXPECT_EQ(texture->Height(), 3);
   EXPECT_EQ(texture->Pixels()[0], 255);
   EXPECT_EQ(renderer.LoadTexture("sprites/red.png"), texture);
-  EXPECT_EQ(renderer.LoadTexture("sprites/./red.png"), texture);
+  EXPECT_EQ(renderer.LoadTexture("sprites//red.png"), texture);
 
-  for (const char* bad : {"../red.png", "sprites/../../red.png", "/etc/passwd", ""}) {
+  for (const char* bad : {"../red.png", "sprites/../../red.png", "sprites/./red.png", "/etc/passwd", "",
+                          "sprites/linked.png"}) {
     EXPECT_EQ(renderer.LoadTexture(bad), nullptr) << bad;
     EXPECT_TRUE(host.log().Contains(LogLevel::Warning, "is not inside the assets folder")) << bad;
     host.log().Clear();

@@ -1,0 +1,204 @@
+#include "Engine/Data/JsonFieldReader.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "Engine/Data/DataLibrary.hpp"
+#include "Engine/Data/JsonPointer.hpp"
+
+namespace Engine {
+namespace {
+using json = nlohmann::json;
+using Kind = FieldRef::Kind;
+
+std::string Found(const json& value) {
+  if (value.is_string()) return "found the string \"" + value.get<std::string>() + "\"";
+  if (value.is_number()) return "found the number " + value.dump();
+  return std::string("found ") + (value.is_boolean() ? "a boolean"
+                                  : value.is_null()  ? "null"
+                                  : value.is_array() ? "an array"
+                                                     : "an object");
+}
+
+// A whole number that fits an int (larger ones would wrap silently).
+bool IsInt(const json& value) {
+  if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max());
+  if (!value.is_number_integer()) return false;
+  const std::int64_t number = value.get<std::int64_t>();
+  return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+}
+
+bool Mismatch(LoadContext& context, const std::string& pointer, std::string_view expected, const json& value) {
+  context.errors.Add(pointer, "wrong kind: expected " + std::string(expected) + ", " + Found(value));
+  return false;
+}
+
+bool ReadFloats(const json& value, float* out, std::size_t count, const std::string& pointer, LoadContext& context,
+                std::string_view expected) {
+  if (!value.is_array() || value.size() != count) return Mismatch(context, pointer, expected, value);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!value[i].is_number()) return Mismatch(context, JsonPointer::Append(pointer, i), "a number", value[i]);
+    out[i] = value[i].get<float>();
+  }
+  return true;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// "#RRGGBB" or "#RRGGBBAA".
+bool ReadHexColor(const std::string& text, Color& out) {
+  if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
+  std::uint8_t bytes[4] = {0, 0, 0, 255};
+  for (std::size_t i = 1; i < text.size(); i += 2) {
+    const int high = HexDigit(text[i]), low = HexDigit(text[i + 1]);
+    if (high < 0 || low < 0) return false;
+    bytes[i / 2] = static_cast<std::uint8_t>(high * 16 + low);
+  }
+  out = Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
+  return true;
+}
+
+bool ReadColor(const json& value, Color& out, const std::string& pointer, LoadContext& context) {
+  constexpr std::string_view expected = "a colour ([r, g, b], [r, g, b, a] or \"#RRGGBB\")";
+  if (value.is_string())
+    return ReadHexColor(value.get<std::string>(), out) || Mismatch(context, pointer, expected, value);
+  float channels[4] = {0, 0, 0, 1};
+  const std::size_t count = value.is_array() && value.size() == 3 ? 3 : 4;
+  if (!ReadFloats(value, channels, count, pointer, context, expected)) return false;
+  out = Color(channels[0], channels[1], channels[2], channels[3]);
+  return true;
+}
+
+bool ReadEnum(const json& value, const FieldRef& field, const std::string& pointer, LoadContext& context) {
+  if (!value.is_string()) return Mismatch(context, pointer, "an enum member name", value);
+  const std::string name = value.get<std::string>();
+  for (std::size_t i = 0; i < field.enumNames.size(); ++i) {
+    if (field.enumNames[i] != name) continue;
+    field.setEnum(field.value, static_cast<int>(i));
+    return true;
+  }
+  std::string members;
+  for (std::string_view member : field.enumNames) members += (members.empty() ? "" : ", ") + std::string(member);
+  context.errors.Add(pointer, "unknown enum member \"" + name + "\"; expected one of: " + members);
+  return false;
+}
+
+bool ReadList(const json& value, const FieldRef& field, const std::string& pointer, LoadContext& context) {
+  if (!value.is_array()) return Mismatch(context, pointer, "an array", value);
+  field.listResize(field.value, value.size());
+  bool ok = true;
+  for (std::size_t i = 0; i < value.size(); ++i)
+    ok &= JsonFieldReader::ReadValue(value[i], field.listElement(field.value, i), JsonPointer::Append(pointer, i),
+                                     context);
+  return ok;
+}
+
+// "template:Name" / "asset:Name": the name after the prefix, or nothing.
+std::optional<std::string> AfterPrefix(const json& value, std::string_view prefix) {
+  if (!value.is_string()) return std::nullopt;
+  const std::string text = value.get<std::string>();
+  if (text.rfind(prefix, 0) != 0) return std::nullopt;
+  return text.substr(prefix.size());
+}
+
+bool NeedsLibrary(LoadContext& context, const std::string& pointer) {
+  if (context.library) return true;
+  context.errors.Add(pointer, "asset and template references cannot be resolved here");
+  return false;
+}
+
+bool ReadTemplate(const json& value, const FieldRef& field, const std::string& pointer, LoadContext& context) {
+  auto& target = *static_cast<TemplateRef*>(field.value);
+  if (value.is_null()) return target = TemplateRef(), true;
+  const auto name = AfterPrefix(value, "template:");
+  if (!name) return Mismatch(context, pointer, "\"template:Name\" or null", value);
+  if (!NeedsLibrary(context, pointer)) return false;
+  auto found = context.library->FindTemplate(*name, &context.errors, pointer);
+  if (!found) return false;
+  target = TemplateRef(std::move(found));
+  return true;
+}
+
+bool ReadAsset(const json& value, const FieldRef& field, const std::string& pointer, LoadContext& context) {
+  if (value.is_null()) return field.setAsset(field.value, nullptr);
+  const auto name = AfterPrefix(value, "asset:");
+  if (!name) return Mismatch(context, pointer, "\"asset:Name\" or null", value);
+  if (!NeedsLibrary(context, pointer)) return false;
+  Asset* asset = context.library->FindAsset(*name, &context.errors, pointer);
+  if (!asset) return false;
+  if (field.setAsset(field.value, asset)) return true;
+  context.errors.Add(pointer, "wrong kind: the asset \"" + *name + "\" is not of this field's type");
+  return false;
+}
+
+bool ReadReference(const json& value, const FieldRef& field, const std::string& pointer, LoadContext& context) {
+  if (value.is_null()) return true;  // stays empty
+  if (!value.is_string()) return Mismatch(context, pointer, "a path like \"Parent/Child\" or null", value);
+  context.references.push_back({field, value.get<std::string>(), pointer});
+  return true;
+}
+}  // namespace
+
+JsonFieldReader::JsonFieldReader(const json& object, std::string pointer, LoadContext& context,
+                                 std::initializer_list<std::string_view> reserved)
+    : _object(object), _pointer(std::move(pointer)), _context(context) {
+  for (std::string_view key : reserved) _claimed.emplace(key);
+}
+
+void JsonFieldReader::Visit(std::string_view name, const FieldRef& field) {
+  const std::string key(name);
+  _claimed.insert(key);
+  auto it = _object.find(key);
+  if (it == _object.end()) return;
+  ReadValue(*it, field, JsonPointer::Append(_pointer, key), _context);
+}
+
+void JsonFieldReader::ReportUnknownKeys(std::string_view owner) {
+  for (auto it = _object.begin(); it != _object.end(); ++it)
+    if (!_claimed.count(it.key()))
+      _context.errors.Add(JsonPointer::Append(_pointer, it.key()),
+                          "unknown field \"" + it.key() + "\" on " + std::string(owner));
+}
+
+const std::string* JsonFieldReader::StringAt(const json& node, const char* key) {
+  if (!node.is_object()) return nullptr;
+  auto it = node.find(key);
+  return it != node.end() && it->is_string() ? it->get_ptr<const std::string*>() : nullptr;
+}
+
+bool JsonFieldReader::ReadValue(const json& value, const FieldRef& field, const std::string& pointer,
+                                LoadContext& context) {
+  switch (field.kind) {
+    case Kind::Bool:
+      if (!value.is_boolean()) return Mismatch(context, pointer, "true or false", value);
+      return *static_cast<bool*>(field.value) = value.get<bool>(), true;
+    case Kind::Int:
+      if (!IsInt(value)) return Mismatch(context, pointer, "a whole number", value);
+      return *static_cast<int*>(field.value) = value.get<int>(), true;
+    case Kind::Float:
+      if (!value.is_number()) return Mismatch(context, pointer, "a number", value);
+      return *static_cast<float*>(field.value) = value.get<float>(), true;
+    case Kind::String:
+      if (!value.is_string()) return Mismatch(context, pointer, "a string", value);
+      return *static_cast<std::string*>(field.value) = value.get<std::string>(), true;
+    case Kind::Vec2: return ReadFloats(value, &static_cast<glm::vec2*>(field.value)->x, 2, pointer, context, "[x, y]");
+    case Kind::Vec3:
+      return ReadFloats(value, &static_cast<glm::vec3*>(field.value)->x, 3, pointer, context, "[x, y, z]");
+    case Kind::Color: return ReadColor(value, *static_cast<Color*>(field.value), pointer, context);
+    case Kind::Enum: return ReadEnum(value, field, pointer, context);
+    case Kind::List: return ReadList(value, field, pointer, context);
+    case Kind::Object:
+    case Kind::Component: return ReadReference(value, field, pointer, context);
+    case Kind::Template: return ReadTemplate(value, field, pointer, context);
+    case Kind::Asset: return ReadAsset(value, field, pointer, context);
+  }
+  return false;
+}
+
+}  // namespace Engine
