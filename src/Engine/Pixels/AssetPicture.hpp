@@ -1,7 +1,7 @@
 #pragma once
 // Reads a picture named by the designer: an image file under the running
-// runtime's assets folder. Names that would leave the folder (absolute, or
-// climbing out with "..") are refused.
+// runtime's assets folder, by the one rule for such names (AssetPath): names
+// that would leave the folder are refused.
 #include <string>
 
 namespace Engine {

@@ -10,6 +10,7 @@
 
 #include <glm/trigonometric.hpp>
 
+#include "Engine/Data/Instantiate.hpp"
 #include "SpriteFixture.hpp"
 
 namespace Engine {
@@ -235,6 +236,26 @@ TEST(DestructibleSprite, LoadsItsPictureFromAPngUnderTheAssetsFolder) {
   EXPECT_EQ(sprite.Picture().AlphaAt(3, 1), 0);
   EXPECT_EQ(sprite.StartOpaqueCount(), 8);  // six red and two half-blue pixels (128 is opaque)
   EXPECT_EQ(sprite.Frame().LocalSize(), glm::vec2(0.04f, 0.03f));
+}
+
+// A copy takes the designer fields, so it reads the picture again; the cells
+// of the original's collider are the original's, and the copy makes its own.
+TEST(DestructibleSprite, ACopyReadsItsPictureAndBuildsItsOwnCells) {
+  RuntimeOptions options = TestHost::DefaultOptions();
+  options.assetsDir = (std::filesystem::path(__FILE__).parent_path() / "data").string();
+  TestHost host(options);
+  auto object = std::make_unique<GameObject>("Picture");
+  object->AddComponent<DestructibleSprite>()->picture = "picture4x3.png";
+  DestructibleSprite& original = *host.runtime().Adopt(std::move(object))->GetComponent<DestructibleSprite>();
+  original.Stamp(PaintMode::Cut, {0.0f, 0.0f}, {1.0f, 1.0f}, 0, StampShape::Square(4), Color::White());
+  ASSERT_EQ(original.AlphaRatio(), 0.0f);
+
+  const GameObject& copy = *Instantiate(original.GameObject());
+  const auto* sprite = copy.GetComponent<DestructibleSprite>();
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->AlphaRatio(), 1.0f);
+  EXPECT_EQ(sprite->StartOpaqueCount(), 8);
+  EXPECT_EQ(copy.GetComponents<PixelCellCollider2D>().size(), 1u);
 }
 
 TEST(StampShape, LoadsOneSharedShapePerImage) {
