@@ -81,7 +81,7 @@ void BM_StampPaintDisc(benchmark::State& state) {
 // The same through a sprite: world placement, the changed-pixel event (one
 // listener) and marking the collider; the collider is not rebuilt.
 void BM_SpriteStampCutDisc(benchmark::State& state) {
-  PixelBench::Scene scene(128, 16);
+  PixelBench::Scene scene(256, 16);
   long long heard = 0;
   const EventToken token = DestructibleSprite::OnModifiedPixels.Add(
       [&](DestructibleSprite&, std::span<const int> changed) { heard += static_cast<long long>(changed.size()); });

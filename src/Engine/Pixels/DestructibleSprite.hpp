@@ -41,7 +41,9 @@ class DestructibleSprite : public Component {
   std::string picture;  // image under assets/ ("pictures/level1.png")
   float pixelsPerUnit = 100.0f;
   int sortingOrder = 0;  // drawn among sprites by this, like a SpriteRenderer
-  int cellPixels = 128;  // side of a collider cell
+  // The collider's layout: cells of 256 and blocks of 16 pixels made the
+  // cheapest frame of 600 balls on a 1024-pixel picture (bench/pixels_frame.cpp).
+  int cellPixels = 256;  // side of a collider cell
   int blockPixels = 16;  // the collider's resolution: squares at least half opaque collide
 
   // Raised once per sprite for every stamp that changed its pixels, with the
