@@ -32,6 +32,8 @@ int Texture::Width() const { return _impl->width; }
 int Texture::Height() const { return _impl->height; }
 const std::uint8_t* Texture::Pixels() const { return _impl->pixels.data(); }
 
+long long Texture::UploadedTexels() const { return _impl->UploadedTexels(); }
+
 void Texture::UpdateRect(int x, int y, int w, int h, const void* pixels, int pitch) {
   const int x0 = std::max(x, 0), y0 = std::max(y, 0);
   const int x1 = std::min(x + w, _impl->width), y1 = std::min(y + h, _impl->height);

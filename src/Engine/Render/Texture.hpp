@@ -33,6 +33,8 @@ class Texture {
   // Copies w x h RGBA8 pixels (rows pitch bytes apart) to (x, y); the part
   // outside the texture is ignored.
   void UpdateRect(int x, int y, int w, int h, const void* pixels, int pitch);
+  // Drawn texels sent to the device so far: a measure of the upload work.
+  long long UploadedTexels() const;
 
   struct Impl;  // the renderer's side (Render/TextureImpl.hpp)
   Impl& Internal() const { return *_impl; }

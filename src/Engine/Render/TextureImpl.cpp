@@ -10,6 +10,7 @@ namespace Engine {
 namespace {
 
 constexpr std::size_t kMaxForms = 8;  // drawn sizes kept per texture; the least used goes first
+constexpr std::size_t kMaxDirtyRects = 16;  // beyond this many, one box around them all
 
 std::unordered_set<Texture::Impl*>& LiveTextures() {
   static std::unordered_set<Texture::Impl*> live;
@@ -17,10 +18,27 @@ std::unordered_set<Texture::Impl*>& LiveTextures() {
 }
 
 RectInt Unite(RectInt a, RectInt b) {
-  if (a.w <= 0 || a.h <= 0) return b;
   const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
   const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
   return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Overlap(RectInt a, RectInt b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Adds texels to the list: into a rectangle it overlaps, else as a new one.
+void AddDirty(std::vector<RectInt>& dirty, RectInt texels) {
+  for (RectInt& rect : dirty)
+    if (Overlap(rect, texels)) {
+      rect = Unite(rect, texels);
+      return;
+    }
+  dirty.push_back(texels);
+  if (dirty.size() <= kMaxDirtyRects) return;
+  RectInt all = dirty.front();
+  for (const RectInt& rect : dirty) all = Unite(all, rect);
+  dirty.assign(1, all);
 }
 
 // The run [begin, end) of drawn pixels (of `drawn`) that sample source texels [from, to) of `source`.
@@ -61,7 +79,8 @@ void Texture::Impl::ReleaseDevice() {
 }
 
 void Texture::Impl::MarkDirty(RectInt texels) {
-  for (Form& form : _forms) form.dirty = Unite(form.dirty, texels);
+  if (texels.w <= 0 || texels.h <= 0) return;
+  for (Form& form : _forms) AddDirty(form.dirty, texels);
 }
 
 SDL_Texture* Texture::Impl::Get(SDL_Renderer* renderer, int w, int h, bool flipX, bool flipY) {
@@ -74,7 +93,7 @@ SDL_Texture* Texture::Impl::Get(SDL_Renderer* renderer, int w, int h, bool flipX
   if (!form) form = Make(w, h, flipX, flipY);
   if (!form) return nullptr;
   form->lastUse = ++_useClock;
-  if (form->dirty.w > 0 && form->dirty.h > 0) Upload(*form);
+  if (!form->dirty.empty()) Upload(*form);
   return form->texture.get();
 }
 
@@ -94,27 +113,32 @@ Texture::Impl::Form* Texture::Impl::Make(int w, int h, bool flipX, bool flipY) {
     RenderTarget::Impl::FlushBatchesUsing(oldest->texture.get());
     _forms.erase(oldest);
   }
-  _forms.push_back(Form{w, h, flipX, flipY, std::move(texture), {0, 0, width, height}, 0});
+  _forms.push_back(Form{w, h, flipX, flipY, std::move(texture), {{0, 0, width, height}}, 0});
   return &_forms.back();
 }
 
 void Texture::Impl::Upload(Form& form) {
-  const auto [x0, x1] = DrawnSpan(form.dirty.x, form.dirty.x + form.dirty.w, width, form.width, form.flipX);
-  const auto [y0, y1] = DrawnSpan(form.dirty.y, form.dirty.y + form.dirty.h, height, form.height, form.flipY);
-  form.dirty = {};
+  for (const RectInt& texels : form.dirty) UploadRect(form, texels);
+  form.dirty.clear();
+}
+
+void Texture::Impl::UploadRect(Form& form, RectInt texels) {
+  const auto [x0, x1] = DrawnSpan(texels.x, texels.x + texels.w, width, form.width, form.flipX);
+  const auto [y0, y1] = DrawnSpan(texels.y, texels.y + texels.h, height, form.height, form.flipY);
   if (x0 >= x1 || y0 >= y1) return;
   const int w = x1 - x0;
-  std::vector<Uint32> region(std::size_t(w) * (y1 - y0));
+  _region.resize(std::size_t(w) * (y1 - y0));
   for (int y = y0; y < y1; ++y) {
     const std::uint8_t* row = &pixels[std::size_t(SourceIndex(y, height, form.height, form.flipY)) * width * 4];
-    Uint32* out = &region[std::size_t(y - y0) * w];
+    Uint32* out = &_region[std::size_t(y - y0) * w];
     for (int x = x0; x < x1; ++x) {
       const std::uint8_t* p = row + std::size_t(SourceIndex(x, width, form.width, form.flipX)) * 4;
       out[x - x0] = (Uint32(p[3]) << 24) | (Uint32(p[0]) << 16) | (Uint32(p[1]) << 8) | Uint32(p[2]);
     }
   }
   const SDL_Rect rect{x0, y0, w, y1 - y0};
-  SDL_UpdateTexture(form.texture.get(), &rect, region.data(), w * 4);
+  SDL_UpdateTexture(form.texture.get(), &rect, _region.data(), w * 4);
+  _uploadedTexels += (long long)w * (y1 - y0);
 }
 
 }  // namespace Engine

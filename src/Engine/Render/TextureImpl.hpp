@@ -1,7 +1,9 @@
 #pragma once
 // The renderer's side of a Texture (internal to Render). The pixels stay in
 // memory; each drawn form (a size and flips) is an SDL texture of the renderer
-// that drew it, refreshed only where UpdateRect changed pixels since.
+// that drew it, refreshed only where UpdateRect changed pixels since. Changed
+// rectangles are kept apart (up to a few), so stamps scattered over a large
+// picture upload their own texels, not the box around all of them.
 #include <cstdint>
 #include <vector>
 
@@ -16,7 +18,7 @@ struct Texture::Impl {
     int width, height;
     bool flipX, flipY;
     Sdl::TexturePtr texture;
-    RectInt dirty;  // texels changed since the last upload (top-left origin); empty: none
+    std::vector<RectInt> dirty;  // texels changed since the last upload (top-left origin)
     unsigned long long lastUse;
   };
 
@@ -33,6 +35,8 @@ struct Texture::Impl {
   SDL_Texture* Native(SDL_Renderer* renderer) { return Get(renderer, width, height, false, false); }
   void MarkDirty(RectInt texels);
   void ReleaseDevice();
+  // Drawn texels sent to the device since the texture was made.
+  long long UploadedTexels() const { return _uploadedTexels; }
 
   // Drops every SDL texture made for that renderer (before it is destroyed).
   static void ReleaseAllFor(SDL_Renderer* renderer);
@@ -41,10 +45,13 @@ struct Texture::Impl {
   Form* Find(int w, int h, bool flipX, bool flipY);
   Form* Make(int w, int h, bool flipX, bool flipY);
   void Upload(Form& form);
+  void UploadRect(Form& form, RectInt texels);
 
   SDL_Renderer* _owner = nullptr;
   std::vector<Form> _forms;
   unsigned long long _useClock = 0;
+  long long _uploadedTexels = 0;
+  std::vector<Uint32> _region;  // staging of one upload
 };
 
 }  // namespace Engine

@@ -142,6 +142,21 @@ TEST_F(SpriteRendererTest, ChangedTexelsShowInTheNextFrame) {
   EXPECT_TRUE(ColorNear(Pixel(41, 94), Color::Red()));
 }
 
+TEST_F(SpriteRendererTest, ChangesInFarCornersUploadOnlyTheirOwnTexels) {
+  SpriteRenderer* sprite = Sprite("Red", Color::Red(), {0.0f, 0.0f});
+  EXPECT_TRUE(ColorNear(Draw(41, 91), Color::Red()));
+  const Texture& texture = *sprite->GetTexture();
+  const long long before = texture.UploadedTexels();
+  const std::uint8_t green[] = {0, 255, 0, 255};
+  sprite->GetTexture()->UpdateRect(0, 9, 1, 1, green, 4);  // bottom-left texel: pixels 40..41, 90..91
+  sprite->GetTexture()->UpdateRect(9, 0, 1, 1, green, 4);  // top-right texel: pixels 58..59, 108..109
+  EXPECT_TRUE(ColorNear(Draw(41, 91), Color::Green()));
+  EXPECT_TRUE(ColorNear(Pixel(58, 108), Color::Green()));
+  EXPECT_TRUE(ColorNear(Pixel(50, 100), Color::Red()));
+  // Two small patches with a pixel of margin each, not the 20 x 20 box around both.
+  EXPECT_LE(texture.UploadedTexels() - before, 2 * 4 * 4);
+}
+
 TEST_F(SpriteRendererTest, WithoutATextureNothingIsDrawnAndTheSizeIsZero) {
   SpriteRenderer* sprite = Sprite("Empty", Color::Red(), {0.0f, 0.0f});
   sprite->SetTexture(nullptr);
