@@ -38,11 +38,16 @@ void ContactQueue::BeginContact(b2Contact* contact) {
 
 void ContactQueue::EndContact(b2Contact* contact) {
   TouchingPairs::Pair* pair = _pairs.End(KeyOf(*contact), _stepping);
-  if (!pair || !pair->key.sensor || pair->count == 0) return;
+  if (!pair || !pair->key.sensor) return;
   const ColliderHandle a = ColliderOf(*contact->GetFixtureA())._handle;
   const ColliderHandle b = ColliderOf(*contact->GetFixtureB())._handle;
+  if (pair->ended) {
+    _events.push_back({Kind::TriggerExit, a, b, {}, 0, {}, {}});
+    return;
+  }
   // The colliders that hear the overlap may be the ones leaving it.
-  if (pair->a == a || pair->a == b || pair->b == a || pair->b == b) FindOtherShapePair(*pair, *contact);
+  const bool theirs = (pair->a == a && pair->b == b) || (pair->a == b && pair->b == a);
+  if (pair->count > 0 && theirs) FindOtherShapePair(*pair, *contact);
 }
 
 void ContactQueue::FindOtherShapePair(TouchingPairs::Pair& overlap, b2Contact& parted) const {
@@ -70,9 +75,7 @@ void ContactQueue::RecordContact(b2Contact& contact, ColliderHandle a, ColliderH
 }
 
 void ContactQueue::Deliver() {
-  _pairs.Sweep([this](const TouchingPairs::Pair& ended) {
-    if (ended.key.sensor) _events.push_back({Kind::TriggerExit, ended.a, ended.b, {}, 0, {}, {}});
-  });
+  _pairs.Sweep();
   // Callbacks only part shape pairs (nothing begins outside a step), so the
   // buffers keep their places while they are walked.
   for (std::size_t i = 0; i < _events.size(); ++i) {

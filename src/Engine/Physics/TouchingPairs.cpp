@@ -22,7 +22,7 @@ bool TouchingPairs::Begin(const Key& key, ColliderHandle a, ColliderHandle b) {
       pair.a = a;
       pair.b = b;
     }
-    return false;
+    return std::exchange(pair.ended, false);
   }
   _where.emplace(key, _pairs.size());
   _pairs.push_back({key, a, b, 1, false});
@@ -33,8 +33,25 @@ TouchingPairs::Pair* TouchingPairs::End(const Key& key, bool inStep) {
   const auto found = _where.find(key);
   if (found == _where.end()) return nullptr;
   Pair& pair = _pairs[found->second];
-  if (pair.count > 0 && --pair.count == 0) pair.partedInStep = inStep;
+  if (pair.count > 0 && --pair.count == 0) pair.ended = inStep;
   return &pair;
+}
+
+void TouchingPairs::Sweep() {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < _pairs.size(); ++i) {
+    const Pair pair = _pairs[i];
+    if (pair.count == 0) {
+      _where.erase(pair.key);
+      continue;
+    }
+    if (kept != i) {
+      _pairs[kept] = pair;
+      _where[pair.key] = kept;
+    }
+    ++kept;
+  }
+  _pairs.resize(kept);
 }
 
 }  // namespace Engine

@@ -1,12 +1,11 @@
 #pragma once
 // Internal to the contact queue: the pairs of contact groups whose shapes
 // touch, in the order they began, each with the number of its shape pairs
-// that touch now. A pair whose last shape pair parts is judged after a step
-// (Sweep): parted during the step, it has ended, unless another of its shape
-// pairs began in that same step (a ball rolling over a seam); parted outside
-// a step (shapes rebuilt or switched off), it ends silently after the next
-// step unless it touches again in it, so a shape rebuilt under a ball does
-// not begin a new contact.
+// that touch now. A pair whose last shape pair parts during a step has ended
+// there. One whose last shape pair parts outside a step (shapes rebuilt or
+// switched off between steps) waits through the next step and goes on if the
+// groups touch again in it, so a shape rebuilt under a ball does not begin a
+// new contact; otherwise the sweep after that step drops it silently.
 #include <cstddef>
 #include <unordered_map>
 #include <vector>
@@ -27,8 +26,8 @@ class TouchingPairs {
     // The colliders of one of its touching shape pairs (none when unknown):
     // they hear the pair's stays and its exit.
     ColliderHandle a, b;
-    int count = 0;               // shape pairs touching now
-    bool partedInStep = false;   // whether count last fell to 0 during a step
+    int count = 0;       // shape pairs touching now
+    bool ended = false;  // parted during this step: touching again begins anew
   };
 
   static Key KeyOf(ContactGroup a, ContactGroup b, bool sensor);
@@ -37,12 +36,11 @@ class TouchingPairs {
   // the groups begin to touch; false when they touch already, or again after
   // parting outside a step.
   bool Begin(const Key& key, ColliderHandle a, ColliderHandle b);
-  // One shape pair of key parted. Returns its pair, null when none is known.
+  // One shape pair of key parted. Returns its pair (ended when this ended
+  // it), null when none is known.
   Pair* End(const Key& key, bool inStep);
-  // Drops the pairs that no longer touch, calling ended(pair) first for
-  // those that parted during the step.
-  template <typename Ended>
-  void Sweep(Ended ended);
+  // After a step: drops the pairs that no longer touch.
+  void Sweep();
 
   // Stable while shape pairs only part (no Begin and no Sweep).
   std::vector<Pair>& Pairs() { return _pairs; }
@@ -55,24 +53,5 @@ class TouchingPairs {
   std::vector<Pair> _pairs;
   std::unordered_map<Key, std::size_t, KeyHash> _where;  // a key's place in _pairs
 };
-
-template <typename Ended>
-void TouchingPairs::Sweep(Ended ended) {
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < _pairs.size(); ++i) {
-    const Pair pair = _pairs[i];
-    if (pair.count == 0) {
-      if (pair.partedInStep) ended(pair);
-      _where.erase(pair.key);
-      continue;
-    }
-    if (kept != i) {
-      _pairs[kept] = pair;
-      _where[pair.key] = kept;
-    }
-    ++kept;
-  }
-  _pairs.resize(kept);
-}
 
 }  // namespace Engine

@@ -1,7 +1,7 @@
 // The bookkeeping under contacts and overlaps: a group pair begins with its
-// first touching shape pair and ends after the step in which its last one
-// parted, unless another began in that step; shapes that part between steps
-// end nothing unless the groups stay apart through the next step.
+// first touching shape pair and ends when its last one parts in a step;
+// shapes that part between steps end nothing unless the groups stay apart
+// through the next step.
 #include "Engine/Physics/TouchingPairs.hpp"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ struct Case {
   std::string name;
   std::vector<Event> events;
   int begins;   // Begin calls that returned true
-  int endings;  // pairs the sweeps ended
+  int endings;  // End calls that ended the pair
   bool touching;
 };
 
@@ -39,9 +39,9 @@ TEST_P(TouchingPairsTest, GroupPairBeginsAndEndsOnce) {
   for (const Event& e : GetParam().events) {
     switch (e.kind) {
       case Event::Begin: begins += pairs.Begin(key, e.cell, BallCollider); break;
-      case Event::EndInStep: pairs.End(key, true); break;
-      case Event::EndOutside: pairs.End(key, false); break;
-      case Event::Step: pairs.Sweep([&](const TouchingPairs::Pair&) { ++endings; }); break;
+      case Event::EndInStep: endings += pairs.End(key, true)->ended; break;
+      case Event::EndOutside: endings += pairs.End(key, false)->ended; break;
+      case Event::Step: pairs.Sweep(); break;
     }
   }
   EXPECT_EQ(begins, GetParam().begins);
@@ -58,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"PartsFromBothShapes",
              {{E::Begin, CellA}, {E::Begin, CellB}, {E::Step}, {E::EndInStep}, {E::Step}, {E::EndInStep}, {E::Step}},
              1, 1, false},
-        Case{"CrossesASeamWithinAStep", {{E::Begin, CellA}, {E::Step}, {E::EndInStep}, {E::Begin, CellB}, {E::Step}},
-             1, 0, true},
+        Case{"PartsAndTouchesAgainWithinAStep",
+             {{E::Begin, CellA}, {E::Step}, {E::EndInStep}, {E::Begin, CellB}, {E::Step}}, 2, 1, true},
         Case{"RebuiltBetweenSteps",
              {{E::Begin, CellA}, {E::Step}, {E::EndOutside}, {E::Begin, CellARebuilt}, {E::Step}, {E::Step}}, 1, 0,
              true},
