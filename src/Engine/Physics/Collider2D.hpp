@@ -13,7 +13,9 @@
 // Colliders of one contact group meet others as one collider: a contact
 // begins when the first of their shapes touches another group's and is not
 // reported again until the last has parted, and queries report the group
-// once. Every collider starts in a group of its own.
+// once. Shapes rebuilt between steps (Rebuild, a collider switched off and
+// on) that touch again in the next step keep their contact. Every collider
+// starts in a group of its own.
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <span>
@@ -69,6 +71,7 @@ class Collider2D : public Component {
   // Rebuilds the shape from the current fields, scale and parent body.
   void Rebuild();
 
+  // The contact group it meets others and answers queries as.
   ContactGroup Group() const { return _group; }
   // Moves the collider to group; contacts it had as part of its old group end.
   void SetContactGroup(ContactGroup group);

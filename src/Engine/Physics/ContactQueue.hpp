@@ -4,8 +4,9 @@
 // ending) into buffers that are reused from step to step; Deliver then calls
 // the components once the world is unlocked. Contacts and overlaps are those
 // of contact groups (TouchingPairs): Box2D's shape pairs only count towards
-// them. A contact or overlap that ends outside a step (a collider disabled, a
-// body switched off or retyped) is dropped without an event.
+// them. One whose shapes part outside a step (a collider rebuilt or disabled,
+// a body switched off or retyped) ends without an event, and only if the
+// groups do not touch again in the next step.
 #include <box2d/box2d.h>
 
 #include <array>

@@ -57,6 +57,7 @@ class PixelCollider {
   int BoxCount() const;
   // How many times a cell was built since Build (a measure of the work stamps cause).
   long long CellBuilds() const { return _cellBuilds; }
+  // The contact group its cells share.
   ContactGroup Group() const { return _group; }
 
  private:
