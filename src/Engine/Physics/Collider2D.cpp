@@ -22,7 +22,19 @@ b2Transform PoseInBody(const Transform& collider, const Transform& body) {
   return b2Transform(offset, b2Rot(BodyTracker::AngleAboutZ(collider) - bodyAngle));
 }
 
+// Box2D leaves a sleeping body where it rests when the shapes under it go;
+// woken, it falls, or touches the shapes built in their place again.
+void WakeTouching(b2Body& body) {
+  for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next)
+    if (edge->contact->IsTouching()) edge->other->SetAwake(true);
+}
+
 }  // namespace
+
+ContactGroup ContactGroup::New() {
+  static std::uint64_t last = 0;
+  return {++last};
+}
 
 Collider2D::~Collider2D() { Detach(); }
 
@@ -46,6 +58,13 @@ void Collider2D::Rebuild() {
   if (!IsActiveAndEnabled()) return;
   Detach();
   Attach();
+}
+
+void Collider2D::SetContactGroup(ContactGroup group) {
+  if (group == _group) return;
+  Detach();  // the shapes part under the old group
+  _group = group;
+  if (IsActiveAndEnabled()) Attach();
 }
 
 GameObject& Collider2D::BodyObject() const {
@@ -93,6 +112,7 @@ void Collider2D::Attach() {
 
 void Collider2D::Detach() {
   if (!_world) return;
+  if (!_fixtures.empty()) WakeTouching(*_fixtures.front()->GetBody());
   for (b2Fixture* fixture : _fixtures) fixture->GetBody()->DestroyFixture(fixture);
   _fixtures.clear();
   _world->Colliders().Release(_handle);

@@ -9,6 +9,13 @@
 // OnTriggerStay (every step the overlap lasts, the first included) and
 // OnTriggerExit, on the collider's object and, if it differs, the rigid
 // body's object. A disabled collider hears nothing more.
+//
+// Colliders of one contact group meet others as one collider: a contact
+// begins when the first of their shapes touches another group's and is not
+// reported again until the last has parted, and queries report the group
+// once. Shapes rebuilt between steps (Rebuild, a collider switched off and
+// on) that touch again in the next step keep their contact. Every collider
+// starts in a group of its own.
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <span>
@@ -42,6 +49,13 @@ struct ColliderHandle {
   bool operator==(const ColliderHandle&) const = default;
 };
 
+// Names a contact group; New gives one no collider has yet.
+struct ContactGroup {
+  std::uint64_t id = 0;
+  static ContactGroup New();
+  bool operator==(const ContactGroup&) const = default;
+};
+
 class Collider2D : public Component {
  public:
   glm::vec2 offset{0.0f};  // in the object's local units
@@ -56,6 +70,11 @@ class Collider2D : public Component {
   void SetOffset(glm::vec2 value);
   // Rebuilds the shape from the current fields, scale and parent body.
   void Rebuild();
+
+  // The contact group it meets others and answers queries as.
+  ContactGroup Group() const { return _group; }
+  // Moves the collider to group; contacts it had as part of its old group end.
+  void SetContactGroup(ContactGroup group);
 
   // The rigid body this collider moves with, null when it sits on its own static body.
   Rigidbody2D* AttachedRigidbody() const { return _rigidbody; }
@@ -83,6 +102,7 @@ class Collider2D : public Component {
   int _trackSlot = -1;         // the own body's place in the world's list it keeps in step
   std::vector<b2Fixture*> _fixtures;
   ColliderHandle _handle;
+  ContactGroup _group = ContactGroup::New();
 };
 
 }  // namespace Engine

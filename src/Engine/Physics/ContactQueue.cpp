@@ -1,7 +1,5 @@
 #include "Engine/Physics/ContactQueue.hpp"
 
-#include <algorithm>
-
 #include "Engine/Data/ProjectSettings.hpp"
 #include "Engine/Physics/Contact2D.hpp"
 #include "Engine/Physics/Rigidbody2D.hpp"
@@ -16,6 +14,13 @@ Collider2D& ColliderOf(b2Fixture& fixture) {
 
 glm::vec2 ToGlm(b2Vec2 v) { return {v.x, v.y}; }
 
+bool IsOverlap(b2Contact& contact) { return contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor(); }
+
+TouchingPairs::Key KeyOf(b2Contact& contact) {
+  return TouchingPairs::KeyOf(ColliderOf(*contact.GetFixtureA()).Group(), ColliderOf(*contact.GetFixtureB()).Group(),
+                              IsOverlap(contact));
+}
+
 }  // namespace
 
 bool ContactQueue::ShouldCollide(b2Fixture* a, b2Fixture* b) {
@@ -23,35 +28,40 @@ bool ContactQueue::ShouldCollide(b2Fixture* a, b2Fixture* b) {
                                                   ColliderOf(*b).GameObject().Layer());
 }
 
-ContactQueue::Overlap* ContactQueue::FindOverlap(ColliderHandle a, ColliderHandle b) {
-  for (Overlap& o : _overlaps)
-    if (o.a == a && o.b == b) return &o;
-  return nullptr;
-}
-
 void ContactQueue::BeginContact(b2Contact* contact) {
   const ColliderHandle a = ColliderOf(*contact->GetFixtureA())._handle;
   const ColliderHandle b = ColliderOf(*contact->GetFixtureB())._handle;
-  if (!contact->GetFixtureA()->IsSensor() && !contact->GetFixtureB()->IsSensor()) {
-    RecordContact(*contact, a, b);
-    return;
-  }
-  if (Overlap* overlap = FindOverlap(a, b); overlap && overlap->count > 0) {
-    ++overlap->count;  // another shape of a collider that already overlaps
-    return;
-  }
-  if (Overlap* overlap = FindOverlap(a, b)) overlap->count = 1;
-  else _overlaps.push_back({a, b, 1});
-  _events.push_back({Kind::TriggerEnter, a, b, {}, 0, {}, {}});
+  if (!_pairs.Begin(KeyOf(*contact), a, b)) return;
+  if (IsOverlap(*contact)) _events.push_back({Kind::TriggerEnter, a, b, {}, 0, {}, {}});
+  else RecordContact(*contact, a, b);
 }
 
 void ContactQueue::EndContact(b2Contact* contact) {
-  if (!contact->GetFixtureA()->IsSensor() && !contact->GetFixtureB()->IsSensor()) return;
+  TouchingPairs::Pair* pair = _pairs.End(KeyOf(*contact), _stepping);
+  if (!pair || !pair->key.sensor) return;
   const ColliderHandle a = ColliderOf(*contact->GetFixtureA())._handle;
   const ColliderHandle b = ColliderOf(*contact->GetFixtureB())._handle;
-  Overlap* overlap = FindOverlap(a, b);
-  if (!overlap || overlap->count == 0 || --overlap->count > 0) return;
-  if (_stepping) _events.push_back({Kind::TriggerExit, a, b, {}, 0, {}, {}});
+  if (pair->ended) {
+    _events.push_back({Kind::TriggerExit, a, b, {}, 0, {}, {}});
+    return;
+  }
+  // The colliders that hear the overlap may be the ones leaving it.
+  const bool theirs = (pair->a == a && pair->b == b) || (pair->a == b && pair->b == a);
+  if (pair->count > 0 && theirs) FindOtherShapePair(*pair, *contact);
+}
+
+void ContactQueue::FindOtherShapePair(TouchingPairs::Pair& overlap, b2Contact& parted) const {
+  // Its other shape pairs are on these two bodies, unless both groups span
+  // several bodies; then the overlap waits for its next shape pair to begin.
+  for (b2Body* body : {parted.GetFixtureA()->GetBody(), parted.GetFixtureB()->GetBody()})
+    for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next) {
+      b2Contact& other = *edge->contact;
+      if (&other == &parted || !other.IsTouching() || KeyOf(other) != overlap.key) continue;
+      overlap.a = ColliderOf(*other.GetFixtureA())._handle;
+      overlap.b = ColliderOf(*other.GetFixtureB())._handle;
+      return;
+    }
+  overlap.a = overlap.b = {};
 }
 
 void ContactQueue::RecordContact(b2Contact& contact, ColliderHandle a, ColliderHandle b) {
@@ -65,9 +75,9 @@ void ContactQueue::RecordContact(b2Contact& contact, ColliderHandle a, ColliderH
 }
 
 void ContactQueue::Deliver() {
-  // Callbacks only end overlaps (nothing begins outside a step), so the
-  // buffers keep their places while they are walked; ended overlaps are
-  // dropped afterwards.
+  _pairs.Sweep();
+  // Callbacks only part shape pairs (nothing begins outside a step), so the
+  // buffers keep their places while they are walked.
   for (std::size_t i = 0; i < _events.size(); ++i) {
     const Event& e = _events[i];
     if (e.kind == Kind::Contact) {
@@ -79,13 +89,13 @@ void ContactQueue::Deliver() {
     }
   }
   _events.clear();
-  for (std::size_t i = 0; i < _overlaps.size(); ++i) {
-    if (_overlaps[i].count == 0) continue;
-    const Overlap o = _overlaps[i];
-    DeliverTriggerSide(Kind::TriggerStay, o.a, o.b);
-    DeliverTriggerSide(Kind::TriggerStay, o.b, o.a);
+  std::vector<TouchingPairs::Pair>& pairs = _pairs.Pairs();
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    if (!pairs[i].key.sensor || pairs[i].count == 0) continue;
+    const TouchingPairs::Pair overlap = pairs[i];
+    DeliverTriggerSide(Kind::TriggerStay, overlap.a, overlap.b);
+    DeliverTriggerSide(Kind::TriggerStay, overlap.b, overlap.a);
   }
-  std::erase_if(_overlaps, [](const Overlap& o) { return o.count == 0; });
 }
 
 Collider2D* ContactQueue::Live(ColliderHandle handle) const {

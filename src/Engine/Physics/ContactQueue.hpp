@@ -2,9 +2,11 @@
 // Internal to the physics world: Box2D's contact listener and filter. During a
 // step it only records (contact begins, trigger overlaps beginning and
 // ending) into buffers that are reused from step to step; Deliver then calls
-// the components once the world is unlocked. A contact or overlap that ends
-// outside a step (a collider disabled, a body switched off or retyped) is
-// dropped without an event.
+// the components once the world is unlocked. Contacts and overlaps are those
+// of contact groups (TouchingPairs): Box2D's shape pairs only count towards
+// them. One whose shapes part outside a step (a collider rebuilt or disabled,
+// a body switched off or retyped) ends without an event, and only if the
+// groups do not touch again in the next step.
 #include <box2d/box2d.h>
 
 #include <array>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "Engine/Physics/ColliderTable.hpp"
+#include "Engine/Physics/TouchingPairs.hpp"
 
 namespace Engine {
 
@@ -40,13 +43,9 @@ class ContactQueue : public b2ContactListener, public b2ContactFilter {
     glm::vec2 normal;            // from a towards b
     glm::vec2 relativeVelocity;  // a's body minus b's
   };
-  // One overlap of two colliders; count is the number of touching shape pairs.
-  struct Overlap {
-    ColliderHandle a, b;
-    int count;
-  };
-
-  Overlap* FindOverlap(ColliderHandle a, ColliderHandle b);
+  // Points an overlap whose colliders' shape pair parted at another of its
+  // shape pairs that still touches.
+  void FindOtherShapePair(TouchingPairs::Pair& overlap, b2Contact& parted) const;
   void RecordContact(b2Contact& contact, ColliderHandle a, ColliderHandle b);
   Collider2D* Live(ColliderHandle handle) const;
   void DeliverContactSide(ColliderHandle self, ColliderHandle other, const Event& e, float sign);
@@ -58,7 +57,7 @@ class ContactQueue : public b2ContactListener, public b2ContactFilter {
 
   const ColliderTable& _colliders;
   std::vector<Event> _events;
-  std::vector<Overlap> _overlaps;
+  TouchingPairs _pairs;
   bool _stepping = false;
 };
 

@@ -11,8 +11,8 @@
 namespace Engine {
 namespace {
 
-// Walks the fixtures whose boxes touch the circle's box, keeps those of
-// unseen colliders on the mask whose shapes really overlap, until add says stop.
+// Walks the fixtures whose boxes touch the circle's box and hands add the
+// colliders on the mask whose shapes really overlap, until add says stop.
 template <typename Add>
 class CircleQuery : public b2QueryCallback {
  public:
@@ -43,6 +43,11 @@ class CircleQuery : public b2QueryCallback {
   Add _add;
 };
 
+// Whether found holds a collider of collider's contact group: a group is reported once.
+bool GroupFound(std::span<Collider2D* const> found, const Collider2D& collider) {
+  return std::any_of(found.begin(), found.end(), [&](const Collider2D* c) { return c->Group() == collider.Group(); });
+}
+
 }  // namespace
 
 template <typename Add>
@@ -58,8 +63,7 @@ int Physics2D::OverlapCircle(glm::vec2 centre, float radius, std::uint32_t layer
   std::size_t count = 0;
   if (results.empty()) return 0;
   QueryCircle(centre, radius, layerMask, [&](Collider2D* collider) {
-    const auto found = results.first(count);
-    if (std::find(found.begin(), found.end(), collider) == found.end()) results[count++] = collider;
+    if (!GroupFound(results.first(count), *collider)) results[count++] = collider;
     return count < results.size();
   });
   return static_cast<int>(count);
@@ -68,7 +72,7 @@ int Physics2D::OverlapCircle(glm::vec2 centre, float radius, std::uint32_t layer
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(glm::vec2 centre, float radius, std::uint32_t layerMask) {
   std::vector<Collider2D*> results;
   QueryCircle(centre, radius, layerMask, [&](Collider2D* collider) {
-    if (std::find(results.begin(), results.end(), collider) == results.end()) results.push_back(collider);
+    if (!GroupFound(results, *collider)) results.push_back(collider);
     return true;
   });
   return results;

@@ -17,8 +17,9 @@ class Physics2D {
   static constexpr std::uint32_t AllLayers = 0xFFFFFFFFu;
 
   // Fills results with the colliders on layerMask's layers that overlap the
-  // circle, each once, in the order Box2D reports them, and stops when the
-  // buffer is full. Returns how many it wrote.
+  // circle, one for each contact group (the first the group shows), in the
+  // order Box2D reports them, and stops when the buffer is full. Returns how
+  // many it wrote.
   static int OverlapCircle(glm::vec2 centre, float radius, std::uint32_t layerMask,
                            std::span<Collider2D*> results);
   // Every overlapping collider, in the same order.

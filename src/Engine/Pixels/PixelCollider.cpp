@@ -118,6 +118,7 @@ void PixelCollider::BuildCell(int index) {
     if (_boxes.empty()) return;
     auto made = std::make_unique<PixelCellCollider2D>();
     made->SetEnabled(false);  // built below, once it has its boxes
+    made->SetContactGroup(_group);
     cell = static_cast<PixelCellCollider2D*>(_object->AddComponent(std::move(made)));
   }
   if (cell->SetBoxes(_boxes, _on)) ++_cellBuilds;

@@ -8,6 +8,9 @@
 // it changed; Update looks again at the blocks there and rebuilds only the
 // cells where a block changed. Each cell's body follows the object like any
 // collider's; the boxes are built for the object's scale at that moment.
+// The cells form one contact group: a ball meets the picture once, wherever
+// it crosses from cell to cell and however often the cells are rebuilt, and
+// a query reports the picture once.
 #include <cstdint>
 #include <vector>
 
@@ -54,6 +57,8 @@ class PixelCollider {
   int BoxCount() const;
   // How many times a cell was built since Build (a measure of the work stamps cause).
   long long CellBuilds() const { return _cellBuilds; }
+  // The contact group its cells share.
+  ContactGroup Group() const { return _group; }
 
  private:
   // Looks again at the blocks of rect and marks the cells where one changed.
@@ -64,6 +69,7 @@ class PixelCollider {
   void CoverCell(int cellX, int cellY);
 
   GameObject* _object = nullptr;
+  const ContactGroup _group = ContactGroup::New();
   PixelColliderLayout _layout;
   PictureFrame _frame;
   bool _on = false;

@@ -2,6 +2,7 @@
 // when it ends, and nothing once a side is disabled.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <glm/geometric.hpp>
 
 #include "PhysicsScene.hpp"
@@ -98,6 +99,58 @@ TEST(TriggerTest, DeactivatingTheBallInsideEndsTheOverlapSilently) {
   EXPECT_EQ(recorder.Count("enter"), 2);
   EXPECT_EQ(recorder.Count("stay"), 5);
 }
+
+// A gate of two triggers in one contact group, side by side along x, each
+// 0.5 wide and 1 high, meeting at x = 0.
+std::array<GameObject*, 2> GateOfTwoHalves(PhysicsScene& scene) {
+  std::array<GameObject*, 2> halves{Trigger(scene, {0.5f, 1.0f}), Trigger(scene, {0.5f, 1.0f})};
+  halves[0]->Transform().SetPosition({-0.25f, 0.0f, 0.0f});
+  halves[1]->Transform().SetPosition({0.25f, 0.0f, 0.0f});
+  halves[1]->GetComponent<Collider2D>()->SetContactGroup(halves[0]->GetComponent<Collider2D>()->Group());
+  return halves;
+}
+
+TEST(TriggerTest, BallCrossingAGateOfTwoGroupedTriggersMeetsItOnce) {
+  PhysicsScene scene;
+  GateOfTwoHalves(scene);
+  GameObject* ball = scene.Ball({-3.0f, 0.0f}, {6.0f, 0.0f});
+  scene.Steps(60);
+
+  const auto& recorder = *ball->GetComponent<PhysicsRecorder>();
+  EXPECT_EQ(recorder.Count("enter"), 1);
+  EXPECT_EQ(recorder.Count("exit"), 1);
+  // As for one gate of the same size: the stays go on where the ball passes from half to half.
+  EXPECT_NEAR(recorder.Count("stay"), 15, 1);
+  EXPECT_EQ(recorder.calls.front().kind, "enter");
+  EXPECT_EQ(recorder.calls.back().kind, "exit");
+}
+
+class GateHalfOffTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(GateHalfOffTest, OverlapLastsWhileOneHalfOfTheGroupStaysOn) {
+  PhysicsScene scene;
+  const std::array<GameObject*, 2> halves = GateOfTwoHalves(scene);
+  GameObject* ball = scene.Ball({0.0f, 0.0f}, {0.0f, 0.0f});  // across the seam, inside both halves
+  const auto& recorder = *ball->GetComponent<PhysicsRecorder>();
+  scene.Steps(3);
+  ASSERT_EQ(recorder.Count("stay"), 3);
+
+  const int first = GetParam();
+  halves[first]->GetComponent<Collider2D>()->SetEnabled(false);
+  scene.Steps(3);
+  EXPECT_EQ(recorder.Count("stay"), 6);
+  const auto& otherHalf = halves[1 - first]->GetComponent<PhysicsRecorder>()->calls;
+  ASSERT_FALSE(otherHalf.empty());
+  EXPECT_EQ(otherHalf.back().kind, "stay");
+
+  halves[1 - first]->GetComponent<Collider2D>()->SetEnabled(false);
+  scene.Steps(2);
+  EXPECT_EQ(recorder.Count("stay"), 6);
+  EXPECT_EQ(recorder.Count("enter"), 1);
+  EXPECT_EQ(recorder.Count("exit"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstOff, GateHalfOffTest, ::testing::Values(0, 1));
 
 }  // namespace
 

@@ -1,11 +1,14 @@
 // The collider that follows the pixels: balls bounce off what is left and fly
-// through holes, the cells move with the object, and a stamp rebuilds only the
-// cells whose boxes it changed.
+// through holes, the cells move with the object, a stamp rebuilds only the
+// cells whose boxes it changed, and the cells meet balls and queries as one
+// collider.
 #include "Engine/Pixels/PixelCollider.hpp"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
+#include <set>
 
 #include "../Physics/PhysicsScene.hpp"
 #include "Engine/Physics/Physics2D.hpp"
@@ -113,6 +116,81 @@ TEST(PixelCollider, StampRebuildsOnlyTheCellsWhoseBoxesItChanged) {
   EXPECT_EQ(collider.CellBuilds(), built + 2);
   EXPECT_FALSE(collider.Cell(3, 3)->IsActiveAndEnabled());
   EXPECT_TRUE(collider.Cell(2, 3)->IsActiveAndEnabled());
+}
+
+TEST(PixelCollider, BallMeetsThePictureOnceOnASeamAndAgainWhenItComesBack) {
+  PhysicsScene scene;
+  DestructibleSprite& sprite = MakeSprite(scene.host, Square2x2());
+  scene.Wall({0.0f, 3.5f}, {4.0f, 0.5f});  // a ceiling that sends the ball back
+  // Straight down onto the top edge where cells (1, 0) and (2, 0) meet.
+  GameObject* ball = scene.Ball({0.0f, 2.0f}, {0.0f, -5.0f});
+  const auto& calls = ball->GetComponent<PhysicsRecorder>()->calls;
+  scene.Steps(20);
+  ASSERT_EQ(ContactsWith(*ball, "Picture"), 1);
+  const Contact2D& hit = calls[0].contact;
+  EXPECT_NE(dynamic_cast<const PixelCellCollider2D*>(hit.otherCollider), nullptr);
+  EXPECT_EQ(hit.otherCollider->Group(), sprite.Collider().Group());
+  EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);
+  EXPECT_NEAR(hit.relativeVelocity.y, -5.0f, 0.05f);
+  EXPECT_GT(calls[0].velocity.y, 4.9f);
+
+  scene.Steps(40);  // up to the ceiling and back down
+  EXPECT_EQ(ContactsWith(*ball, "Wall"), 1);
+  EXPECT_EQ(ContactsWith(*ball, "Picture"), 2);
+}
+
+TEST(PixelCollider, CellRebuiltUnderARestingBallMakesNoNewContact) {
+  PhysicsScene scene;
+  scene.world.SetGravity({0.0f, -10.0f});
+  DestructibleSprite& sprite = MakeSprite(scene.host, Square2x2());
+  // At rest on the top of cell (0, 0), which spans x -1 to -0.5 and y 1 down to 0.5.
+  GameObject* ball = scene.Ball({-0.8f, 1.25f}, {0.0f, 0.0f});
+  auto* collider = ball->GetComponent<CircleCollider2D>();
+  collider->material = nullptr;  // no bounce
+  collider->Rebuild();
+  const auto* body = ball->GetComponent<Rigidbody2D>();
+  scene.Steps(10);
+  ASSERT_EQ(ContactsWith(*ball, "Picture"), 1);
+
+  // Small holes low in the cell, away from the ball: the cell is rebuilt, once
+  // with the ball awake and once with it asleep.
+  const long long built = sprite.Collider().CellBuilds();
+  sprite.Stamp(PaintMode::Cut, {-0.65f, 0.65f}, {0.1f, 0.1f}, 0, StampShape::Square(5), Color::White());
+  scene.Steps(2);
+  scene.Steps(60);
+  ASSERT_FALSE(body->IsAwake());
+  sprite.Stamp(PaintMode::Cut, {-0.95f, 0.55f}, {0.1f, 0.1f}, 0, StampShape::Square(5), Color::White());
+  scene.Steps(2);
+  EXPECT_EQ(sprite.Collider().CellBuilds(), built + 2);
+  EXPECT_EQ(ContactsWith(*ball, "Picture"), 1);
+  EXPECT_NEAR(ball->Transform().Position().y, 1.25f, 0.02f);
+
+  // The pixels under the ball erased down to y = 0.7: it falls and lands anew.
+  sprite.Stamp(PaintMode::Cut, {-0.75f, 0.85f}, {0.7f, 0.3f}, 0, StampShape::Square(8), Color::White());
+  scene.Steps(40);
+  EXPECT_NEAR(ball->Transform().Position().y, 0.95f, 0.02f);
+  EXPECT_EQ(ContactsWith(*ball, "Picture"), 2);
+}
+
+TEST(PixelCollider, QueriesReportThePictureOnce) {
+  PhysicsScene scene;
+  MakeSprite(scene.host, Square2x2());  // 16 cells, all within the circle
+  for (int i = 0; i < 9; ++i) {
+    const float turn = 6.2831853f * static_cast<float>(i) / 9.0f;
+    scene.Wall(2.0f * glm::vec2(std::cos(turn), std::sin(turn)), {0.2f, 0.2f}, PictureLayer);
+  }
+  scene.Steps(1);
+
+  const std::vector<Collider2D*> all = Physics2D::OverlapCircleAll({0.0f, 0.0f}, 2.5f, PictureMask);
+  ASSERT_EQ(all.size(), 10u);
+  EXPECT_EQ(std::count_if(all.begin(), all.end(), [](Collider2D* c) { return c->GameObject().Name() == "Picture"; }),
+            1);
+  std::array<Collider2D*, 7> results{};
+  ASSERT_EQ(Physics2D::OverlapCircle({0.0f, 0.0f}, 2.5f, PictureMask, results), 7);
+  EXPECT_TRUE(std::equal(results.begin(), results.end(), all.begin()));
+  std::set<std::uint64_t> groups;
+  for (Collider2D* c : results) groups.insert(c->Group().id);
+  EXPECT_EQ(groups.size(), 7u);
 }
 
 // After random cuts and paints, a block's centre lies in one of its cell's
