@@ -28,6 +28,7 @@
 #include "Engine/Physics/PhysicsWorld.hpp"
 #include "Engine/Physics/Rigidbody2D.hpp"
 #include "Engine/Scene/GameObject.hpp"
+#include "Engine/Render/Renderer.hpp"
 #include "Engine/Scene/Runtime.hpp"
 
 namespace {
@@ -103,6 +104,9 @@ class OurWorld {
     options.fixedDeltaTime = kStep;
     _runtime = std::make_unique<Engine::Runtime>(options);
     _runtime->System<Engine::PhysicsWorld>()->SetGravity({0.0f, 0.0f});
+    // Nothing here is drawn: a 1 x 1 target keeps clearing the screen out of
+    // the physics figures (bench/render.cpp measures drawing).
+    Engine::Renderer::Current()->Resize(1, 1);
     Engine::ProjectSettings::Current().SetLayersCollide(kBallLayer, kBallLayer, false);
     _bouncy.friction = 0.0f;
     _bouncy.bounciness = 1.0f;
