@@ -3,6 +3,7 @@
 // not timed, nor the world step between two stamps (Box2D keeps the shapes
 // made since its last step in a list that every removal searches, so
 // rebuilding without steps would grow slower and slower).
+// Target: under 50 microseconds a stamp on average.
 #include <benchmark/benchmark.h>
 
 #include "pixels_scene.hpp"

@@ -7,6 +7,7 @@
 // frame also sends the texture's changed part to the renderer (here the
 // offscreen software one) and draws the picture over the 540 x 960 frame;
 // not drawn, the texture still takes the changed rectangles every frame.
+// Target: the drawn frame with 60 stamps under 4 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
