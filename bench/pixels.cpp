@@ -98,6 +98,22 @@ void BM_SpriteStampCutDisc(benchmark::State& state) {
   state.counters["changed/stamp"] = double(heard) / double(state.iterations());
 }
 
+// The texture upload's copy of one stamp's rectangle (64 x 64 at a random
+// place) from the picture's planes into RGBA8 rows.
+void BM_CopyRgbaOfAStamp(benchmark::State& state) {
+  const PixelPicture picture(PictureSide, PictureSide, Color::White());
+  std::vector<std::uint8_t> rows(4 * StampPixels * StampPixels);
+  std::mt19937 random(42);
+  std::uniform_int_distribution<int> place(0, PictureSide - StampPixels);
+  for (auto _ : state) {
+    const int x = place(random), y = place(random);
+    picture.CopyRgba({x, y, x + StampPixels, y + StampPixels}, rows.data(), 4 * StampPixels);
+    benchmark::DoNotOptimize(rows.data());
+    benchmark::ClobberMemory();
+  }
+  CountPixels(state);
+}
+
 // memset of the rows a 64 x 64 stamp covers, at a random place, bytesPerPixel
 // bytes a pixel, rows a picture's width apart.
 void Memset(benchmark::State& state, int bytesPerPixel) {
@@ -121,6 +137,7 @@ BENCHMARK(BM_StampCutDisc);
 BENCHMARK(BM_StampCutSquare);
 BENCHMARK(BM_StampPaintDisc);
 BENCHMARK(BM_SpriteStampCutDisc);
+BENCHMARK(BM_CopyRgbaOfAStamp);
 BENCHMARK(BM_MemsetAlphaBytes);
 BENCHMARK(BM_MemsetRgbaBytes);
 
