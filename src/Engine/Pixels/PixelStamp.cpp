@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <numbers>
 
 #include <glm/common.hpp>
@@ -101,24 +100,24 @@ bool PixelStamp::ApplyMask(PixelPicture& picture, const StampMask& mask, glm::iv
   // A span runs on over the row's zero padding to a whole number of vectors
   // where the picture has room: a stamp of zero changes nothing.
   const auto span = [&](int j) {
-    const int padded = mask.begin[j] + (mask.end[j] - mask.begin[j] + StampMask::RowPadding - 1) /
-                                           StampMask::RowPadding * StampMask::RowPadding;
-    return std::pair(std::max(mask.begin[j], -origin.x), std::min(padded, width - origin.x));
+    return std::pair(std::max(mask.rows[j].begin, -origin.x), std::min(mask.rows[j].end, width - origin.x));
   };
   const auto prefetch = [&](int j) {
     const auto [begin, end] = span(j);
     if (begin >= end) return;
     const int index = picture.IndexOf(origin.x + begin, origin.y + j);
-    Prefetch(mask.Row(j) + (begin - mask.begin[j]), end - begin);
+    Prefetch(mask.Row(j) + (begin - mask.rows[j].begin), end - begin);
     for (int channel = mode == PaintMode::Cut ? PixelPicture::AlphaPlane : 0; channel < 4; ++channel)
       Prefetch(picture.Plane(channel) + index, end - begin);
   };
+  Prefetch(reinterpret_cast<const std::uint8_t*>(mask.rows.data() + firstRow),
+           static_cast<int>(sizeof(StampMask::Span)) * (endRow - firstRow));
   for (int j = firstRow; j < std::min(endRow, firstRow + PrefetchRows); ++j) prefetch(j);
   for (int j = firstRow; j < endRow; ++j) {
     if (j + PrefetchRows < endRow) prefetch(j + PrefetchRows);
     const auto [begin, end] = span(j);
     if (begin >= end) continue;
-    const std::uint8_t* row = mask.Row(j) + (begin - mask.begin[j]);
+    const std::uint8_t* row = mask.Row(j) + (begin - mask.rows[j].begin);
     if (colourAlpha != 255) {
       std::transform(row, row + (end - begin), scratch.begin(), [&](std::uint8_t m) { return scaled[m]; });
       row = scratch.data();

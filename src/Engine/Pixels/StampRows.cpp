@@ -149,24 +149,47 @@ AVX2_HELPER __m256i PaintShares(__m256i top, __m256i total) {
   return _mm256_packs_epi32(shares[0], shares[1]);
 }
 
+// The colour words move towards the paint by the shares.
+AVX2_HELPER void MixWords(__m256i words[4], __m256i share, const __m256i paint[3]) {
+  for (int c = 0; c < 3; ++c)
+    words[c] = _mm256_add_epi16(words[c], _mm256_mulhrs_epi16(_mm256_sub_epi16(paint[c], words[c]), share));
+}
+
+// x / 255 rounded, exact for x < 65536 - 127.
+AVX2_HELPER __m256i RoundedBy255(__m256i x) {
+  const __m256i rounded = _mm256_add_epi16(x, _mm256_set1_epi16(127));
+  return _mm256_srli_epi16(_mm256_mulhi_epu16(rounded, _mm256_set1_epi16(static_cast<short>(0x8081))), 7);
+}
+
 // PaintScalar's arithmetic for sixteen pixels in words: the mask, and the
 // three colours and alpha in, the new ones out in their place.
 AVX2_HELPER void PaintWords(__m256i mask, __m256i words[4], const __m256i paint[3]) {
   const __m256i full = _mm256_set1_epi16(255);
   const __m256i top = _mm256_mullo_epi16(mask, full);
   const __m256i below = _mm256_mullo_epi16(words[3], _mm256_sub_epi16(full, mask));
-  const __m256i belowThirds = _mm256_mulhi_epu16(_mm256_add_epi16(below, _mm256_set1_epi16(127)),
-                                                 _mm256_set1_epi16(static_cast<short>(0x8081)));
-  words[3] = _mm256_add_epi16(mask, _mm256_srli_epi16(belowThirds, 7));
-  const __m256i share = PaintShares(top, _mm256_add_epi16(top, below));
-  for (int c = 0; c < 3; ++c)
-    words[c] = _mm256_add_epi16(words[c], _mm256_mulhrs_epi16(_mm256_sub_epi16(paint[c], words[c]), share));
+  words[3] = _mm256_add_epi16(mask, RoundedBy255(below));
+  MixWords(words, PaintShares(top, _mm256_add_epi16(top, below)), paint);
+}
+
+// The same where each pixel has a mask of 0 or 255 or lies over a clear or
+// opaque pixel, with no division: alpha becomes the larger of mask and alpha,
+// and the share is m / 255 (none for m = 0, all for m = 255 and over an
+// opaque pixel), all of it over a clear pixel where m > 0.
+AVX2_HELPER void PaintEndsWords(__m256i mask, __m256i words[4], const __m256i paint[3]) {
+  const __m256i zero = _mm256_setzero_si256();
+  // m 32768 / 255 = 128 m + 128 m / 255, rounded, short of one.
+  const __m256i times128 = _mm256_slli_epi16(mask, 7);
+  const __m256i overOpaque =
+      _mm256_min_epu16(_mm256_add_epi16(times128, RoundedBy255(times128)), _mm256_set1_epi16(ShareOne - 1));
+  const __m256i overClear = _mm256_srli_epi16(_mm256_cmpgt_epi16(mask, zero), 1);
+  const __m256i share = _mm256_blendv_epi8(overOpaque, overClear, _mm256_cmpeq_epi16(words[3], zero));
+  words[3] = _mm256_max_epi16(words[3], mask);
+  MixWords(words, share, paint);
 }
 
 // Paints 32 pixels: the planes' bytes lie `planeBytes` apart. Returns one bit
-// a changed pixel, after storing the new bytes where any changed. The bytes
-// are widened to words by unpacking within each 128-bit half and narrowed
-// back by packing, which puts them back in order.
+// a changed pixel. The bytes are widened to words by unpacking within each
+// 128-bit half and narrowed back by packing, which puts them back in order.
 AVX2_HELPER std::uint32_t PaintGroup(std::uint8_t* red, std::ptrdiff_t planeBytes, const std::uint8_t* mask,
                                      const __m256i paint[3], int& delta) {
   const __m256i maskBytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mask));
@@ -178,19 +201,28 @@ AVX2_HELPER std::uint32_t PaintGroup(std::uint8_t* red, std::ptrdiff_t planeByte
     low[p] = _mm256_unpacklo_epi8(before[p], zero);
     high[p] = _mm256_unpackhi_epi8(before[p], zero);
   }
-  PaintWords(_mm256_unpacklo_epi8(maskBytes, zero), low, paint);
-  PaintWords(_mm256_unpackhi_epi8(maskBytes, zero), high, paint);
+  // Where mask or alpha is 0 or 255 everywhere, the share needs no division.
+  const __m256i ones = _mm256_set1_epi8(-1);
+  const __m256i ends = _mm256_or_si256(
+      _mm256_or_si256(_mm256_cmpeq_epi8(before[3], zero), _mm256_cmpeq_epi8(before[3], ones)),
+      _mm256_or_si256(_mm256_cmpeq_epi8(maskBytes, zero), _mm256_cmpeq_epi8(maskBytes, ones)));
+  if (_mm256_testc_si256(ends, ones)) {
+    PaintEndsWords(_mm256_unpacklo_epi8(maskBytes, zero), low, paint);
+    PaintEndsWords(_mm256_unpackhi_epi8(maskBytes, zero), high, paint);
+  } else {
+    PaintWords(_mm256_unpacklo_epi8(maskBytes, zero), low, paint);
+    PaintWords(_mm256_unpackhi_epi8(maskBytes, zero), high, paint);
+  }
   __m256i after[4];
-  __m256i same = _mm256_set1_epi8(-1);
+  __m256i same = ones;
   for (int p = 0; p < 4; ++p) {
     after[p] = _mm256_packus_epi16(low[p], high[p]);
     same = _mm256_and_si256(same, _mm256_cmpeq_epi8(before[p], after[p]));
   }
-  const auto changed = ~static_cast<std::uint32_t>(_mm256_movemask_epi8(same));
-  if (changed == 0) return 0;
+  // Storing unchanged bytes back costs less than a branch that guesses wrong.
   for (int p = 0; p < 4; ++p) _mm256_storeu_si256(reinterpret_cast<__m256i*>(red + p * planeBytes), after[p]);
   delta += OpaqueIn(after[3]) - OpaqueIn(before[3]);
-  return changed;
+  return ~static_cast<std::uint32_t>(_mm256_movemask_epi8(same));
 }
 
 // PaintScalar thirty-two pixels at a time; the last few go through a copy

@@ -72,21 +72,23 @@ TEST(StampRows, PaintIsTheExactBlendWithinHalfALevel) {
 
 // The kernels for this processor against the plain ones, byte for byte, on
 // rows of every length up to a few vectors (their ends go another way) over
-// clear, opaque and mixed pixels.
+// clear pixels, opaque ones, both, and any alpha.
 TEST(StampRows, EveryKernelSetGivesTheSameBytes) {
   const StampRows::Kernels& best = StampRows::Best();
   const StampRows::Kernels& portable = StampRows::Portable();
   std::mt19937 random(11);
   std::uniform_int_distribution<int> byte(0, 255);
   for (int count = 0; count <= 100; ++count) {
-    for (int below = 0; below < 3; ++below) {
+    for (int below = 0; below < 4; ++below) {
       Row row(count);
       for (int i = 0; i < count; ++i) {
         const int pick = byte(random);
-        // Masks of 0 and 255 are common (outside and inside a shape).
-        row.mask[i] = static_cast<std::uint8_t>(pick < 60 ? 0 : pick < 120 ? 255 : byte(random));
+        // Masks of 0 and 255 are common (outside and inside a shape); some rows have only those.
+        const bool onlyEnds = count % 5 == 0;
+        row.mask[i] = static_cast<std::uint8_t>(pick < 60 ? 0 : pick < 120 || onlyEnds ? 255 : byte(random));
         for (int c = 0; c < 3; ++c) row.At(c, i) = static_cast<std::uint8_t>(byte(random));
-        row.At(3, i) = static_cast<std::uint8_t>(below == 0 ? 0 : below == 1 ? 255 : byte(random));
+        const int clearOrOpaque = pick % 2 ? 255 : 0;
+        row.At(3, i) = static_cast<std::uint8_t>(below == 0 ? 0 : below == 1 ? 255 : below == 2 ? clearOrOpaque : byte(random));
       }
       const StampRows::Rgb8 paint{static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random)),
                                   static_cast<std::uint8_t>(byte(random))};
