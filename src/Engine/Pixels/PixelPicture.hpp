@@ -2,9 +2,10 @@
 // An RGBA8 picture in memory, row 0 at the top, kept as four planes of one
 // byte a pixel: red, green, blue and alpha. A cut touches only alpha, a
 // quarter of the bytes; paint blends each plane as it lies, with no bytes to
-// sort; the texture upload interleaves the four for the rectangle it sends. The picture keeps the number of opaque
-// pixels (alpha >= 128); every writer that changes alpha through Alpha() must
-// keep that count right (the stamp does, see PixelStamp).
+// sort; the texture upload interleaves the four for the rectangle it sends.
+// The picture keeps the number of opaque pixels (alpha >= 128); every writer
+// that changes alpha through Alpha() must keep that count right (the stamp
+// does, see PixelStamp).
 #include <cstdint>
 #include <string>
 #include <vector>

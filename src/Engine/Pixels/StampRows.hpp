@@ -16,7 +16,7 @@ int Cut(std::uint8_t* alpha, const std::uint8_t* mask, int count, int firstIndex
 // The row's red bytes start at `red`, and its green, blue and alpha bytes
 // `planeBytes`, twice and three times that further on.
 // Alpha becomes m + a (255 - m) / 255, and the colour moves towards the paint
-// by the share m / (m + a (255 - m) / 255), taken to 1/16384; both rounded.
+// by the share m / (m + a (255 - m) / 255), taken to 1/32768; both rounded.
 int Paint(std::uint8_t* red, std::ptrdiff_t planeBytes, const std::uint8_t* mask, int count, int firstIndex,
           Rgb8 paint, int*& out);
 
