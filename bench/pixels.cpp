@@ -41,9 +41,9 @@ void CountPixels(benchmark::State& state) {
 }
 
 // The picture starts again (untimed) once half of it is gone (or, painting, filled).
-void Stamp(benchmark::State& state, const StampShape& shape, PaintMode mode) {
+void Stamp(benchmark::State& state, const StampShape& shape, PaintMode mode, Color fill) {
   shape.Prepare({StampPixels, StampPixels});
-  const PixelPicture fresh(PictureSide, PictureSide, mode == PaintMode::Cut ? Color::White() : Color::Clear());
+  const PixelPicture fresh(PictureSide, PictureSide, fill);
   PixelPicture picture = fresh;
   RandomStamps stamps;
   StampResult result;
@@ -67,15 +67,21 @@ void Stamp(benchmark::State& state, const StampShape& shape, PaintMode mode) {
 
 void BM_StampCutDisc(benchmark::State& state) {
   static const StampShape shape = StampShape::Disc(StampPixels);
-  Stamp(state, shape, PaintMode::Cut);
+  Stamp(state, shape, PaintMode::Cut, Color::White());
 }
 void BM_StampCutSquare(benchmark::State& state) {
   static const StampShape shape = StampShape::Square(StampPixels);
-  Stamp(state, shape, PaintMode::Cut);
+  Stamp(state, shape, PaintMode::Cut, Color::White());
 }
 void BM_StampPaintDisc(benchmark::State& state) {
   static const StampShape shape = StampShape::Disc(StampPixels);
-  Stamp(state, shape, PaintMode::Paint);
+  Stamp(state, shape, PaintMode::Paint, Color::Clear());
+}
+// Paint over pixels neither clear nor opaque: the rim of every stamp takes
+// the blend's slower arithmetic (a division a pixel) until painted over.
+void BM_StampPaintDiscOverSoftPixels(benchmark::State& state) {
+  static const StampShape shape = StampShape::Disc(StampPixels);
+  Stamp(state, shape, PaintMode::Paint, Color::FromBytes(255, 255, 255, 100));
 }
 
 // The same through a sprite: world placement, the changed-pixel event (one
@@ -96,6 +102,22 @@ void BM_SpriteStampCutDisc(benchmark::State& state) {
   DestructibleSprite::OnModifiedPixels.Remove(token);
   CountPixels(state);
   state.counters["changed/stamp"] = double(heard) / double(state.iterations());
+}
+
+// The texture upload's copy of one stamp's rectangle (64 x 64 at a random
+// place) from the picture's planes into RGBA8 rows.
+void BM_CopyRgbaOfAStamp(benchmark::State& state) {
+  const PixelPicture picture(PictureSide, PictureSide, Color::White());
+  std::vector<std::uint8_t> rows(4 * StampPixels * StampPixels);
+  std::mt19937 random(42);
+  std::uniform_int_distribution<int> place(0, PictureSide - StampPixels);
+  for (auto _ : state) {
+    const int x = place(random), y = place(random);
+    picture.CopyRgba({x, y, x + StampPixels, y + StampPixels}, rows.data(), 4 * StampPixels);
+    benchmark::DoNotOptimize(rows.data());
+    benchmark::ClobberMemory();
+  }
+  CountPixels(state);
 }
 
 // memset of the rows a 64 x 64 stamp covers, at a random place, bytesPerPixel
@@ -120,7 +142,9 @@ void BM_MemsetRgbaBytes(benchmark::State& state) { Memset(state, 4); }
 BENCHMARK(BM_StampCutDisc);
 BENCHMARK(BM_StampCutSquare);
 BENCHMARK(BM_StampPaintDisc);
+BENCHMARK(BM_StampPaintDiscOverSoftPixels);
 BENCHMARK(BM_SpriteStampCutDisc);
+BENCHMARK(BM_CopyRgbaOfAStamp);
 BENCHMARK(BM_MemsetAlphaBytes);
 BENCHMARK(BM_MemsetRgbaBytes);
 

@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 
 namespace Engine {
@@ -14,13 +13,14 @@ namespace {
 // The picture's planes back to R, G, B, A bytes. The loop is left to the
 // compiler, which vectorises it well once shuffles of bytes are at hand: the
 // clone for processors with AVX2 runs several times faster.
-__attribute__((target_clones("avx2", "default"))) void InterleaveRow(const std::uint8_t* rgb,
+__attribute__((target_clones("avx2", "default"))) void InterleaveRow(const std::uint8_t* red, const std::uint8_t* green,
+                                                                      const std::uint8_t* blue,
                                                                       const std::uint8_t* alpha, int count,
                                                                       std::uint8_t* out) {
   for (int x = 0; x < count; ++x) {
-    out[4 * x] = rgb[3 * x];
-    out[4 * x + 1] = rgb[3 * x + 1];
-    out[4 * x + 2] = rgb[3 * x + 2];
+    out[4 * x] = red[x];
+    out[4 * x + 1] = green[x];
+    out[4 * x + 2] = blue[x];
     out[4 * x + 3] = alpha[x];
   }
 }
@@ -40,12 +40,10 @@ void PixelRect::Include(const PixelRect& other) {
 }
 
 PixelPicture::PixelPicture(int width, int height, Color fill)
-    : _width(std::max(width, 0)),
-      _height(std::max(height, 0)),
-      _rgb(3 * static_cast<std::size_t>(PixelCount())),
-      _alpha(static_cast<std::size_t>(PixelCount()), fill.A8()) {
-  const std::uint8_t rgb[3] = {fill.R8(), fill.G8(), fill.B8()};
-  for (std::size_t i = 0; i < _rgb.size(); i += 3) std::memcpy(&_rgb[i], rgb, 3);
+    : _width(std::max(width, 0)), _height(std::max(height, 0)), _planes(4 * static_cast<std::size_t>(PixelCount())) {
+  const std::uint8_t bytes[4] = {fill.R8(), fill.G8(), fill.B8(), fill.A8()};
+  for (int channel = 0; channel < 4; ++channel)
+    std::fill_n(Plane(channel), PixelCount(), bytes[channel]);
   _opaqueCount = RecountOpaque();
 }
 
@@ -66,11 +64,8 @@ bool PixelPicture::LoadPng(const std::string& path, std::string* error) {
   PixelPicture picture(rgba->w, rgba->h);
   for (int y = 0; y < rgba->h; ++y) {
     const std::uint8_t* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-    for (int x = 0; x < rgba->w; ++x) {
-      const int i = picture.IndexOf(x, y);
-      std::memcpy(&picture._rgb[3 * i], row + 4 * x, 3);
-      picture._alpha[i] = row[4 * x + 3];
-    }
+    for (int x = 0; x < rgba->w; ++x)
+      for (int channel = 0; channel < 4; ++channel) picture.Plane(channel)[picture.IndexOf(x, y)] = row[4 * x + channel];
   }
   picture._opaqueCount = picture.RecountOpaque();
   *this = std::move(picture);
@@ -78,33 +73,32 @@ bool PixelPicture::LoadPng(const std::string& path, std::string* error) {
 }
 
 Color PixelPicture::ColorAt(int x, int y) const {
-  const std::uint8_t* rgb = &_rgb[3 * IndexOf(x, y)];
-  return Color::FromBytes(rgb[0], rgb[1], rgb[2], AlphaAt(x, y));
+  const int i = IndexOf(x, y);
+  return Color::FromBytes(Plane(0)[i], Plane(1)[i], Plane(2)[i], Alpha()[i]);
 }
 
 void PixelPicture::SetPixel(int x, int y, Color colour) {
   const int i = IndexOf(x, y);
-  _opaqueCount += (colour.A8() >= OpaqueAlpha) - (_alpha[i] >= OpaqueAlpha);
-  _rgb[3 * i] = colour.R8();
-  _rgb[3 * i + 1] = colour.G8();
-  _rgb[3 * i + 2] = colour.B8();
-  _alpha[i] = colour.A8();
+  _opaqueCount += (colour.A8() >= OpaqueAlpha) - (Alpha()[i] >= OpaqueAlpha);
+  const std::uint8_t bytes[4] = {colour.R8(), colour.G8(), colour.B8(), colour.A8()};
+  for (int channel = 0; channel < 4; ++channel) Plane(channel)[i] = bytes[channel];
 }
 
 void PixelPicture::CopyRgba(const PixelRect& rect, std::uint8_t* out, int pitch) const {
   for (int y = rect.y0; y < rect.y1; ++y) {
-    const auto first = static_cast<std::size_t>(IndexOf(rect.x0, y));
-    InterleaveRow(&_rgb[3 * first], &_alpha[first], rect.x1 - rect.x0,
+    const int first = IndexOf(rect.x0, y);
+    InterleaveRow(Plane(0) + first, Plane(1) + first, Plane(2) + first, Alpha() + first, rect.x1 - rect.x0,
                   out + static_cast<std::ptrdiff_t>(y - rect.y0) * pitch);
   }
 }
 
 bool PixelPicture::operator==(const PixelPicture& other) const {
-  return _width == other._width && _height == other._height && _alpha == other._alpha && _rgb == other._rgb;
+  return _width == other._width && _height == other._height && _planes == other._planes;
 }
 
 int PixelPicture::RecountOpaque() const {
-  return static_cast<int>(std::count_if(_alpha.begin(), _alpha.end(), [](std::uint8_t a) { return a >= OpaqueAlpha; }));
+  return static_cast<int>(
+      std::count_if(Alpha(), Alpha() + PixelCount(), [](std::uint8_t a) { return a >= OpaqueAlpha; }));
 }
 
 }  // namespace Engine

@@ -1,10 +1,11 @@
 #pragma once
-// An RGBA8 picture in memory, row 0 at the top. Alpha lives in a plane of its
-// own (one byte a pixel) beside the colour (R, G, B a pixel): a cut touches
-// only alpha, a quarter of the bytes, and the texture upload interleaves the
-// two for the rectangle it sends. The picture keeps the number of opaque
-// pixels (alpha >= 128); every writer that changes alpha through Alpha() must
-// keep that count right (the stamp does, see PixelStamp).
+// An RGBA8 picture in memory, row 0 at the top, kept as four planes of one
+// byte a pixel: red, green, blue and alpha. A cut touches only alpha, a
+// quarter of the bytes; paint blends each plane as it lies, with no bytes to
+// sort; the texture upload interleaves the four for the rectangle it sends.
+// The picture keeps the number of opaque pixels (alpha >= 128); every writer
+// that changes alpha through Alpha() must keep that count right (the stamp
+// does, see PixelStamp).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,13 +35,17 @@ class PixelPicture {
   int PixelCount() const { return _width * _height; }
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < _width && y < _height; }
 
-  // Index of pixel (x, y) in both planes; the modified-pixel lists use it.
+  // Index of pixel (x, y) in every plane; the modified-pixel lists use it.
   int IndexOf(int x, int y) const { return y * _width + x; }
-  std::uint8_t* Alpha() { return _alpha.data(); }
-  const std::uint8_t* Alpha() const { return _alpha.data(); }
-  std::uint8_t* Rgb() { return _rgb.data(); }  // three bytes a pixel
-  const std::uint8_t* Rgb() const { return _rgb.data(); }
-  std::uint8_t AlphaAt(int x, int y) const { return _alpha[IndexOf(x, y)]; }
+  static constexpr int AlphaPlane = 3;
+  // Plane 0 red, 1 green, 2 blue, 3 alpha.
+  std::uint8_t* Plane(int channel) { return _planes.data() + static_cast<std::size_t>(channel) * PixelCount(); }
+  const std::uint8_t* Plane(int channel) const {
+    return _planes.data() + static_cast<std::size_t>(channel) * PixelCount();
+  }
+  std::uint8_t* Alpha() { return Plane(AlphaPlane); }
+  const std::uint8_t* Alpha() const { return Plane(AlphaPlane); }
+  std::uint8_t AlphaAt(int x, int y) const { return Alpha()[IndexOf(x, y)]; }
   Color ColorAt(int x, int y) const;
   void SetPixel(int x, int y, Color colour);
   // Writes the rectangle as RGBA8 rows (R, G, B, A bytes), `pitch` bytes apart.
@@ -56,8 +61,7 @@ class PixelPicture {
   int _width = 0;
   int _height = 0;
   int _opaqueCount = 0;
-  std::vector<std::uint8_t> _rgb;
-  std::vector<std::uint8_t> _alpha;
+  std::vector<std::uint8_t> _planes;  // red, green, blue, alpha, PixelCount() bytes each
 };
 
 }  // namespace Engine

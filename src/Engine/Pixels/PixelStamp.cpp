@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <numbers>
 
 #include <glm/common.hpp>
@@ -21,16 +20,16 @@ namespace Engine {
 namespace {
 
 // The rows of a stamp lie a picture's width apart, too far for the hardware to
-// guess: fetch a row (picture and mask) a few rows ahead of the one being cut.
+// guess: fetch a row (picture and mask) a few rows ahead of the one being stamped.
 constexpr int PrefetchRows = 4;
-void PrefetchRow(const std::uint8_t* alpha, const std::uint8_t* mask, int count) {
+void Prefetch(const std::uint8_t* bytes, int count) {
 #if defined(__SSE2__)
-  for (int i = 0; i < count; i += 64) {
-    _mm_prefetch(reinterpret_cast<const char*>(alpha + i), _MM_HINT_T0);
-    _mm_prefetch(reinterpret_cast<const char*>(mask + i), _MM_HINT_T0);
-  }
+  if (count <= 0) return;
+  // Every 64 bytes from the first, and the last: a row rarely starts on a cache line.
+  for (int i = 0; i < count; i += 64) _mm_prefetch(reinterpret_cast<const char*>(bytes + i), _MM_HINT_T0);
+  _mm_prefetch(reinterpret_cast<const char*>(bytes + count - 1), _MM_HINT_T0);
 #else
-  (void)alpha, (void)mask, (void)count;
+  (void)bytes, (void)count;
 #endif
 }
 
@@ -84,6 +83,7 @@ bool PixelStamp::ApplyMask(PixelPicture& picture, const StampMask& mask, glm::iv
   const int firstRow = std::max(0, -origin.y), endRow = std::min(mask.height, picture.Height() - origin.y);
   result.Begin(endRow > firstRow ? mask.width * (endRow - firstRow) : 0);
   const std::uint8_t colourAlpha = colour.A8();
+  const StampRows::Rgb8 paint = {colour.R8(), colour.G8(), colour.B8()};
   if (colourAlpha == 0 || endRow <= firstRow) return false;
 
   // A colour that is not opaque weakens the mask: scale it a row at a time.
@@ -96,38 +96,46 @@ bool PixelStamp::ApplyMask(PixelPicture& picture, const StampMask& mask, glm::iv
   int* const first = result._changed.get();
   int* out = first;
   int delta = 0;
+  PixelRect dirty;
   // A span runs on over the row's zero padding to a whole number of vectors
-  // where the picture has room: subtracting zero changes nothing.
+  // where the picture has room: a stamp of zero changes nothing.
   const auto span = [&](int j) {
-    const int padded = mask.begin[j] + (mask.end[j] - mask.begin[j] + StampMask::RowPadding - 1) /
-                                           StampMask::RowPadding * StampMask::RowPadding;
-    return std::pair(std::max(mask.begin[j], -origin.x), std::min(padded, width - origin.x));
+    return std::pair(std::max(mask.rows[j].begin, -origin.x), std::min(mask.rows[j].end, width - origin.x));
   };
   const auto prefetch = [&](int j) {
     const auto [begin, end] = span(j);
-    if (begin < end)
-      PrefetchRow(picture.Alpha() + picture.IndexOf(origin.x + begin, origin.y + j),
-                  mask.Row(j) + (begin - mask.begin[j]), end - begin);
+    if (begin >= end) return;
+    const int index = picture.IndexOf(origin.x + begin, origin.y + j);
+    Prefetch(mask.Row(j) + (begin - mask.rows[j].begin), end - begin);
+    for (int channel = mode == PaintMode::Cut ? PixelPicture::AlphaPlane : 0; channel < 4; ++channel)
+      Prefetch(picture.Plane(channel) + index, end - begin);
   };
+  Prefetch(reinterpret_cast<const std::uint8_t*>(mask.rows.data() + firstRow),
+           static_cast<int>(sizeof(StampMask::Span)) * (endRow - firstRow));
   for (int j = firstRow; j < std::min(endRow, firstRow + PrefetchRows); ++j) prefetch(j);
   for (int j = firstRow; j < endRow; ++j) {
     if (j + PrefetchRows < endRow) prefetch(j + PrefetchRows);
     const auto [begin, end] = span(j);
     if (begin >= end) continue;
-    const std::uint8_t* row = mask.Row(j) + (begin - mask.begin[j]);
+    const std::uint8_t* row = mask.Row(j) + (begin - mask.rows[j].begin);
     if (colourAlpha != 255) {
       std::transform(row, row + (end - begin), scratch.begin(), [&](std::uint8_t m) { return scaled[m]; });
       row = scratch.data();
     }
-    const int x = origin.x + begin, y = origin.y + j;
+    const int y = origin.y + j;
     int* const rowStart = out;
-    const int index = picture.IndexOf(x, y);
+    const int index = picture.IndexOf(origin.x + begin, y);
     delta += mode == PaintMode::Cut
                  ? StampRows::Cut(picture.Alpha() + index, row, end - begin, index, out)
-                 : StampRows::Paint(picture.Rgb() + 3 * index, picture.Alpha() + index, row, end - begin, index, colour, out);
-    if (out != rowStart)
-      result._dirty.Include({rowStart[0] - y * width, y, out[-1] - y * width + 1, y + 1});
+                 : StampRows::Paint(picture.Plane(0) + index, picture.Plane(1) - picture.Plane(0), row, end - begin,
+                                    index, paint, out);
+    if (out == rowStart) continue;
+    // Rows come from the top down and each lists its pixels from the left.
+    dirty = dirty.Empty() ? PixelRect{rowStart[0] - y * width, y, out[-1] - y * width + 1, y + 1}
+                          : PixelRect{std::min(dirty.x0, rowStart[0] - y * width), dirty.y0,
+                                      std::max(dirty.x1, out[-1] - y * width + 1), y + 1};
   }
+  result._dirty = dirty;
   result._count = static_cast<int>(out - first);
   result._opaqueDelta = delta;
   picture.AddOpaque(delta);

@@ -20,10 +20,9 @@ namespace {
 // Masks of many sizes would grow without end; past this the cache starts again.
 constexpr std::size_t MaxCachedBytes = std::size_t{256} << 20;
 
-std::uint64_t MaskKey(int angleStep, glm::ivec2 sizeEighths, glm::ivec2 phase) {
-  return (static_cast<std::uint64_t>(angleStep) << 48) | (static_cast<std::uint64_t>(phase.x) << 46) |
-         (static_cast<std::uint64_t>(phase.y) << 44) | (static_cast<std::uint64_t>(sizeEighths.x & 0x3FFFFF) << 22) |
-         static_cast<std::uint64_t>(sizeEighths.y & 0x3FFFFF);
+std::uint64_t SizeKey(glm::ivec2 sizeEighths) {
+  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(sizeEighths.x)) << 32) |
+         static_cast<std::uint32_t>(sizeEighths.y);
 }
 
 }  // namespace
@@ -87,15 +86,18 @@ float StampShape::Sample(glm::vec2 uv) const {
 }
 
 const StampMask& StampShape::Mask(int angleStep, glm::ivec2 sizeEighths, glm::ivec2 phase) const {
-  const std::uint64_t key = MaskKey(angleStep, sizeEighths, phase);
-  if (auto found = _masks.find(key); found != _masks.end()) return *found->second;
   if (_cachedBytes > MaxCachedBytes) {
     _masks.clear();
     _cachedBytes = 0;
   }
-  auto mask = std::make_unique<StampMask>(MakeMask(angleStep, sizeEighths, phase));
-  _cachedBytes += mask->alpha.size();
-  return *_masks.emplace(key, std::move(mask)).first->second;
+  auto& masks = _masks[SizeKey(sizeEighths)];
+  masks.resize(AngleSteps * PhaseSteps * PhaseSteps);
+  std::unique_ptr<StampMask>& mask = masks[(angleStep * PhaseSteps + phase.y) * PhaseSteps + phase.x];
+  if (!mask) {
+    mask = std::make_unique<StampMask>(MakeMask(angleStep, sizeEighths, phase));
+    _cachedBytes += mask->alpha.size();
+  }
+  return *mask;
 }
 
 void StampShape::Prepare(glm::vec2 sizePixels) const {
@@ -113,9 +115,7 @@ StampMask StampShape::Resample(glm::vec2 axisU, glm::vec2 axisV, glm::vec2 subPi
   mask.centre = {static_cast<int>(std::ceil(extent.x)), static_cast<int>(std::ceil(extent.y))};
   mask.width = 2 * mask.centre.x + 1;
   mask.height = 2 * mask.centre.y + 1;
-  mask.begin.assign(mask.height, 0);
-  mask.end.assign(mask.height, 0);
-  mask.offset.assign(mask.height, 0);
+  mask.rows.assign(mask.height, {});
   // Picture offset d = u' * axisU + v' * axisV, solved for (u', v').
   const float det = axisU.x * axisV.y - axisU.y * axisV.x;
   if (std::abs(det) < 1e-6f) return mask;
@@ -132,11 +132,9 @@ StampMask StampShape::Resample(glm::vec2 axisU, glm::vec2 axisV, glm::vec2 subPi
       first = std::min(first, i);
       last = i + 1;
     }
-    mask.offset[j] = static_cast<int>(mask.alpha.size());
     if (first >= last) continue;
-    mask.begin[j] = first;
-    mask.end[j] = last;
     const int padded = (last - first + StampMask::RowPadding - 1) / StampMask::RowPadding * StampMask::RowPadding;
+    mask.rows[j] = {first, first + padded, static_cast<int>(mask.alpha.size())};
     mask.alpha.insert(mask.alpha.end(), row.begin() + first, row.begin() + last);
     mask.alpha.resize(mask.alpha.size() + (padded - (last - first)), 0);
   }

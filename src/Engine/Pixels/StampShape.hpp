@@ -21,17 +21,20 @@ namespace Engine {
 
 class PixelPicture;
 
-// A shape resampled onto the pixel grid, kept compact: row r covers columns
-// [begin[r], end[r]) and its bytes start at alpha[offset[r]], padded with zeros
-// to a whole number of RowPadding bytes so a stamp can read whole vectors.
+// A shape resampled onto the pixel grid, kept compact: each row covers the
+// columns [begin, end) and its bytes start at alpha[offset]. A row runs on over
+// zeros to a whole number of RowPadding bytes so a stamp can read whole vectors.
 struct StampMask {
   static constexpr int RowPadding = 32;
+  struct Span {
+    int begin = 0, end = 0, offset = 0;
+  };
   int width = 0, height = 0;
   glm::ivec2 centre{0};  // the mask pixel that lands on the stamp's (rounded) pixel
+  std::vector<Span> rows;
   std::vector<std::uint8_t> alpha;
-  std::vector<int> begin, end, offset;
 
-  const std::uint8_t* Row(int r) const { return alpha.data() + offset[r]; }  // column begin[r]
+  const std::uint8_t* Row(int r) const { return alpha.data() + rows[r].offset; }  // column rows[r].begin
 };
 
 class StampShape {
@@ -79,7 +82,8 @@ class StampShape {
   int _width = 0;
   int _height = 0;
   std::vector<std::uint8_t> _alpha;
-  mutable std::unordered_map<std::uint64_t, std::unique_ptr<StampMask>> _masks;
+  // The masks of each size, every angle and phase, made on first use.
+  mutable std::unordered_map<std::uint64_t, std::vector<std::unique_ptr<StampMask>>> _masks;
   mutable std::size_t _cachedBytes = 0;
 };
 

@@ -39,10 +39,12 @@ void ReferenceStamp(PixelPicture& picture, const StampPlacement& at, const Stamp
         alpha = static_cast<std::uint8_t>(std::max(0, alpha - strength));
         continue;
       }
-      std::uint8_t* p = picture.Rgb() + 3 * picture.IndexOf(x, y);
       const float a = strength / 255.0f, below = alpha / 255.0f * (1 - a);
       const float rgb[3] = {colour.r, colour.g, colour.b};
-      for (int c = 0; c < 3; ++c) p[c] = static_cast<std::uint8_t>(std::lround((rgb[c] * 255 * a + p[c] * below) / (a + below)));
+      for (int c = 0; c < 3; ++c) {
+        std::uint8_t& p = picture.Plane(c)[picture.IndexOf(x, y)];
+        p = static_cast<std::uint8_t>(std::lround((rgb[c] * 255 * a + p * below) / (a + below)));
+      }
       alpha = static_cast<std::uint8_t>(std::lround(std::min((a + below) * 255, 255.0f)));
     }
 }
@@ -51,8 +53,11 @@ void ReferenceStamp(PixelPicture& picture, const StampPlacement& at, const Stamp
 std::vector<int> Differences(const PixelPicture& a, const PixelPicture& b) {
   std::vector<int> out;
   for (int i = 0; i < a.PixelCount(); ++i)
-    if (a.Alpha()[i] != b.Alpha()[i] || !std::equal(a.Rgb() + 3 * i, a.Rgb() + 3 * i + 3, b.Rgb() + 3 * i))
-      out.push_back(i);
+    for (int channel = 0; channel < 4; ++channel)
+      if (a.Plane(channel)[i] != b.Plane(channel)[i]) {
+        out.push_back(i);
+        break;
+      }
   return out;
 }
 
@@ -117,10 +122,10 @@ struct FaithCase {
 
 class PixelStampFaith : public testing::TestWithParam<FaithCase> {};
 
-// The cached, quantised masks against the straightforward stamp: the alpha
-// taken agrees within one percent of the stamp's area, only pixels on the
-// border differ by more than a few levels, and none by more than a third-of-a-pixel
-// shift of a one-pixel edge.
+// The cached, quantised masks against the straightforward stamp, on what
+// shows: alpha, and each colour times alpha. They agree within one percent of
+// the stamp's area, only pixels on the border differ by more than a few
+// levels, and none by more than a third-of-a-pixel shift of a one-pixel edge.
 TEST_P(PixelStampFaith, MatchesTheReferenceStamp) {
   const FaithCase& c = GetParam();
   const StampShape shape = StampShape::Disc(48);
@@ -131,21 +136,28 @@ TEST_P(PixelStampFaith, MatchesTheReferenceStamp) {
     StampResult result;
     PixelStamp::Apply(fast, at, *s, Color(0.2f, 0.9f, 0.4f, c.alpha), c.mode, result);
     ReferenceStamp(reference, at, *s, Color(0.2f, 0.9f, 0.4f, c.alpha), c.mode);
-    long long sumFast = 0, sumReference = 0;
-    int worst = 0, off = 0;
-    for (int i = 0; i < fast.PixelCount(); ++i) {
-      const int a = fast.Alpha()[i], b = reference.Alpha()[i];
-      sumFast += a;
-      sumReference += b;
-      worst = std::max(worst, std::abs(a - b));
-      off += std::abs(a - b) > 4;
+    // Alpha, then the three colours weighted by alpha, in levels.
+    const auto shown = [](const PixelPicture& picture, int channel, int i) {
+      const int alpha = picture.Alpha()[i];
+      return channel == PixelPicture::AlphaPlane ? alpha : (picture.Plane(channel)[i] * alpha + 127) / 255;
+    };
+    for (int channel = 0; channel < 4; ++channel) {
+      long long sumFast = 0, sumReference = 0;
+      int worst = 0, off = 0;
+      for (int i = 0; i < fast.PixelCount(); ++i) {
+        const int a = shown(fast, channel, i), b = shown(reference, channel, i);
+        sumFast += a;
+        sumReference += b;
+        worst = std::max(worst, std::abs(a - b));
+        off += std::abs(a - b) > 4;
+      }
+      const double area = std::abs(c.size.x * c.size.y) * 255;
+      EXPECT_LE(std::abs(sumFast - sumReference), 0.01 * area + 255) << "channel " << channel;
+      EXPECT_LE(worst, 96) << "channel " << channel;
+      // The border band: the shape's one-texel fade, scaled, plus two pixels.
+      const float band = 2 + std::max(c.size.x / s->Width(), c.size.y / s->Height());
+      EXPECT_LE(off, static_cast<int>(2 * (c.size.x + c.size.y) * band)) << "channel " << channel;
     }
-    const double area = std::abs(c.size.x * c.size.y) * 255;
-    EXPECT_LE(std::abs(sumFast - sumReference), 0.01 * area + 255);
-    EXPECT_LE(worst, 96);
-    // The border band: the shape's one-texel fade, scaled, plus two pixels.
-    const float band = 2 + std::max(c.size.x / s->Width(), c.size.y / s->Height());
-    EXPECT_LE(off, static_cast<int>(2 * (c.size.x + c.size.y) * band));
     EXPECT_EQ(fast.OpaqueCount(), fast.RecountOpaque());
   }
 }
