@@ -2,6 +2,7 @@
 // a 1024 x 1024 picture, with the opaque count and the changed-pixel list,
 // beside memset of the same bytes as this machine's ceiling. The cut writes
 // only the alpha plane (a byte a pixel); an RGBA8 picture holds four.
+// Target: at least 200,000 stamps a second on one core.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
