@@ -4,15 +4,6 @@
 
 namespace Engine {
 
-std::string Quoted(std::string_view text) {
-  std::string quoted;
-  quoted.reserve(text.size() + 2);
-  quoted += '"';
-  quoted += text;
-  quoted += '"';
-  return quoted;
-}
-
 std::string DataError::ToString() const {
   return pointer.empty() ? file + ": " + message : file + ": " + pointer + ": " + message;
 }

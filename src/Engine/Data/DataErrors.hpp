@@ -7,10 +7,9 @@
 #include <string_view>
 #include <vector>
 
-namespace Engine {
+#include "Engine/Core/Quoted.hpp"
 
-// text in double quotes, as error messages quote names and values.
-std::string Quoted(std::string_view text);
+namespace Engine {
 
 struct DataError {
   std::string file;

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "Engine/Core/Log.hpp"
+#include "Engine/Core/Quoted.hpp"
 #include "Engine/Store/SaveFileAside.hpp"
 #include "Engine/Store/SaveTables.hpp"
 
@@ -45,13 +46,6 @@ Result Guarded(const std::string& what, Result fallback, Operation operation) {
     Debug::LogError("Save store: " + what + " failed: " + error.what());
     return fallback;
   }
-}
-
-// Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "\"" + std::string(key).
-std::string Quoted(std::string_view key) {
-  std::string quoted(1, '"');
-  quoted.append(key).push_back('"');
-  return quoted;
 }
 
 template <typename T>
