@@ -23,8 +23,7 @@ AudioSystem::AudioSystem(Runtime& runtime) {
 AudioSystem::~AudioSystem() = default;
 
 AudioSystem* AudioSystem::Current() {
-  Runtime* runtime = Runtime::Current();
-  return runtime ? runtime->System<AudioSystem>() : nullptr;
+  return Runtime::CurrentSystem<AudioSystem>();
 }
 
 bool AudioSystem::IsNullDevice() const { return !_device || _device->IsLoopback(); }

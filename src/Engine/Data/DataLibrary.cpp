@@ -32,8 +32,7 @@ DataLibrary::~DataLibrary() {
 }
 
 DataLibrary* DataLibrary::Current() {
-  Runtime* runtime = Runtime::Current();
-  return runtime ? runtime->System<DataLibrary>() : nullptr;
+  return Runtime::CurrentSystem<DataLibrary>();
 }
 
 void DataLibrary::Report(const DataErrors& errors) const {

@@ -31,8 +31,7 @@ PhysicsWorld::PhysicsWorld(Runtime&) : _impl(std::make_unique<Impl>(ProjectSetti
 PhysicsWorld::~PhysicsWorld() = default;
 
 PhysicsWorld* PhysicsWorld::Current() {
-  Runtime* runtime = Runtime::Current();
-  return runtime ? runtime->System<PhysicsWorld>() : nullptr;
+  return Runtime::CurrentSystem<PhysicsWorld>();
 }
 
 void PhysicsWorld::PhysicsStep(float dt) {

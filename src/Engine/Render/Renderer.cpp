@@ -44,8 +44,7 @@ Renderer::Renderer(Runtime& runtime)
 Renderer::~Renderer() = default;
 
 Renderer* Renderer::Current() {
-  Runtime* runtime = Runtime::Current();
-  return runtime ? runtime->System<Renderer>() : nullptr;
+  return Runtime::CurrentSystem<Renderer>();
 }
 
 RenderTarget& Renderer::Target() { return *_target; }

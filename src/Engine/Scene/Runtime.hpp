@@ -78,6 +78,9 @@ class Runtime {
 
   template <typename T>
   T* System() const;
+  // The current runtime's service of type T, or null when no runtime runs.
+  template <typename T>
+  static T* CurrentSystem();
   RoutineScheduler& Routines() { return _routines; }
 
  private:
@@ -123,6 +126,12 @@ T* Runtime::System() const {
   for (const auto& system : _systems)
     if (auto* found = dynamic_cast<T*>(system.get())) return found;
   return nullptr;
+}
+
+template <typename T>
+T* Runtime::CurrentSystem() {
+  Runtime* runtime = Current();
+  return runtime ? runtime->System<T>() : nullptr;
 }
 
 }  // namespace Engine

@@ -18,8 +18,7 @@ StoreSystem::StoreSystem(Runtime& runtime)
 StoreSystem::~StoreSystem() = default;
 
 SaveDatabase* StoreSystem::CurrentDatabase() {
-  Runtime* runtime = Runtime::Current();
-  StoreSystem* system = runtime ? runtime->System<StoreSystem>() : nullptr;
+  StoreSystem* system = Runtime::CurrentSystem<StoreSystem>();
   if (!system) {
     Debug::LogError("The save stores are used while no runtime runs");
     return nullptr;

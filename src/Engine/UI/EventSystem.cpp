@@ -41,8 +41,7 @@ EventSystem::EventSystem(Runtime& runtime)
 EventSystem::~EventSystem() = default;
 
 EventSystem* EventSystem::Current() {
-  Runtime* runtime = Runtime::Current();
-  return runtime ? runtime->System<EventSystem>() : nullptr;
+  return Runtime::CurrentSystem<EventSystem>();
 }
 
 void EventSystem::BeginFrame() {
