@@ -1,5 +1,6 @@
 // The quenlock executable: reads its options, boots the runtime and runs the game.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "Engine/Core/Log.hpp"
 #include "Engine/Data/DataCheck.hpp"
+#include "Engine/Data/ProjectSettings.hpp"
 #include "Engine/Data/ProjectSettingsReader.hpp"
 #include "Engine/Input/Input.hpp"
 #include "Engine/Input/InputScript.hpp"
@@ -26,6 +28,7 @@ struct Options {
   std::string script;
   std::string checkData;
   std::string screenshot;
+  std::string scene;
 };
 
 // Lists every error of the designer data under dir; 1 when there is any.
@@ -48,6 +51,21 @@ bool LoadProjectSettings(const std::string& dir) {
   return false;
 }
 
+// Build scene 0 always loads first: its root object boots the kit. A named
+// scene then replaces it before the first frame, so the splash never starts.
+int LoadFirstScenes(const std::string& scene) {
+  const std::vector<std::string>& scenes = Engine::ProjectSettings::Current().scenes;
+  if (!scene.empty() && std::find(scenes.begin(), scenes.end(), scene) == scenes.end()) {
+    std::string list;
+    for (const std::string& name : scenes) list += (list.empty() ? "" : ", ") + name;
+    std::fprintf(stderr, "--scene: \"%s\" is not in the build list (%s)\n", scene.c_str(), list.c_str());
+    return 2;
+  }
+  if (!Engine::SceneManager::Get().LoadScene(0)) return 1;
+  if (!scene.empty() && scene != scenes.front() && !Engine::SceneManager::Get().LoadScene(scene)) return 1;
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,6 +85,7 @@ int main(int argc, char** argv) {
                                           "Check every designer file under DIR (default: assets) and exit")
                                ->expected(0, 1);
   cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame to this file at the end");
+  cli.add_option("--scene", options.scene, "Start on this scene of the build list, once the first scene has booted the kit");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -97,7 +116,7 @@ int main(int argc, char** argv) {
   if (Engine::Renderer* renderer = Engine::Renderer::Current()) renderer->SetWindowTitle("Quenlock");
   if (!options.script.empty())
     Engine::Input::Current()->SetBackend(std::make_unique<Engine::ScriptedInput>(std::move(script)));
-  if (!Engine::SceneManager::Get().LoadScene(0)) return 1;
+  if (const int failed = LoadFirstScenes(options.scene)) return failed;
   const long long frames = runtime.Run(options.frames);
   Engine::Debug::Log("Ran " + std::to_string(frames) + " frames");
   if (!options.screenshot.empty() && Engine::Screenshot::Save(options.screenshot))
