@@ -51,19 +51,22 @@ bool LoadProjectSettings(const std::string& dir) {
   return false;
 }
 
+// A scene asked for with --scene must be in the build list; else says which are.
+bool IsBuildScene(const std::string& scene) {
+  const std::vector<std::string>& scenes = Engine::ProjectSettings::Current().scenes;
+  if (std::find(scenes.begin(), scenes.end(), scene) != scenes.end()) return true;
+  std::string list;
+  for (const std::string& name : scenes) list += (list.empty() ? "" : ", ") + name;
+  std::fprintf(stderr, "--scene: \"%s\" is not in the build list (%s)\n", scene.c_str(), list.c_str());
+  return false;
+}
+
 // Build scene 0 always loads first: its root object boots the kit. A named
 // scene then replaces it before the first frame, so the splash never starts.
-int LoadFirstScenes(const std::string& scene) {
-  const std::vector<std::string>& scenes = Engine::ProjectSettings::Current().scenes;
-  if (!scene.empty() && std::find(scenes.begin(), scenes.end(), scene) == scenes.end()) {
-    std::string list;
-    for (const std::string& name : scenes) list += (list.empty() ? "" : ", ") + name;
-    std::fprintf(stderr, "--scene: \"%s\" is not in the build list (%s)\n", scene.c_str(), list.c_str());
-    return 2;
-  }
-  if (!Engine::SceneManager::Get().LoadScene(0)) return 1;
-  if (!scene.empty() && scene != scenes.front() && !Engine::SceneManager::Get().LoadScene(scene)) return 1;
-  return 0;
+bool LoadFirstScenes(const std::string& scene) {
+  Engine::SceneManager& scenes = Engine::SceneManager::Get();
+  if (!scenes.LoadScene(0)) return false;
+  return scene.empty() || scene == Engine::ProjectSettings::Current().scenes.front() || scenes.LoadScene(scene);
 }
 
 }  // namespace
@@ -105,6 +108,7 @@ int main(int argc, char** argv) {
   }
 
   if (!LoadProjectSettings(QUENLOCK_ASSETS_DIR)) return 1;
+  if (!options.scene.empty() && !IsBuildScene(options.scene)) return 2;
   Engine::RuntimeOptions runtimeOptions;
   runtimeOptions.fixedDeltaTime = Engine::ProjectSettings::Current().fixedDeltaTime;
   runtimeOptions.headless = options.headless;
@@ -116,7 +120,7 @@ int main(int argc, char** argv) {
   if (Engine::Renderer* renderer = Engine::Renderer::Current()) renderer->SetWindowTitle("Quenlock");
   if (!options.script.empty())
     Engine::Input::Current()->SetBackend(std::make_unique<Engine::ScriptedInput>(std::move(script)));
-  if (const int failed = LoadFirstScenes(options.scene)) return failed;
+  if (!LoadFirstScenes(options.scene)) return 1;
   const long long frames = runtime.Run(options.frames);
   Engine::Debug::Log("Ran " + std::to_string(frames) + " frames");
   if (!options.screenshot.empty() && Engine::Screenshot::Save(options.screenshot))
