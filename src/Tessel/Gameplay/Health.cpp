@@ -6,7 +6,6 @@
 
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
-#include "Tessel/Gameplay/IHealthListener.hpp"
 
 ENGINE_REGISTER_COMPONENT(Tessel::Gameplay::Health, "Tessel.Gameplay.Health", 0)
 
@@ -25,9 +24,7 @@ void Health::Describe(Engine::Fields& fields) {
 }
 
 void Health::OnCreate() {
-  _healthListeners.clear();
-  for (IHealthListener* listener : GameObject().GetComponentsInChildren<IHealthListener>())
-    _healthListeners.emplace_back(listener);
+  _healthListeners.Find(GameObject());
   _isAlive = true;
   _currentHealth = initHealth;
 }
@@ -47,20 +44,20 @@ bool Health::Damage(const DamageData& damageData) {
     return false;
   }
   OnDamage.Invoke(damageData);
-  ForEachListener([&](IHealthListener& listener) { listener.OnDamage(damageData); });
+  _healthListeners.ForEach([&](IHealthListener& listener) { listener.OnDamage(damageData); });
   return true;
 }
 
 void Health::Die(const DamageData& data) {
   SetIsAlive(false);
-  ForEachListener([&](IHealthListener& listener) { listener.OnDie(data); });
+  _healthListeners.ForEach([&](IHealthListener& listener) { listener.OnDie(data); });
   OnDie.Invoke(data);
 }
 
 void Health::Revive() {
   SetCurrentHealth(maxHealth);
   SetIsAlive(true);
-  ForEachListener([](IHealthListener& listener) { listener.OnRevive(); });
+  _healthListeners.ForEach([](IHealthListener& listener) { listener.OnRevive(); });
   OnRevive.Invoke();
 }
 
@@ -70,7 +67,7 @@ bool Health::Heal(int healAmount) {
   // A negative heal may empty the health: the object stops living, but it
   // did not die of a hit, so nobody hears of a death.
   SetIsAlive(_currentHealth > 0);
-  ForEachListener([&](IHealthListener& listener) { listener.OnHeal(healAmount); });
+  _healthListeners.ForEach([&](IHealthListener& listener) { listener.OnHeal(healAmount); });
   OnHeal.Invoke(healAmount);
   return true;
 }
@@ -85,14 +82,6 @@ void Health::SetIsAlive(bool value) {
   if (value == _isAlive) return;
   _isAlive = value;
   OnIsAliveChanged.Invoke(value);
-}
-
-template <typename F>
-void Health::ForEachListener(F&& call) {
-  // Copied first: a listener may revive or damage this health again.
-  const std::vector<Engine::Ref<IHealthListener>> listeners = _healthListeners;
-  for (const Engine::Ref<IHealthListener>& listener : listeners)
-    if (IHealthListener* alive = listener.Get()) call(*alive);
 }
 
 }  // namespace Tessel::Gameplay

@@ -6,16 +6,14 @@
 // before the event. OnHealthChanged and OnIsAliveChanged are raised only when
 // the value differs. A dead object ignores damage and healing until Revive.
 // Health stays within the range of an int, whatever the amounts.
-#include <vector>
-
 #include "Engine/Core/Event.hpp"
 #include "Engine/Scene/Component.hpp"
 #include "Engine/Scene/Ref.hpp"
+#include "Tessel/Gameplay/ComponentListeners.hpp"
 #include "Tessel/Gameplay/DamageData.hpp"
+#include "Tessel/Gameplay/IHealthListener.hpp"
 
 namespace Tessel::Gameplay {
-
-class IHealthListener;
 
 class Health : public Engine::Component {
  public:
@@ -52,10 +50,8 @@ class Health : public Engine::Component {
   void SetCurrentHealth(int value);
   void SetIsAlive(bool value);
   void Die(const DamageData& data);
-  template <typename F>
-  void ForEachListener(F&& call);
 
-  std::vector<Engine::Ref<IHealthListener>> _healthListeners;
+  ComponentListeners<IHealthListener> _healthListeners;
   int _currentHealth = 0;
   bool _isAlive = true;
 };

@@ -10,20 +10,12 @@
 #include "Engine/Scene/TypeRegistry.hpp"
 #include "Engine/Store/Preferences.hpp"
 #include "Engine/Store/SaveBatch.hpp"
-#include "Tessel/Gameplay/IObjectLevelListener.hpp"
 
 ENGINE_REGISTER_COMPONENT(Tessel::Gameplay::ObjectLevel, "Tessel.Gameplay.ObjectLevel", 0)
 
 namespace Tessel::Gameplay {
 namespace {
 constexpr long long kIntMax = std::numeric_limits<int>::max();
-
-template <typename F>
-void Notify(const std::vector<Engine::Ref<IObjectLevelListener>>& listeners, F&& call) {
-  const std::vector<Engine::Ref<IObjectLevelListener>> copy = listeners;
-  for (const auto& listener : copy)
-    if (IObjectLevelListener* alive = listener.Get()) call(*alive);
-}
 }  // namespace
 
 void ObjectLevel::Describe(Engine::Fields& fields) {
@@ -35,9 +27,7 @@ void ObjectLevel::Describe(Engine::Fields& fields) {
 }
 
 void ObjectLevel::OnCreate() {
-  _objectLevelListeners.clear();
-  for (IObjectLevelListener* listener : GameObject().GetComponentsInChildren<IObjectLevelListener>())
-    _objectLevelListeners.emplace_back(listener);
+  _objectLevelListeners.Find(GameObject());
   WarnOfNamesake();
   SetCurrentLevel(Engine::Preferences::GetInt(LevelKey(), initLevel));
   SetCurrentXp(Engine::Preferences::GetInt(XpKey(), 0));
@@ -78,7 +68,7 @@ void ObjectLevel::SetCurrentLevel(int level) {
   if (level == _currentLevel) return;
   _currentLevel = level;
   OnLevelChanged.Invoke(level);
-  Notify(_objectLevelListeners, [level](IObjectLevelListener& listener) { listener.OnLevelChanged(level); });
+  _objectLevelListeners.ForEach([level](IObjectLevelListener& listener) { listener.OnLevelChanged(level); });
   Engine::Preferences::SetInt(LevelKey(), level);
 }
 
@@ -86,7 +76,7 @@ void ObjectLevel::SetCurrentXp(int xp) {
   if (xp == _currentXp) return;
   _currentXp = xp;
   OnXpChanged.Invoke(xp);
-  Notify(_objectLevelListeners, [xp](IObjectLevelListener& listener) { listener.OnXpChanged(xp); });
+  _objectLevelListeners.ForEach([xp](IObjectLevelListener& listener) { listener.OnXpChanged(xp); });
   Engine::Preferences::SetInt(XpKey(), xp);
 }
 

@@ -8,15 +8,13 @@
 // created and written whenever they change. Objects of the same name share
 // that record; a warning says so when two of them are alive at once.
 #include <string>
-#include <vector>
 
 #include "Engine/Core/Event.hpp"
 #include "Engine/Scene/Component.hpp"
-#include "Engine/Scene/Ref.hpp"
+#include "Tessel/Gameplay/ComponentListeners.hpp"
+#include "Tessel/Gameplay/IObjectLevelListener.hpp"
 
 namespace Tessel::Gameplay {
-
-class IObjectLevelListener;
 
 class ObjectLevel : public Engine::Component {
  public:
@@ -55,7 +53,7 @@ class ObjectLevel : public Engine::Component {
   std::string XpKey() const;
   void WarnOfNamesake() const;
 
-  std::vector<Engine::Ref<IObjectLevelListener>> _objectLevelListeners;
+  ComponentListeners<IObjectLevelListener> _objectLevelListeners;
   int _currentLevel = 0;
   int _currentXp = 0;
 };
