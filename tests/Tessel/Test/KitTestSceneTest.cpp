@@ -12,7 +12,7 @@
 #include "Engine/Input/Input.hpp"
 #include "Engine/Input/InputScript.hpp"
 #include "Engine/Input/ScriptedInput.hpp"
-#include "Engine/Scene/SceneManager.hpp"
+#include "Engine/Data/SceneManager.hpp"
 #include "Engine/Store/Preferences.hpp"
 #include "Engine/Store/SaveStore.hpp"
 #include "Engine/UI/Label.hpp"
