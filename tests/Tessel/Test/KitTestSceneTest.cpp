@@ -12,6 +12,7 @@
 #include "Engine/Input/Input.hpp"
 #include "Engine/Input/InputScript.hpp"
 #include "Engine/Input/ScriptedInput.hpp"
+#include "Engine/Render/SpriteRenderer.hpp"
 #include "Engine/Data/SceneManager.hpp"
 #include "Engine/Store/Preferences.hpp"
 #include "Engine/Store/SaveStore.hpp"
@@ -20,6 +21,7 @@
 #include "Tessel/Gameplay/Character.hpp"
 #include "Tessel/Gameplay/Health.hpp"
 #include "Tessel/Gameplay/ObjectLevel.hpp"
+#include "Tessel/Modules/ColorSystem/ColorManager.hpp"
 #include "Tessel/Test/Test.hpp"
 #include "Tessel/Test/TestReadout.hpp"
 
@@ -61,6 +63,10 @@ TEST_F(KitTestScene, SpaceHitsJumpsAndLevelsUntilDeathAfterWhichHealingDoesNothi
   auto* character = host->runtime().FindFirst<Tessel::Gameplay::Character>();
   auto* readout = host->runtime().FindFirst<Tessel::Test::TestReadout>();
   ASSERT_TRUE(harness && character && readout && harness->health && harness->objectLevel);
+  // The harness wears the current palette's player colour.
+  auto* colors = Tessel::Modules::ColorSystem::ColorManager::Instance();
+  ASSERT_TRUE(colors && colors->GetCurrentPalette());
+  EXPECT_EQ(harness->GetComponent<Engine::SpriteRenderer>()->color, colors->GetCurrentPalette()->PlayerColor());
   Tessel::Gameplay::Health& health = *harness->health;
   Tessel::Gameplay::ObjectLevel& level = *harness->objectLevel;
 
