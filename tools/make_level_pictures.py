@@ -7,7 +7,7 @@ The artwork comes from the npm registry at a pinned version, fetched with
 picture is drawn by rsvg-convert. Needs `npm` and Debian's `librsvg2-bin`
 (only to run this tool; the game uses the committed PNGs).
 
-    tools/make_pictures.py [assets/pictures]
+    tools/make_level_pictures.py [assets/pictures]
 """
 import json
 import subprocess
