@@ -667,6 +667,13 @@ NAMES = {"b": "Brick", "*": "Power Brick", "B": "Strong Brick", "#": "Solid Bric
          "g": "Gate", "3": "Three Balls", "u": "Gun"}
 
 
+def covers_picture(x, y, size, picture_y):
+    """True when a solid brick (0.8 x 0.4) overlaps the picture's square, less the set's blank margin of
+    1/32 of a side: no ball could erase what it hides."""
+    half = size / 2 * (1 - 2 / 32)
+    return abs(x) < 0.4 + half and abs(y - picture_y) < 0.2 + half
+
+
 def level_template(spec):
     name, theme, colour, size, y, drawing = spec
     rows = [line.strip() for line in drawing.strip("\n").splitlines()] if drawing else []
@@ -680,6 +687,8 @@ def level_template(spec):
                 continue
             if kind not in NAMES:
                 raise ValueError(f"{name}: row {r} has an unknown cell {kind!r}")
+            if kind == "#" and covers_picture(COLUMNS[c], TOP_ROW_Y - ROW_STEP * r, size, y):
+                raise ValueError(f"{name}: the solid brick of row {r}, column {c} would hide a part of the picture")
             children.append(piece(kind, f"{NAMES[kind]} {r + 1}.{c + 1}", COLUMNS[c],
                                   TOP_ROW_Y - ROW_STEP * r, colours[r % len(colours)]))
     return {"name": f"Level {name}", "components": [
