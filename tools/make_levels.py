@@ -691,7 +691,7 @@ def level_template(spec):
                 raise ValueError(f"{name}: the solid brick of row {r}, column {c} would hide a part of the picture")
             children.append(piece(kind, f"{NAMES[kind]} {r + 1}.{c + 1}", COLUMNS[c],
                                   TOP_ROW_Y - ROW_STEP * r, colours[r % len(colours)]))
-    return {"name": f"Level {name}", "components": [
+    return {"components": [
         {"type": "Quenlock.Core.Level", "mainColor": colour, "destructibleObject": "Picture",
          "dieObjectTemplate": "template:Effects/PictureHit"}], "children": children}
 
