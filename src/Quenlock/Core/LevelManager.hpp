@@ -37,7 +37,6 @@ class LevelManager : public Engine::Component {
   void Describe(Engine::Fields& fields) override;
   void OnCreate() override;
   void OnStart() override;
-  void OnDestroy() override;
 
  private:
   int CurrentLevelNumber() const;

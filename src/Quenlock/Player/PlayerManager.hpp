@@ -24,7 +24,6 @@ class PlayerManager : public Engine::Component {
   void Describe(Engine::Fields& fields) override;
   void OnCreate() override;
   void OnStart() override;
-  void OnDestroy() override;
 
  private:
   Engine::Ref<Player::PlayerController> _playerController;
