@@ -29,7 +29,6 @@ class BrickBase : public Engine::Component, public BallSystem::IHittable {
  protected:
   // Marks the death; false when the brick had already died.
   bool MarkDead();
-  void OnEnable() override;
 
  private:
   bool _dead = false;

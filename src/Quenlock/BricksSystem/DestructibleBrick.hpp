@@ -45,6 +45,8 @@ class DestructibleBrick : public BrickBase {
   Engine::Ref<Engine::GameObject> body;
   Engine::Ref<Engine::FeedbackPlayer> shakeFeedbacks;
   Engine::Ref<Engine::FeedbackPlayer> dieFeedbacks;
+  // Shown once the brick has lost a point (cracks over the sprite); may be empty.
+  Engine::Ref<Engine::GameObject> damagedObject;
 
   int CurrentHealth() const { return _currentHealth; }
   void SetCurrentHealth(int value);  // clamped to [0, maxHealth]
@@ -64,8 +66,7 @@ class DestructibleBrick : public BrickBase {
 
  private:
   void TakeHit(bool force);
-  void ShowDamage();
-  void ReleasePowerUp();
+  void ShowHealth();
 
   int _currentHealth = 0;
 };
