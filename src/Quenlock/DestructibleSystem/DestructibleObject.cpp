@@ -1,8 +1,8 @@
 #include "Quenlock/DestructibleSystem/DestructibleObject.hpp"
 
 #include <algorithm>
-#include <glm/geometric.hpp>
 
+#include "Engine/Core/Mathf.hpp"
 #include "Engine/Core/Time.hpp"
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Pixels/DestructibleSprite.hpp"
@@ -29,10 +29,8 @@ void DestructibleObject::OnStart() { _startPoint = Transform().LocalPosition(); 
 void DestructibleObject::Damage(BallSystem::Ball& ball, bool) {
   const glm::vec3 ballPosition = ball.Transform().Position();
   OnAnyDestructibleObjectDamaged.Invoke(*this, ballPosition);
-  const glm::vec3 away = Transform().Position() - ballPosition;
-  const float length = glm::length(away);
-  const glm::vec3 dir = length < 0.00001f ? glm::vec3(0.0f) : away / length;
-  Transform().SetLocalPosition(_startPoint + dir * shakeAmount);
+  const glm::vec3 away = Engine::Mathf::Normalize(Transform().Position() - ballPosition);
+  Transform().SetLocalPosition(_startPoint + away * shakeAmount);
 }
 
 void DestructibleObject::Damage(bool) { OnAnyDestructibleObjectDamaged.Invoke(*this, Transform().Position()); }

@@ -7,7 +7,6 @@
 #include <glm/vec3.hpp>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "Engine/Core/Color.hpp"
 #include "Engine/Pixels/PixelStamp.hpp"
@@ -25,22 +24,26 @@ class PlayerProjectile : public Engine::Component {
  public:
   // Designer fields.
   Engine::Ref<Engine::Rigidbody2D> rb;
-  std::vector<std::string> mask;  // layer names; empty: every layer
+  int mask = -1;  // layer bits of the pictures to stamp, as the ball's; -1: every layer
   bool stamp = true;
   Engine::PaintMode stampPaint = Engine::PaintMode::Cut;
   std::string stampShape;  // alpha image under assets/
   Engine::Color stampColor = Engine::Color::White();
   glm::vec2 stampSize{1.0f, 1.0f};  // world units
 
-  // The shape of stampShape, loaded once for the run; null when unset or unreadable.
-  std::shared_ptr<const Engine::StampShape> StampShape() const;
+  // The shape of stampShape, shared for the run; null when unset or unreadable.
+  const Engine::StampShape* Shape() const { return _shape.get(); }
 
   void Shoot(glm::vec3 velocity);
   void Die();
   void Perform();
 
   void Describe(Engine::Fields& fields) override;
+  void OnCreate() override;
   void OnTriggerEnter(Engine::Collider2D& other) override;
+
+ private:
+  std::shared_ptr<const Engine::StampShape> _shape;
 };
 
 }  // namespace Quenlock::Player

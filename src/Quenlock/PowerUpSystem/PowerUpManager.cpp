@@ -3,6 +3,7 @@
 #include "Engine/Core/Random.hpp"
 #include "Engine/Core/Time.hpp"
 #include "Engine/Data/Fields.hpp"
+#include "Engine/Data/Template.hpp"
 #include "Engine/Pixels/DestructibleSprite.hpp"
 #include "Engine/Scene/GameObject.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
@@ -78,8 +79,7 @@ PowerUpItem* PowerUpManager::GetRandomPowerUpItem() const {
 PowerUpItem* PowerUpManager::GetPowerUpByType(PowerUpType type) const {
   for (const Engine::AssetRef<PowerUpItem>& item : powerUps) {
     if (!item || !item->powerUp) continue;
-    const Engine::GameObject* prototype = item->powerUp.Get()->Prototype();
-    const PowerUp* powerUp = prototype ? prototype->GetComponent<PowerUp>() : nullptr;
+    const PowerUp* powerUp = item->powerUp.Get()->FindComponent<PowerUp>();
     if (powerUp && powerUp->PowerUpTypeType() == type) return item.Get();
   }
   return nullptr;

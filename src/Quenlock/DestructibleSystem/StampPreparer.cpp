@@ -1,0 +1,47 @@
+#include "Quenlock/DestructibleSystem/StampPreparer.hpp"
+
+#include <chrono>
+#include <sstream>
+
+#include "Engine/Core/Log.hpp"
+#include "Engine/Data/Template.hpp"
+#include "Engine/Pixels/DestructibleSprite.hpp"
+#include "Engine/Pixels/StampShape.hpp"
+#include "Engine/Pool/ObjectPool.hpp"
+#include "Engine/Scene/GameObject.hpp"
+#include "Quenlock/BallSystem/BallDestructible.hpp"
+#include "Quenlock/BallSystem/BallManager.hpp"
+#include "Quenlock/Player/PlayerManager.hpp"
+#include "Quenlock/Player/PlayerProjectile.hpp"
+
+namespace Quenlock::DestructibleSystem {
+
+namespace {
+
+template <typename T>
+const T* FindInTemplate(const Engine::TemplateRef& source) {
+  return source ? source.Get()->FindComponent<T>() : nullptr;
+}
+
+template <typename Stamper>
+void Prepare(const Engine::DestructibleSprite& sprite, const Stamper* stamper) {
+  if (!stamper || !stamper->stamp || stamper->stampShape.empty()) return;
+  if (const auto shape = Engine::StampShape::Load(stamper->stampShape)) sprite.PrepareStamp(*shape, stamper->stampSize);
+}
+
+}  // namespace
+
+double StampPreparer::PrepareFor(const Engine::DestructibleSprite& sprite) {
+  const auto start = std::chrono::steady_clock::now();
+  if (const BallSystem::BallManager* balls = BallSystem::BallManager::Instance())
+    Prepare(sprite, FindInTemplate<BallSystem::BallDestructible>(balls->ballTemplate));
+  if (const Player::PlayerManager* player = Player::PlayerManager::Instance(); player && player->ProjectilePool())
+    Prepare(sprite, FindInTemplate<Player::PlayerProjectile>(player->ProjectilePool()->PoolTemplate()));
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::ostringstream line;
+  line << "Stamps prepared for " << sprite.GameObject().Name() << " in " << seconds * 1000.0 << " ms";
+  Engine::Debug::Log(line.str());
+  return seconds;
+}
+
+}  // namespace Quenlock::DestructibleSystem
