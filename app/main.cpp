@@ -15,6 +15,7 @@
 #include "Engine/Render/Screenshot.hpp"
 #include "Engine/Scene/Runtime.hpp"
 #include "Engine/Scene/SceneManager.hpp"
+#include "Quenlock/Autoplay.hpp"
 
 namespace {
 
@@ -26,6 +27,7 @@ struct Options {
   std::string script;
   std::string checkData;
   std::string screenshot;
+  bool autoplay = false;
 };
 
 // Lists every error of the designer data under dir; 1 when there is any.
@@ -66,6 +68,7 @@ int main(int argc, char** argv) {
   CLI::Option* checkData = cli.add_option("--check-data", options.checkData,
                                           "Check every designer file under DIR (default: assets) and exit")
                                ->expected(0, 1);
+  cli.add_flag("--autoplay", options.autoplay, "Let a bot drive the paddle (demos and tests)");
   cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame to this file at the end");
   try {
     cli.parse(argc, argv);
@@ -98,6 +101,7 @@ int main(int argc, char** argv) {
   if (!options.script.empty())
     Engine::Input::Current()->SetBackend(std::make_unique<Engine::ScriptedInput>(std::move(script)));
   if (!Engine::SceneManager::Get().LoadScene(0)) return 1;
+  if (options.autoplay) Quenlock::Autoplay::Start();
   const long long frames = runtime.Run(options.frames);
   Engine::Debug::Log("Ran " + std::to_string(frames) + " frames");
   if (!options.screenshot.empty() && Engine::Screenshot::Save(options.screenshot))
