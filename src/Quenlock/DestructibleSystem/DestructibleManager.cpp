@@ -1,8 +1,6 @@
 #include "Quenlock/DestructibleSystem/DestructibleManager.hpp"
 
-#include <cmath>
-#include <sstream>
-
+#include "Engine/Core/DecimalText.hpp"
 #include "Engine/Core/Log.hpp"
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Pixels/DestructibleSprite.hpp"
@@ -63,9 +61,7 @@ void DestructibleManager::OnAnyDestructibleObjectDamaged(DestructibleObject& obj
   const Engine::DestructibleSprite* sprite = object.DestructibleSprite();
   if (!sprite) return;
   const float ratio = sprite->AlphaRatio();
-  std::ostringstream line;
-  line << ratio << " - " << object.GameObject().Name();
-  Engine::Debug::Log(line.str(), &object.GameObject());
+  Engine::Debug::Log(Engine::DecimalText(ratio) + " - " + object.GameObject().Name(), &object.GameObject());
   OnProgressionRatioChanged.Invoke(1.0f - ratio);
   if (!RatioWins(sprite->Picture().OpaqueCount(), sprite->StartOpaqueCount(), minRatioToWin)) return;
   Engine::Debug::Log("Win");

@@ -1,8 +1,8 @@
 #include "Quenlock/DestructibleSystem/StampPreparer.hpp"
 
 #include <chrono>
-#include <sstream>
 
+#include "Engine/Core/DecimalText.hpp"
 #include "Engine/Core/Log.hpp"
 #include "Engine/Data/Template.hpp"
 #include "Engine/Pixels/DestructibleSprite.hpp"
@@ -38,9 +38,8 @@ double StampPreparer::PrepareFor(const Engine::DestructibleSprite& sprite) {
   if (const Player::PlayerManager* player = Player::PlayerManager::Instance(); player && player->ProjectilePool())
     Prepare(sprite, FindInTemplate<Player::PlayerProjectile>(player->ProjectilePool()->PoolTemplate()));
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::ostringstream line;
-  line << "Stamps prepared for " << sprite.GameObject().Name() << " in " << seconds * 1000.0 << " ms";
-  Engine::Debug::Log(line.str());
+  Engine::Debug::Log("Stamps prepared for " + sprite.GameObject().Name() + " in " +
+                     Engine::DecimalText(static_cast<float>(seconds * 1000.0)) + " ms");
   return seconds;
 }
 
