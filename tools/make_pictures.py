@@ -120,6 +120,13 @@ def pill(x, y):
     return (*mix((250, 250, 255), (120, 200, 255), (1 - y) / 1.2), 255)
 
 
+def ring(x, y):
+    """A ball gate: a glowing ring."""
+    r = math.hypot(x, y)
+    glow = max(0.0, 1 - abs(r - 0.8) / 0.18)
+    return (150, 255, 230, round(255 * glow))
+
+
 def white(x, y):
     return (255, 255, 255, 255)
 
@@ -132,6 +139,7 @@ PICTURES = {
     "sprites/stamp_round.png": (64, 64, soft_disc),
     "sprites/paddle.png": (256, 64, pill),
     "sprites/white.png": (4, 4, white),
+    "sprites/gate.png": (128, 128, ring),
 }
 
 

@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 #include <limits>
 
+#include "Engine/Core/Random.hpp"
 #include "Engine/Core/Time.hpp"
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Input/Input.hpp"
@@ -45,6 +46,7 @@ void Autoplay::Describe(Engine::Fields& fields) {
   fields.Field("startDelay", startDelay);
   fields.Field("restartDelay", restartDelay);
   fields.Field("powerUpLead", powerUpLead);
+  fields.Field("aimSpread", aimSpread);
 }
 
 std::optional<float> Autoplay::LandingX(glm::vec2 position, glm::vec2 velocity, float gravity, float lineY,
@@ -107,7 +109,7 @@ void Autoplay::Play(Player::Paddle& paddle) {
   TouchAt({target, at.y});
 }
 
-float Autoplay::TargetX(const Player::Paddle& paddle) const {
+float Autoplay::TargetX(const Player::Paddle& paddle) {
   const glm::vec3 at = paddle.Transform().Position();
   const auto* balls = BallSystem::BallManager::Instance();
   const float gravity = Engine::PhysicsWorld::Current() ? Engine::PhysicsWorld::Current()->Gravity().y : 0.0f;
@@ -130,7 +132,7 @@ float Autoplay::TargetX(const Player::Paddle& paddle) const {
         landing = *x;
       }
     }
-  if (soonest < powerUpLead) return landing;
+  if (soonest < powerUpLead) return landing + AimOffset(soonest);
   float nearest = kNever;
   float powerUpX = 0.0f;
   for (const PowerUpSystem::PowerUp* powerUp : Engine::Runtime::Get().FindAll<PowerUpSystem::PowerUp>()) {
@@ -140,7 +142,15 @@ float Autoplay::TargetX(const Player::Paddle& paddle) const {
     powerUpX = p.x;
   }
   if (nearest < kNever) return powerUpX;
-  return soonest < kNever ? landing : underLowest;
+  return soonest < kNever ? landing + AimOffset(soonest) : underLowest;
+}
+
+float Autoplay::AimOffset(float secondsToLanding) {
+  // A new approach (the soonest landing moved further away) takes a new offset:
+  // the paddle's rounded top then sends the ball off at a new angle.
+  if (secondsToLanding > _lastLanding + 0.1f) _aimOffset = Engine::Random::Range(-aimSpread, aimSpread);
+  _lastLanding = secondsToLanding;
+  return _aimOffset;
 }
 
 void Autoplay::TouchAt(glm::vec2 world) {

@@ -26,6 +26,7 @@ class Autoplay : public Engine::Component {
   float startDelay = 0.5f;       // seconds the level waits before the bot's first drag
   float restartDelay = 1.0f;     // seconds between a result and the restart
   float powerUpLead = 1.2f;      // a ball landing later than this leaves time for a power-up
+  float aimSpread = 0.55f;       // the most the paddle's centre is off the landing point
 
   // Makes the bot's object (kept across scene loads) in the running runtime.
   static Autoplay* Start();
@@ -41,12 +42,15 @@ class Autoplay : public Engine::Component {
 
  private:
   void Play(Player::Paddle& paddle);
-  float TargetX(const Player::Paddle& paddle) const;
+  float TargetX(const Player::Paddle& paddle);
+  float AimOffset(float secondsToLanding);
   void TouchAt(glm::vec2 world);
   void Lift();
 
   Engine::Ref<Player::Paddle> _paddle;
   bool _touching = false;
+  float _aimOffset = 0.0f;
+  float _lastLanding = 0.0f;
   float _waited = 0.0f;  // seconds in the state seen last
   Tessel::Core::GameState _seenState = Tessel::Core::GameState::None;
 };
