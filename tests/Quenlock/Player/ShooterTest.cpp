@@ -62,8 +62,13 @@ TEST_F(Shooter, ASecondActivationRestartsTheCount) {
   host.Frames(62);  // shots at frames 1, 31 and 61
   EXPECT_EQ(gun->NumberOfShots(), 3);
   gun->Activate();
-  host.Frames(300);
-  EXPECT_EQ(Fired(), 8);  // 3, then 5 more from the second activation
+  host.Frames(1);  // a shot at once, counted from 0 again
+  EXPECT_EQ(gun->NumberOfShots(), 1);
+  host.Frames(90);
+  EXPECT_EQ(gun->NumberOfShots(), 4);
+  EXPECT_TRUE(gun->CanShoot());
+  host.Frames(30);  // the fifth shot of the new burst ends it
+  EXPECT_FALSE(gun->CanShoot());
 }
 
 TEST_F(Shooter, AShotRemovesASolidBrickAndTakesOnePointOfAnother) {
