@@ -54,11 +54,11 @@ def brick(px, py):
     alpha = coverage(d)
     if alpha <= 0:
         return CLEAR
-    grey = 205
-    grey += 50 * smoothstep(BRICK_H - 12, BRICK_H - 3, py)    # lit top edge
-    grey -= 70 * smoothstep(-(BRICK_H - 12), -(BRICK_H - 3), -py)  # shaded bottom edge
-    grey += 18 * smoothstep(0.0, 1.0, 1 - abs(py - 8) / 10) * smoothstep(BRICK_W, BRICK_W - 30, abs(px))  # gloss
-    grey = mix((grey,) * 3, (90, 90, 90), smoothstep(-4.5, -2.5, d))  # outline
+    grey = 226
+    grey += 29 * smoothstep(BRICK_H - 13, BRICK_H - 6, py)  # lit top edge
+    grey -= 95 * smoothstep(BRICK_H - 14, BRICK_H - 5, -py)  # shaded bottom edge
+    grey -= 25 * smoothstep(BRICK_W - 10, BRICK_W - 3, abs(px))  # rounded sides
+    grey = mix((grey,) * 3, (70, 70, 70), smoothstep(-4.0, -2.0, d))  # outline
     return (*[round(max(0, min(255, c))) for c in grey], round(255 * alpha))
 
 
