@@ -13,7 +13,8 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from make_pictures import ASSETS, CLEAR, mix, render  # noqa: E402
+import make_pictures  # noqa: E402
+from make_pictures import CLEAR, mix  # noqa: E402
 
 
 def smoothstep(e0, e1, v):
@@ -205,20 +206,9 @@ SPRITES = {
 
 
 def main():
-    check = "--check" in sys.argv[1:]
-    differs = False
-    for name, (width, height, shape) in SPRITES.items():
-        path = ASSETS / name
-        data = render(width, height, pixels(width, height, shape))
-        if check:
-            if not path.exists() or path.read_bytes() != data:
-                print(f"{name}: differs from what the tool draws")
-                differs = True
-            continue
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_bytes(data)
-        print(f"wrote {name} ({width} x {height})")
-    return 1 if differs else 0
+    # The writer and --check of make_pictures.py, over this tool's sprites.
+    make_pictures.PICTURES = {name: (w, h, pixels(w, h, shape)) for name, (w, h, shape) in SPRITES.items()}
+    return make_pictures.main()
 
 
 if __name__ == "__main__":
