@@ -1,9 +1,10 @@
 // The first second of play of the real Game scene with 597 balls: the splash
 // boots the kit and opens level 1, the level prepares its stamps while it
 // loads, the game starts and 199 balls are tripled at once. Nothing is warmed
-// that the game does not warm itself: each run is a fresh process-wide start
-// of the scene, and the figures are the slowest and the median frame of the
-// 60 frames after the tripling, beside the time the level spent preparing.
+// that the game does not warm itself: one start per process (stamp shapes are
+// shared for a process's life, so a second start would find them ready), and
+// the figures are the slowest and the median frame of the 60 frames after the
+// tripling, how many took over 8 ms, and the time the level spent preparing.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -53,6 +54,7 @@ void BM_FirstSecondAt597Balls(benchmark::State& state) {
   Engine::DataErrors errors(Engine::ProjectSettingsReader::kFileName);
   Engine::ProjectSettingsReader::Load(QUENLOCK_ASSETS_DIR, Engine::ProjectSettings::Current(), errors);
   std::vector<double> slowest, medians, loads, prepared;
+  int over = 0;
   for (auto _ : state) {
     Engine::LogCapture log;
     Engine::RuntimeOptions options;
@@ -73,8 +75,10 @@ void BM_FirstSecondAt597Balls(benchmark::State& state) {
     }
     Quenlock::Core::LevelManager::Instance()->StartGame();
     auto& balls = *Quenlock::BallSystem::BallManager::Instance();
+    // 199 balls in play, spread over the open field below the picture, flying up.
     for (int i = 0; i < 198; ++i) {
-      Quenlock::BallSystem::Ball* ball = balls.SpawnBall({Engine::Random::Range(-3.5f, 3.5f), Engine::Random::Range(-4.0f, -1.0f), 0});
+      const glm::vec3 at(Engine::Random::Range(-4.0f, 4.0f), Engine::Random::Range(-6.0f, -1.5f), 0.0f);
+      Quenlock::BallSystem::Ball* ball = balls.SpawnBall(at);
       const float angle = Engine::Random::Range(0.3f, 2.8f);
       ball->Shoot({10.0f * std::cos(angle), 10.0f * std::sin(angle)});
     }
@@ -85,6 +89,7 @@ void BM_FirstSecondAt597Balls(benchmark::State& state) {
       runtime.Frame();
       frames.push_back(Milliseconds(Clock::now() - begin));
     }
+    over += static_cast<int>(std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > 8.0; }));
     std::sort(frames.begin(), frames.end());
     slowest.push_back(frames.back());
     medians.push_back(frames[frames.size() / 2]);
@@ -94,13 +99,13 @@ void BM_FirstSecondAt597Balls(benchmark::State& state) {
   }
   state.counters["slowest_frame_ms"] = *std::max_element(slowest.begin(), slowest.end());
   state.counters["median_frame_ms"] = medians[medians.size() / 2];
-  // The first start's: later starts in this process find the shared stamp shapes already prepared.
   state.counters["level_load_frame_ms"] = loads.front();
   state.counters["stamps_prepared_ms"] = prepared.front();
+  state.counters["frames_over_8ms"] = over;
   state.counters["target_slowest_ms"] = 8.0;
 }
-// A few whole starts: each is a level load and a second of play.
-BENCHMARK(BM_FirstSecondAt597Balls)->Iterations(3)->Unit(benchmark::kMillisecond);
+// One whole start: a level load and a second of play.
+BENCHMARK(BM_FirstSecondAt597Balls)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
