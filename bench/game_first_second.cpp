@@ -20,7 +20,7 @@
 #include "Engine/Data/ProjectSettings.hpp"
 #include "Engine/Data/ProjectSettingsReader.hpp"
 #include "Engine/Scene/Runtime.hpp"
-#include "Engine/Scene/SceneManager.hpp"
+#include "Engine/Data/SceneManager.hpp"
 #include "Quenlock/BallSystem/Ball.hpp"
 #include "Quenlock/BallSystem/BallManager.hpp"
 #include "Quenlock/Core/LevelManager.hpp"

@@ -6,7 +6,7 @@
 #include "Engine/Input/Input.hpp"
 #include "Engine/Input/ScriptedInput.hpp"
 #include "Engine/Pixels/DestructibleSprite.hpp"
-#include "Engine/Scene/SceneManager.hpp"
+#include "Engine/Data/SceneManager.hpp"
 #include "Quenlock/BallSystem/BallManager.hpp"
 #include "Quenlock/Core/Level.hpp"
 #include "Quenlock/Core/LevelManager.hpp"
