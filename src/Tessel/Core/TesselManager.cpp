@@ -9,7 +9,7 @@
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Input/Input.hpp"
 #include "Engine/Scene/Runtime.hpp"
-#include "Engine/Scene/SceneManager.hpp"
+#include "Engine/Data/SceneManager.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
 #include "Engine/Store/SaveBatch.hpp"
 #include "Tessel/Core/GameActionEvent.hpp"
@@ -88,8 +88,10 @@ void TesselManager::SetupKit() {
   for (ISetup* setup : Setups()) setup->Setup(*this);
 }
 
+// The switches belong to the live kit: a later runtime starts without them.
 void TesselManager::OnDestroy() {
-  if (Kit().instance == this) Kit().instance.Reset();
+  if (Kit().instance != this) return;
+  Kit() = KitState{};
 }
 
 void TesselManager::OnEnable() {
