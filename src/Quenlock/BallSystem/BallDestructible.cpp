@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Random.hpp"
 #include "Engine/Data/Fields.hpp"
+#include "Engine/Data/ProjectSettings.hpp"
 #include "Engine/Pixels/DestructibleSprite.hpp"
 #include "Engine/Pixels/StampShape.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
@@ -23,6 +24,7 @@ void BallDestructible::Describe(Engine::Fields& fields) {
 void BallDestructible::OnCreate() {
   // Shared by every ball: the first one reads the image, the others find it (with its masks).
   if (!stampShape.empty()) _shape = Engine::StampShape::Load(stampShape);
+  _layers = Engine::ProjectSettings::Current().LayerMaskOrAll(mask);
 }
 
 void BallDestructible::Perform() {
@@ -30,7 +32,7 @@ void BallDestructible::Perform() {
   const float angle = stampRandomDirection ? Engine::Random::Range(-180.0f, 180.0f) : 0.0f;
   const glm::vec3 position = Transform().Position();
   Engine::DestructibleSprite::StampAll(stampPaint, {position.x, position.y}, stampSize, angle, *_shape, stampColor,
-                                       static_cast<std::uint32_t>(mask));
+                                       _layers);
 }
 
 }  // namespace Quenlock::BallSystem

@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Engine/Core/Color.hpp"
 #include "Engine/Pixels/PixelStamp.hpp"
@@ -19,7 +20,7 @@ namespace Quenlock::BallSystem {
 
 class BallDestructible : public Engine::Component {
  public:
-  int mask = -1;  // layer bits of the pictures to stamp; -1: every layer
+  std::vector<std::string> mask;  // layer names of the pictures to stamp; empty: every layer
   bool stamp = true;
   Engine::PaintMode stampPaint = Engine::PaintMode::Cut;
   std::string stampShape;  // image under assets/ ("sprites/stamp_disc.png")
@@ -36,6 +37,7 @@ class BallDestructible : public Engine::Component {
 
  private:
   std::shared_ptr<const Engine::StampShape> _shape;
+  std::uint32_t _layers = 0xFFFFFFFFu;  // mask, as layer bits
 };
 
 }  // namespace Quenlock::BallSystem
