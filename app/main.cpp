@@ -98,8 +98,13 @@ int main(int argc, char** argv) {
   Engine::Runtime runtime(runtimeOptions);
   if (options.headless) Engine::Debug::Log("Running headless");
   if (Engine::Renderer* renderer = Engine::Renderer::Current()) renderer->SetWindowTitle("Quenlock");
-  if (!options.script.empty())
+  if (!options.script.empty()) {
     Engine::Input::Current()->SetBackend(std::make_unique<Engine::ScriptedInput>(std::move(script)));
+    // A script's screenshot is of the frame drawn last when its line is read.
+    Engine::ScriptedInput::OnScreenshotRequested.Add([](const std::string& path) {
+      if (Engine::Screenshot::Save(path)) Engine::Debug::Log("Screenshot: " + path);
+    });
+  }
   if (!Engine::SceneManager::Get().LoadScene(0)) return 1;
   if (options.autoplay) Quenlock::Autoplay::Start();
   const long long frames = runtime.Run(options.frames);
