@@ -13,7 +13,8 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from make_pictures import ASSETS, CLEAR, mix, render  # noqa: E402
+import make_pictures  # noqa: E402
+from make_pictures import CLEAR, mix  # noqa: E402
 
 
 def smoothstep(e0, e1, v):
@@ -54,11 +55,11 @@ def brick(px, py):
     alpha = coverage(d)
     if alpha <= 0:
         return CLEAR
-    grey = 205
-    grey += 50 * smoothstep(BRICK_H - 12, BRICK_H - 3, py)    # lit top edge
-    grey -= 70 * smoothstep(-(BRICK_H - 12), -(BRICK_H - 3), -py)  # shaded bottom edge
-    grey += 18 * smoothstep(0.0, 1.0, 1 - abs(py - 8) / 10) * smoothstep(BRICK_W, BRICK_W - 30, abs(px))  # gloss
-    grey = mix((grey,) * 3, (90, 90, 90), smoothstep(-4.5, -2.5, d))  # outline
+    grey = 226
+    grey += 29 * smoothstep(BRICK_H - 13, BRICK_H - 6, py)  # lit top edge
+    grey -= 95 * smoothstep(BRICK_H - 14, BRICK_H - 5, -py)  # shaded bottom edge
+    grey -= 25 * smoothstep(BRICK_W - 10, BRICK_W - 3, abs(px))  # rounded sides
+    grey = mix((grey,) * 3, (70, 70, 70), smoothstep(-4.0, -2.0, d))  # outline
     return (*[round(max(0, min(255, c))) for c in grey], round(255 * alpha))
 
 
@@ -205,20 +206,9 @@ SPRITES = {
 
 
 def main():
-    check = "--check" in sys.argv[1:]
-    differs = False
-    for name, (width, height, shape) in SPRITES.items():
-        path = ASSETS / name
-        data = render(width, height, pixels(width, height, shape))
-        if check:
-            if not path.exists() or path.read_bytes() != data:
-                print(f"{name}: differs from what the tool draws")
-                differs = True
-            continue
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_bytes(data)
-        print(f"wrote {name} ({width} x {height})")
-    return 1 if differs else 0
+    # The writer and --check of make_pictures.py, over this tool's sprites.
+    make_pictures.PICTURES = {name: (w, h, pixels(w, h, shape)) for name, (w, h, shape) in SPRITES.items()}
+    return make_pictures.main()
 
 
 if __name__ == "__main__":

@@ -12,7 +12,6 @@
 #include "Quenlock/BallSystem/BallDestructible.hpp"
 #include "Quenlock/BallSystem/BallManager.hpp"
 #include "Quenlock/Player/PlayerManager.hpp"
-#include "Quenlock/Player/PlayerProjectile.hpp"
 
 namespace Quenlock::DestructibleSystem {
 
@@ -23,8 +22,7 @@ const T* FindInTemplate(const Engine::TemplateRef& source) {
   return source ? source.Get()->FindComponent<T>() : nullptr;
 }
 
-template <typename Stamper>
-void Prepare(const Engine::DestructibleSprite& sprite, const Stamper* stamper) {
+void Prepare(const Engine::DestructibleSprite& sprite, const BallSystem::BallDestructible* stamper) {
   if (!stamper || !stamper->stamp || stamper->stampShape.empty()) return;
   if (const auto shape = Engine::StampShape::Load(stamper->stampShape)) sprite.PrepareStamp(*shape, stamper->stampSize);
 }
@@ -36,7 +34,7 @@ double StampPreparer::PrepareFor(const Engine::DestructibleSprite& sprite) {
   if (const BallSystem::BallManager* balls = BallSystem::BallManager::Instance())
     Prepare(sprite, FindInTemplate<BallSystem::BallDestructible>(balls->ballTemplate));
   if (const Player::PlayerManager* player = Player::PlayerManager::Instance(); player && player->ProjectilePool())
-    Prepare(sprite, FindInTemplate<Player::PlayerProjectile>(player->ProjectilePool()->PoolTemplate()));
+    Prepare(sprite, FindInTemplate<BallSystem::BallDestructible>(player->ProjectilePool()->PoolTemplate()));
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   Engine::Debug::Log("Stamps prepared for " + sprite.GameObject().Name() + " in " +
                      Engine::DecimalText(static_cast<float>(seconds * 1000.0)) + " ms");

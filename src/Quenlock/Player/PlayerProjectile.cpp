@@ -3,11 +3,10 @@
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Physics/Collider2D.hpp"
 #include "Engine/Physics/Rigidbody2D.hpp"
-#include "Engine/Pixels/DestructibleSprite.hpp"
-#include "Engine/Pixels/StampShape.hpp"
 #include "Engine/Pool/ObjectPool.hpp"
 #include "Engine/Scene/GameObject.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
+#include "Quenlock/BallSystem/BallDestructible.hpp"
 #include "Quenlock/BallSystem/IHittable.hpp"
 #include "Quenlock/BricksSystem/BrickBase.hpp"
 #include "Quenlock/Player/PlayerManager.hpp"
@@ -18,16 +17,11 @@ namespace Quenlock::Player {
 
 void PlayerProjectile::Describe(Engine::Fields& fields) {
   fields.Field("rb", rb);
-  fields.Field("mask", mask);
-  fields.Field("stamp", stamp);
-  fields.Field("stampPaint", stampPaint);
-  fields.Field("stampShape", stampShape);
-  fields.Field("stampColor", stampColor);
-  fields.Field("stampSize", stampSize);
+  fields.Field("projectileDestructible", projectileDestructible);
 }
 
 void PlayerProjectile::OnCreate() {
-  if (!stampShape.empty()) _shape = Engine::StampShape::Load(stampShape);
+  if (!projectileDestructible) projectileDestructible = GameObject().GetComponentInChildren<BallSystem::BallDestructible>(true);
 }
 
 void PlayerProjectile::Shoot(glm::vec3 velocity) {
@@ -56,10 +50,7 @@ void PlayerProjectile::Die() {
 }
 
 void PlayerProjectile::Perform() {
-  if (!stamp || !_shape) return;
-  const glm::vec3 position = Transform().Position();
-  Engine::DestructibleSprite::StampAll(stampPaint, {position.x, position.y}, stampSize, 0.0f, *_shape, stampColor,
-                                       static_cast<std::uint32_t>(mask));
+  if (projectileDestructible) projectileDestructible->Perform();
 }
 
 }  // namespace Quenlock::Player

@@ -8,6 +8,10 @@
 #include "Engine/Pixels/DestructibleSprite.hpp"
 #include "Engine/Pixels/PixelPicture.hpp"
 #include "Engine/Pool/ObjectPool.hpp"
+#include "Engine/Physics/CircleCollider2D.hpp"
+#include "Engine/Physics/Rigidbody2D.hpp"
+#include "Quenlock/BallSystem/Ball.hpp"
+#include "Quenlock/BallSystem/BallManager.hpp"
 #include "Quenlock/DestructibleSystem/DestructibleObject.hpp"
 
 namespace PlayTest {
@@ -53,6 +57,20 @@ Engine::DestructibleSprite& PlayFixture::MakePicture(glm::vec3 position, float s
   object->AddComponent<Quenlock::DestructibleSystem::DestructibleObject>()->destructibleSprite = sprite;
   host.runtime().Adopt(std::move(object));
   return *sprite;
+}
+
+Quenlock::BallSystem::BallManager& PlayFixture::MakeBallManager() {
+  auto prototype = std::make_unique<Engine::GameObject>("Ball");
+  prototype->SetTag("Ball");
+  prototype->SetLayer(Engine::ProjectSettings::Current().LayerIndex("Ball"));
+  prototype->AddComponent<Engine::Rigidbody2D>()->gravityScale = 0.0f;
+  prototype->AddComponent<Engine::CircleCollider2D>()->radius = 0.2f;
+  prototype->AddComponent<Quenlock::BallSystem::Ball>();
+  auto ballTemplate = std::make_shared<Engine::Template>("Test Ball");
+  ballTemplate->SetPrototype(std::move(prototype));
+  auto* balls = host.Create("Ball Manager")->AddComponent<Quenlock::BallSystem::BallManager>();
+  balls->ballTemplate = Engine::TemplateRef(ballTemplate);
+  return *balls;
 }
 
 int PlayFixture::LogCount(const std::string& line) const {

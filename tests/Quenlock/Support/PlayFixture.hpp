@@ -17,6 +17,10 @@ class DestructibleSprite;
 class ObjectPool;
 }  // namespace Engine
 
+namespace Quenlock::BallSystem {
+class BallManager;
+}
+
 namespace PlayTest {
 
 class PlayFixture : public ::testing::Test {
@@ -33,6 +37,9 @@ class PlayFixture : public ::testing::Test {
   Engine::DestructibleSprite& MakePicture(glm::vec3 position, float side = 2.0f);
   // Erases n opaque pixels of the picture without a stamp (no events).
   static void ErasePixels(Engine::DestructibleSprite& sprite, int n);
+  // A ball manager whose template is a plain ball made in code (gravity off),
+  // with its waiting first ball at the origin.
+  Quenlock::BallSystem::BallManager& MakeBallManager();
   // Log lines written exactly so.
   int LogCount(const std::string& line) const;
   // Objects in the scene that carry T, active ones only.
