@@ -3,6 +3,7 @@
 // changes nothing; focus loss and quit save; a won level survives a restart.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 
 #include "Engine/Core/Application.hpp"
@@ -162,6 +163,21 @@ TEST_F(RealScenes, AWonLevelSurvivesARestart) {
   ASSERT_TRUE(second.StartToGame());
   EXPECT_EQ(LevelsManager::Instance()->CurrentLevelIndex(), 2);
   EXPECT_EQ(LevelsManager::Instance()->CurrentContinuesLevelIndex(), 2);
+}
+
+// A damaged save file never stops the game: it starts from the defaults with
+// one error line, and the file is moved aside.
+TEST_F(RealScenes, ACorruptSaveFileStartsFromTheDefaults) {
+  Engine::Testing::TempFolder save;
+  {
+    std::ofstream file(save.File("save.sqlite"), std::ios::binary);
+    file << std::string(4096, '\x5a');
+  }
+  GameRun run(save.Path().string());
+  ASSERT_TRUE(run.StartToGame());
+  EXPECT_EQ(LevelsManager::Instance()->CurrentLevelIndex(), 1);
+  EXPECT_EQ(run.host.log().Count(LogLevel::Error), 1);
+  EXPECT_TRUE(run.host.log().Contains(LogLevel::Error, "moved it to"));
 }
 
 }  // namespace
