@@ -6,6 +6,7 @@
 #include "Engine/Scene/TypeRegistry.hpp"
 #include "Tessel/Core/GameActionEvent.hpp"
 #include "Tessel/Core/GameStateEvent.hpp"
+#include "Tessel/Core/InstanceSlot.hpp"
 #include "Tessel/Core/TesselManager.hpp"
 #include "Tessel/Core/TesselTimeManager.hpp"
 #include "Tessel/Modules/LevelsSystem/LevelsManager.hpp"
@@ -19,11 +20,6 @@ using Modules::LevelsSystem::LevelsManager;
 using Modules::SceneLoaderSystem::SceneLoader;
 
 namespace {
-
-Engine::Ref<GameManager>& Latest() {
-  static Engine::Ref<GameManager> instance;
-  return instance;
-}
 
 // The modules come from the root manager's set-up; a scene run without the
 // kit (a test of one component) simply skips what they would do.
@@ -40,7 +36,7 @@ constexpr const char* kRestarting = "The game is restarting: the result is not t
 
 }  // namespace
 
-GameManager* GameManager::Instance() { return Latest().Get(); }
+GameManager* GameManager::Instance() { return InstanceSlot<GameManager>::Get(); }
 
 void GameManager::Describe(Engine::Fields& fields) {
   fields.Field("autoPauseOnLoseFocus", autoPauseOnLoseFocus);
@@ -48,7 +44,7 @@ void GameManager::Describe(Engine::Fields& fields) {
 }
 
 void GameManager::OnCreate() {
-  Latest() = this;
+  InstanceSlot<GameManager>::Set(this);
   // ScoreManager::Instance()->ResetAllScores() and
   // WalletsManager::Instance()->ResetCurrentGameAmount() go here.
   // A new game manager is not paused, so time runs, whatever road (a reload,
@@ -63,15 +59,16 @@ void GameManager::SetCurrentState(GameState newState) {
   GameStateEvent::Trigger(newState);
 }
 
+// The guard of StartGame, WinGame and Lose: the state they start from, and no
+// restart under way. A refusal is a warning, whatever the debug mode.
+bool GameManager::Accepts(GameState required, const char* refusal) const {
+  const char* warning = _currentState != required ? refusal : _restarting ? kRestarting : nullptr;
+  if (warning) Engine::Debug::LogWarning(warning);
+  return !warning;
+}
+
 void GameManager::StartGame() {
-  if (_currentState != GameState::PreGame) {
-    Engine::Debug::LogWarning("Can't Start, the game has already been started || Lost || Won");
-    return;
-  }
-  if (_restarting) {
-    Engine::Debug::LogWarning(kRestarting);
-    return;
-  }
+  if (!Accepts(GameState::PreGame, "Can't Start, the game has already been started || Lost || Won")) return;
   // WalletsManager::Instance()->ResetCurrentGameAmount() goes here.
   WithModule(LevelsManager::Instance(), [](LevelsManager& levels) { levels.StartCurrentLevel(); });
   SetCurrentState(GameState::InGame);
@@ -79,14 +76,7 @@ void GameManager::StartGame() {
 }
 
 void GameManager::WinGame() {
-  if (_currentState != GameState::InGame) {
-    Engine::Debug::LogWarning("Can't Win, the game hasn't started yet || Lost");
-    return;
-  }
-  if (_restarting) {
-    Engine::Debug::LogWarning(kRestarting);
-    return;
-  }
+  if (!Accepts(GameState::InGame, "Can't Win, the game hasn't started yet || Lost")) return;
   WithModule(LevelsManager::Instance(), [](LevelsManager& levels) { levels.WinCurrentLevel(1); });
   SetCurrentState(GameState::Win);
   GameActionEvent::Trigger(GameAction::WinGame);
@@ -95,14 +85,7 @@ void GameManager::WinGame() {
 }
 
 void GameManager::Lose() {
-  if (_currentState != GameState::InGame) {
-    Engine::Debug::LogWarning("Can't Lose, the game hasn't started yet || Won");
-    return;
-  }
-  if (_restarting) {
-    Engine::Debug::LogWarning(kRestarting);
-    return;
-  }
+  if (!Accepts(GameState::InGame, "Can't Lose, the game hasn't started yet || Won")) return;
   WithModule(LevelsManager::Instance(), [](LevelsManager& levels) { levels.LoseCurrentLevel(); });
   SetCurrentState(GameState::Lose);
   GameActionEvent::Trigger(GameAction::LoseGame);
