@@ -119,6 +119,8 @@ TEST_F(RealScenes, TheFirstSceneAgainChangesNothing) {
   GameRun run;
   ASSERT_TRUE(run.StartToGame());
   TesselManager* kit = TesselManager::Instance();
+  run.DebugKey(Key::S);
+  run.DebugKey(Key::W);  // level 2, not saved yet: a second set-up would read level 1 again
   ActionLog actions;
   GameActionEvent::AddListener(&actions);
   ASSERT_TRUE(run.StartToGame());  // Splash again, then Game again
@@ -126,6 +128,7 @@ TEST_F(RealScenes, TheFirstSceneAgainChangesNothing) {
   EXPECT_EQ(run.host.runtime().FindAll<TesselManager>(true).size(), 1u);
   EXPECT_EQ(run.host.runtime().FindAll<LevelsManager>(true).size(), 1u);
   EXPECT_TRUE(GameActionEvent::HasListener(&actions));  // the broadcasters were not reset
+  EXPECT_EQ(LevelsManager::Instance()->CurrentLevelIndex(), 2);
   EXPECT_EQ(actions.heard, (std::vector<std::string>{"SceneLoaded", "SceneLoaded"}));
   GameActionEvent::RemoveListener(&actions);
 }
