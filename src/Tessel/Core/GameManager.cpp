@@ -6,24 +6,28 @@
 #include "Engine/Scene/TypeRegistry.hpp"
 #include "Tessel/Core/GameActionEvent.hpp"
 #include "Tessel/Core/GameStateEvent.hpp"
+#include "Tessel/Core/InstanceSlot.hpp"
 #include "Tessel/Core/TesselManager.hpp"
 #include "Tessel/Core/TesselTimeManager.hpp"
+#include "Tessel/Modules/ColorSystem/ColorManager.hpp"
 #include "Tessel/Modules/LevelsSystem/LevelsManager.hpp"
 #include "Tessel/Modules/SceneLoaderSystem/SceneLoader.hpp"
+#include "Tessel/Modules/ScoreSystem/ScoreManager.hpp"
+#include "Tessel/Modules/SoundSystem/SoundManager.hpp"
+#include "Tessel/Modules/WalletSystem/WalletsManager.hpp"
 
 ENGINE_REGISTER_COMPONENT(Tessel::Core::GameManager, "Tessel.Core.GameManager", Tessel::Core::GameManager::kPriority)
 
 namespace Tessel::Core {
 
+using Modules::ColorSystem::ColorManager;
 using Modules::LevelsSystem::LevelsManager;
 using Modules::SceneLoaderSystem::SceneLoader;
+using Modules::ScoreSystem::ScoreManager;
+using Modules::SoundSystem::SoundManager;
+using Modules::WalletSystem::WalletsManager;
 
 namespace {
-
-Engine::Ref<GameManager>& Latest() {
-  static Engine::Ref<GameManager> instance;
-  return instance;
-}
 
 // The modules come from the root manager's set-up; a scene run without the
 // kit (a test of one component) simply skips what they would do.
@@ -36,11 +40,19 @@ void SetTimeScale(float scale) {
   WithModule(TesselTimeManager::Instance(), [&](TesselTimeManager& time) { time.SetTimeScale(scale); });
 }
 
+void ResetCurrentGameAmounts() {
+  WithModule(WalletsManager::Instance(), [](WalletsManager& wallets) { wallets.ResetCurrentGameAmount(); });
+}
+
+void PlaySound(const char* name) {
+  WithModule(SoundManager::Instance(), [name](SoundManager& sounds) { sounds.TryPlay(name); });
+}
+
 constexpr const char* kRestarting = "The game is restarting: the result is not taken";
 
 }  // namespace
 
-GameManager* GameManager::Instance() { return Latest().Get(); }
+GameManager* GameManager::Instance() { return InstanceSlot<GameManager>::Get(); }
 
 void GameManager::Describe(Engine::Fields& fields) {
   fields.Field("autoPauseOnLoseFocus", autoPauseOnLoseFocus);
@@ -48,9 +60,9 @@ void GameManager::Describe(Engine::Fields& fields) {
 }
 
 void GameManager::OnCreate() {
-  Latest() = this;
-  // ScoreManager::Instance()->ResetAllScores() and
-  // WalletsManager::Instance()->ResetCurrentGameAmount() go here.
+  InstanceSlot<GameManager>::Set(this);
+  WithModule(ScoreManager::Instance(), [](ScoreManager& scores) { scores.ResetAllScores(); });
+  ResetCurrentGameAmounts();
   // A new game manager is not paused, so time runs, whatever road (a reload,
   // a level picked from a menu) left the last scene paused.
   SetTimeScale(1.0f);
@@ -63,50 +75,37 @@ void GameManager::SetCurrentState(GameState newState) {
   GameStateEvent::Trigger(newState);
 }
 
+// The guard of StartGame, WinGame and Lose: the state they start from, and no
+// restart under way. A refusal is a warning, whatever the debug mode.
+bool GameManager::Accepts(GameState required, const char* refusal) const {
+  const char* warning = _currentState != required ? refusal : _restarting ? kRestarting : nullptr;
+  if (warning) Engine::Debug::LogWarning(warning);
+  return !warning;
+}
+
 void GameManager::StartGame() {
-  if (_currentState != GameState::PreGame) {
-    Engine::Debug::LogWarning("Can't Start, the game has already been started || Lost || Won");
-    return;
-  }
-  if (_restarting) {
-    Engine::Debug::LogWarning(kRestarting);
-    return;
-  }
-  // WalletsManager::Instance()->ResetCurrentGameAmount() goes here.
+  if (!Accepts(GameState::PreGame, "Can't Start, the game has already been started || Lost || Won")) return;
+  ResetCurrentGameAmounts();
   WithModule(LevelsManager::Instance(), [](LevelsManager& levels) { levels.StartCurrentLevel(); });
   SetCurrentState(GameState::InGame);
   GameActionEvent::Trigger(GameAction::StartGame);
 }
 
 void GameManager::WinGame() {
-  if (_currentState != GameState::InGame) {
-    Engine::Debug::LogWarning("Can't Win, the game hasn't started yet || Lost");
-    return;
-  }
-  if (_restarting) {
-    Engine::Debug::LogWarning(kRestarting);
-    return;
-  }
+  if (!Accepts(GameState::InGame, "Can't Win, the game hasn't started yet || Lost")) return;
   WithModule(LevelsManager::Instance(), [](LevelsManager& levels) { levels.WinCurrentLevel(1); });
   SetCurrentState(GameState::Win);
   GameActionEvent::Trigger(GameAction::WinGame);
-  // SoundManager::Instance()->TryPlay("Win") goes here, then, when
-  // generateRandomColorPalette is on, ColorManager::Instance()->NextPalette().
+  PlaySound("Win");
+  if (generateRandomColorPalette) WithModule(ColorManager::Instance(), [](ColorManager& colors) { colors.NextPalette(); });
 }
 
 void GameManager::Lose() {
-  if (_currentState != GameState::InGame) {
-    Engine::Debug::LogWarning("Can't Lose, the game hasn't started yet || Won");
-    return;
-  }
-  if (_restarting) {
-    Engine::Debug::LogWarning(kRestarting);
-    return;
-  }
+  if (!Accepts(GameState::InGame, "Can't Lose, the game hasn't started yet || Won")) return;
   WithModule(LevelsManager::Instance(), [](LevelsManager& levels) { levels.LoseCurrentLevel(); });
   SetCurrentState(GameState::Lose);
   GameActionEvent::Trigger(GameAction::LoseGame);
-  // SoundManager::Instance()->TryPlay("Lose") goes here.
+  PlaySound("Lose");
 }
 
 void GameManager::RestartGame() {
