@@ -127,6 +127,13 @@ def ring(x, y):
     return (150, 255, 230, round(255 * glow))
 
 
+def ball(x, y):
+    """The ball: a bright disc with a soft rim, drawn at the size it shows on a 540 x 960 screen."""
+    r = math.hypot(x, y)
+    alpha = max(0.0, min(1.0, (1 - r) / 0.15))
+    return (*mix((255, 255, 250), (255, 214, 120), r), round(255 * alpha))
+
+
 def white(x, y):
     return (255, 255, 255, 255)
 
@@ -140,6 +147,7 @@ PICTURES = {
     "sprites/paddle.png": (256, 64, pill),
     "sprites/white.png": (4, 4, white),
     "sprites/gate.png": (128, 128, ring),
+    "sprites/ball_small.png": (15, 15, ball),
 }
 
 

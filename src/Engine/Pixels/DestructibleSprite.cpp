@@ -42,7 +42,7 @@ bool Reaches(const StampPlacement& at, const PixelPicture& picture) {
 Event<DestructibleSprite&, std::span<const int>> DestructibleSprite::OnModifiedPixels;
 
 void DestructibleSprite::Describe(Fields& fields) {
-  fields.Field("picture", picture);
+  fields.File("picture", picture);
   fields.Field("pixelsPerUnit", pixelsPerUnit);
   fields.Field("sortingOrder", sortingOrder);
   fields.Field("cellPixels", cellPixels);

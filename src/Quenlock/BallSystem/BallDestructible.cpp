@@ -15,7 +15,7 @@ void BallDestructible::Describe(Engine::Fields& fields) {
   fields.Field("mask", mask);
   fields.Field("stamp", stamp);
   fields.Field("stampPaint", stampPaint);
-  fields.Field("stampShape", stampShape);
+  fields.File("stampShape", stampShape);
   fields.Field("stampColor", stampColor);
   fields.Field("stampSize", stampSize);
   fields.Field("stampRandomDirection", stampRandomDirection);
