@@ -1,10 +1,13 @@
 // The real Game scene, booted from the first scene: a drag starts the level,
-// the bot wins the picture-only level at its threshold, losing every ball
-// loses, Space multiplies 199 balls into 597, and a level picked out of order
-// plays its own content.
+// the bot wins the first level at its picture's threshold, losing every ball
+// loses, Space multiplies 199 balls into 597, a level picked out of order
+// plays its own content, and every level makes its own picture and bricks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "../Support/PlayFixture.hpp"
 #include "Engine/Data/SceneManager.hpp"
@@ -15,6 +18,7 @@
 #include "Quenlock/Autoplay.hpp"
 #include "Quenlock/BallSystem/Ball.hpp"
 #include "Quenlock/BallSystem/BallManager.hpp"
+#include "Quenlock/BricksSystem/BricksManager.hpp"
 #include "Quenlock/Core/Level.hpp"
 #include "Quenlock/Core/LevelManager.hpp"
 #include "Quenlock/DestructibleSystem/DestructibleObject.hpp"
@@ -108,7 +112,7 @@ TEST_F(PlayField, TheLevelIsLostWhenItsLastBallFallsPastThePaddle) {
   EXPECT_EQ(LogCount("All Balls Gone YOU LOOOOSE!!!!!"), 1);
 }
 
-TEST_F(PlayField, TheBotWinsThePictureOnlyLevelAtItsThreshold) {
+TEST_F(PlayField, TheBotWinsTheFirstLevelAtItsPictureThreshold) {
   StartToGame();
   Quenlock::Core::Level* level = LevelManager::Instance()->CurrentLevel();
   ASSERT_EQ(level->GameObject().Name(), "Level1");
@@ -120,6 +124,11 @@ TEST_F(PlayField, TheBotWinsThePictureOnlyLevelAtItsThreshold) {
   EXPECT_LE(picture.AlphaRatio(), 0.05f);
   EXPECT_GT(picture.AlphaRatio(), 0.03f) << "won as the threshold was crossed";
   EXPECT_EQ(LevelsManager::Instance()->CurrentLevelIndex(), 2);
+  const auto& entries = host.log().Entries();
+  EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                          [](const Engine::LogEntry& entry) { return entry.message.starts_with("Autoplay: Win after "); }),
+            1)
+      << "the bot tells the result";
 }
 
 TEST_F(PlayField, SpaceTriplesOneHundredAndNinetyNineBallsIntoFiveHundredAndNinetySeven) {
@@ -145,6 +154,31 @@ TEST_F(PlayField, ALevelPickedOutOfOrderPlaysItsOwnTemplate) {
   }, 600));
   EXPECT_EQ(levels.CurrentLevelIndex(), 1) << "the counter stays";
   EXPECT_EQ(State(), GameState::PreGame);
+}
+
+TEST_F(PlayField, EveryLevelMakesItsOwnLargePictureAndBricksWithoutAnError) {
+  StartToGame();
+  LevelsManager& levels = *LevelsManager::Instance();
+  const std::vector<Tessel::Modules::LevelsSystem::LevelData>& all = *levels.GetAllLevels();
+  ASSERT_EQ(all.size(), 30u);
+  std::set<std::string> pictures;
+  for (const auto& record : all) {
+    const std::string name = "Level" + std::to_string(record.LevelIndex());
+    levels.OpenCustomLevel(record);
+    ASSERT_TRUE(RunUntil([&] {
+      return LevelManager::Instance() && LevelManager::Instance()->CurrentLevel() &&
+             LevelManager::Instance()->CurrentLevel()->GameObject().Name() == name;
+    }, 600)) << name;
+    host.Frames(1);  // the bricks manager lists the bricks on its first frame
+    const Engine::DestructibleSprite& picture =
+        *LevelManager::Instance()->CurrentLevel()->DestructibleObject()->DestructibleSprite();
+    EXPECT_GE(std::max(picture.Picture().Width(), picture.Picture().Height()), 1024) << name;
+    EXPECT_GT(picture.StartOpaqueCount(), 0) << name;
+    pictures.insert(picture.picture);
+    EXPECT_FALSE(Quenlock::BricksSystem::BricksManager::Instance()->AllDestructibleBricks().empty()) << name;
+  }
+  EXPECT_EQ(pictures.size(), all.size()) << "each level has a picture of its own";
+  EXPECT_EQ(host.log().Count(Engine::LogLevel::Error), 0);
 }
 
 }  // namespace
