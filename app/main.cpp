@@ -100,7 +100,6 @@ int main(int argc, char** argv) {
   if (!Engine::SceneManager::Get().LoadScene(0)) return 1;
   const long long frames = runtime.Run(options.frames);
   Engine::Debug::Log("Ran " + std::to_string(frames) + " frames");
-  if (!options.screenshot.empty() && Engine::Screenshot::Save(options.screenshot))
-    Engine::Debug::Log("Screenshot: " + options.screenshot);
+  if (!options.screenshot.empty()) Engine::Screenshot::Save(options.screenshot);  // prints its path
   return 0;
 }

@@ -7,8 +7,10 @@
 #include "Engine/Core/Log.hpp"
 #include "Engine/Data/AssetPath.hpp"
 #include "Engine/Input/Screen.hpp"
+#include "Engine/Input/ScriptedInput.hpp"
 #include "Engine/Render/Camera.hpp"
 #include "Engine/Render/CameraPass.hpp"
+#include "Engine/Render/Image.hpp"
 #include "Engine/Render/RenderFeedbacks.hpp"
 #include "Engine/Render/RenderTargetImpl.hpp"
 #include "Engine/Render/Texture.hpp"
@@ -29,6 +31,16 @@ std::unique_ptr<RenderTarget::Impl> MakeTarget(bool headless) {
   return RenderTarget::Impl::Offscreen(Renderer::DefaultWidth, Renderer::DefaultHeight);
 }
 
+// Writes one screenshot, making its folder when missing, and prints where it went.
+bool WriteShot(const Image& frame, const std::string& path) {
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  std::error_code ec;
+  if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+  if (!frame.SavePng(path)) return false;
+  Debug::Log("Screenshot: " + path);
+  return true;
+}
+
 }  // namespace
 
 Renderer::Renderer(Runtime& runtime)
@@ -39,9 +51,13 @@ Renderer::Renderer(Runtime& runtime)
       _worldDrawers(std::make_shared<DrawerList>()),
       _overlayDrawers(std::make_shared<DrawerList>()) {
   Screen::SetSize(Width(), Height());
+  // A script's screenshot is of the frame it is asked in, written once that frame is drawn.
+  _scriptShots = ScriptedInput::OnScreenshotRequested.Add([this](const std::string& path) {
+    _pendingShots.push_back(path);
+  });
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() { ScriptedInput::OnScreenshotRequested.Remove(_scriptShots); }
 
 Renderer* Renderer::Current() {
   return Runtime::CurrentSystem<Renderer>();
@@ -90,7 +106,7 @@ std::shared_ptr<Texture> Renderer::LoadTexture(const std::string& name) {
 }
 
 bool Renderer::SaveScreenshot(const std::string& path) {
-  if (IsOffscreen()) return _target->ReadPixels().SavePng(path);
+  if (IsOffscreen()) return WriteShot(_target->ReadPixels(), path);
   _pendingShots.push_back(path);
   return true;
 }
@@ -152,7 +168,7 @@ void Renderer::RunImageEffects(const Camera* camera) {
 void Renderer::WritePendingScreenshots() {
   if (_pendingShots.empty()) return;
   const Image frame = _target->ReadPixels();
-  for (const std::string& path : _pendingShots) frame.SavePng(path);
+  for (const std::string& path : _pendingShots) WriteShot(frame, path);
   _pendingShots.clear();
 }
 
