@@ -2,7 +2,7 @@
 # the middle of the run, and checks that the PNG is written and its path printed.
 # -DAPP=... -DWORK=<a folder of this test's own>
 file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/save)
+file(MAKE_DIRECTORY ${WORK}/save ${WORK}/shots)
 set(shot ${WORK}/shots/middle.png)
 file(WRITE ${WORK}/play.txt "wait 10\nscreenshot ${shot}\nwait 10\nquit\n")
 execute_process(COMMAND ${APP} --headless --save-dir ${WORK}/save --script ${WORK}/play.txt

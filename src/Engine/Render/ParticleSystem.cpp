@@ -39,7 +39,7 @@ void ParticleSystem::OnUpdate() { Simulate(Time::DeltaTime()); }
 void ParticleSystem::Play() { Emit(burstCount); }
 
 void ParticleSystem::Emit(int count) {
-  count = std::min(count, maxParticles - ParticleCount());
+  count = std::min(count, std::min(maxParticles, kParticleLimit) - ParticleCount());
   const glm::vec3 origin = Transform().Position();
   for (int i = 0; i < count; ++i) {
     const float angle = Random::Range(0.0f, 2.0f * std::numbers::pi_v<float>);

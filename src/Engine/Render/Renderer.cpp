@@ -31,11 +31,8 @@ std::unique_ptr<RenderTarget::Impl> MakeTarget(bool headless) {
   return RenderTarget::Impl::Offscreen(Renderer::DefaultWidth, Renderer::DefaultHeight);
 }
 
-// Writes one screenshot, making its folder when missing, and prints where it went.
+// Writes one screenshot and prints where it went.
 bool WriteShot(const Image& frame, const std::string& path) {
-  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  std::error_code ec;
-  if (!folder.empty()) std::filesystem::create_directories(folder, ec);
   if (!frame.SavePng(path)) return false;
   Debug::Log("Screenshot: " + path);
   return true;

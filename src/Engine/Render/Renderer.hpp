@@ -77,7 +77,7 @@ class Renderer : public RuntimeSystem {
 
   // Offscreen: writes the last frame now; window: after the next frame is
   // drawn (a last frame is drawn for it when the runtime ends first). Each
-  // screenshot written prints "Screenshot: <path>"; a missing folder is made.
+  // screenshot written prints "Screenshot: <path>".
   // An input script's screenshot step is served the same way, with the frame
   // it runs in (offscreen too).
   bool SaveScreenshot(const std::string& path);

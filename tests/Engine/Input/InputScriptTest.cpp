@@ -166,7 +166,7 @@ TEST_F(ScriptRun, FocusScreenshotAndQuit) {
   const Engine::EventToken token = Engine::ScriptedInput::OnScreenshotRequested.Add(
       [&](const std::string& path) { shots.push_back(path); });
   const Engine::Testing::TempFolder folder;
-  const std::string shot = folder.File("shots/a.png");  // the folder is made for it
+  const std::string shot = folder.File("a.png");
   Run("focus lost\nwait 1\nfocus gained\nscreenshot " + shot + "\nwait 1\nquit");
   host.Frames(1);
   EXPECT_EQ(focus->changes, (std::vector<bool>{false}));
