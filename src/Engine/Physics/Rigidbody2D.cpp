@@ -33,7 +33,7 @@ Rigidbody2D::~Rigidbody2D() { ReleaseBody(); }
 
 void Rigidbody2D::Describe(Fields& fields) {
   fields.Field("bodyType", bodyType);
-  fields.Field("mass", mass);
+  fields.Field("mass", mass, Range::AtLeast(0));
   fields.Field("gravityScale", gravityScale);
   fields.Field("bullet", bullet);
   fields.Field("freezeRotation", freezeRotation);

@@ -49,7 +49,7 @@ PixelPicture::PixelPicture(int width, int height, Color fill)
 
 bool PixelPicture::LoadPng(const std::string& path, std::string* error) {
   *this = PixelPicture();
-  if (std::string tooLarge = Image::FileSizeError(path); !tooLarge.empty()) {
+  if (std::string tooLarge = ImageFileSizeError(path); !tooLarge.empty()) {
     if (error) *error = tooLarge;
     return false;
   }
@@ -65,7 +65,7 @@ bool PixelPicture::LoadPng(const std::string& path, std::string* error) {
     if (error) *error = SDL_GetError();
     return false;
   }
-  if (std::string tooLarge = Image::SizeError(rgba->w, rgba->h); !tooLarge.empty()) {
+  if (std::string tooLarge = ImageSizeError(rgba->w, rgba->h); !tooLarge.empty()) {
     if (error) *error = tooLarge;
     return false;
   }

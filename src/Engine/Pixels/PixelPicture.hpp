@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Engine/Core/Color.hpp"
-#include "Engine/Render/Image.hpp"
+#include "Engine/Core/ImageFileSize.hpp"
 
 namespace Engine {
 
@@ -24,7 +24,7 @@ struct PixelRect {
 class PixelPicture {
  public:
   static constexpr std::uint8_t OpaqueAlpha = 128;
-  static constexpr int kMaxSide = Image::kMaxFileSide;  // of a picture file
+  static constexpr int kMaxSide = kMaxImageSide;  // of a picture file (ImageFileSize.hpp)
 
   PixelPicture() = default;
   PixelPicture(int width, int height, Color fill = Color::Clear());

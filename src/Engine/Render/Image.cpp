@@ -2,11 +2,9 @@
 
 #include <SDL_image.h>
 
-#include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
+#include "Engine/Core/ImageFileSize.hpp"
 #include "Engine/Core/Log.hpp"
 #include "Engine/Render/SdlHandles.hpp"
 
@@ -32,32 +30,11 @@ bool Image::SavePng(const std::string& path) const {
   return true;
 }
 
-std::string Image::SizeError(long long width, long long height) {
-  if (width <= kMaxFileSide && height <= kMaxFileSide) return {};
-  return "the image is " + std::to_string(width) + " x " + std::to_string(height) + " pixels, more than " +
-         std::to_string(kMaxFileSide) + " on a side";
-}
-
-std::string Image::FileSizeError(const std::string& path) {
-  // A PNG starts with its 8-byte signature and then the IHDR chunk: length, "IHDR", width, height.
-  static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  unsigned char head[24] = {};
-  std::ifstream in(path, std::ios::binary);
-  if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return {};
-  if (!std::equal(std::begin(kSignature), std::end(kSignature), head) || std::memcmp(head + 12, "IHDR", 4) != 0)
-    return {};
-  auto bigEndian = [&](int at) {
-    return (std::uint32_t(head[at]) << 24) | (std::uint32_t(head[at + 1]) << 16) | (std::uint32_t(head[at + 2]) << 8) |
-           std::uint32_t(head[at + 3]);
-  };
-  return SizeError(bigEndian(16), bigEndian(20));
-}
-
 std::optional<Image> Image::LoadPng(const std::string& path) {
-  if (!FileSizeError(path).empty()) return std::nullopt;
+  if (!ImageFileSizeError(path).empty()) return std::nullopt;
   Sdl::SurfacePtr loaded(IMG_Load(path.c_str()));
   Sdl::SurfacePtr converted = loaded ? Sdl::ToRgba(loaded.get()) : nullptr;
-  if (!converted || !SizeError(converted->w, converted->h).empty()) return std::nullopt;
+  if (!converted || !ImageSizeError(converted->w, converted->h).empty()) return std::nullopt;
   Image image{converted->w, converted->h, std::vector<std::uint8_t>(std::size_t(converted->w) * converted->h * 4)};
   for (int row = 0; row < image.height; ++row)
     std::memcpy(&image.rgba[std::size_t(row) * image.width * 4],

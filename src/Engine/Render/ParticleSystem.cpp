@@ -18,13 +18,13 @@ namespace Engine {
 void ParticleSystem::Describe(Fields& fields) {
   fields.Field("startColor", startColor);
   fields.Field("startSpeed", startSpeed);
-  fields.Field("startLifetime", startLifetime);
-  fields.Field("startSize", startSize);
+  fields.Field("startLifetime", startLifetime, Range::AtLeast(0));
+  fields.Field("startSize", startSize, Range::AtLeast(0));
   fields.Field("gravityModifier", gravityModifier);
-  fields.Field("burstCount", burstCount);
+  fields.Field("burstCount", burstCount, Range::Between(0, kParticleLimit));
   fields.Field("playOnEnable", playOnEnable);
   fields.Field("sortingOrder", sortingOrder);
-  fields.Field("maxParticles", maxParticles);
+  fields.Field("maxParticles", maxParticles, Range::Between(0, kParticleLimit));
 }
 
 void ParticleSystem::OnEnable() {

@@ -1,3 +1,4 @@
+#include "Engine/Core/Quoted.hpp"
 #include "Engine/Render/Renderer.hpp"
 
 #include <filesystem>
@@ -92,7 +93,7 @@ DrawerHandle Renderer::AddOverlayDrawer(int order, DrawFn draw) {
 std::shared_ptr<Texture> Renderer::LoadTexture(const std::string& name) {
   const std::optional<std::filesystem::path> file = AssetPath::Resolve(_runtime.Options().assetsDir, name);
   if (!file) {
-    Debug::LogWarning("Image \"" + name + "\" is not inside the assets folder");
+    Debug::LogWarning("Image " + Quoted(name) + " is not inside the assets folder");
     return nullptr;
   }
   const std::string key = std::filesystem::path(name).lexically_normal().generic_string();

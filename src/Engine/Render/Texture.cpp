@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "Engine/Core/Log.hpp"
-#include "Engine/Render/Image.hpp"
+#include "Engine/Core/ImageFileSize.hpp"
 #include "Engine/Render/TextureImpl.hpp"
 
 namespace Engine {
@@ -20,10 +20,10 @@ Texture::Texture(int width, int height, const void* rgba, int pitch) : Texture(w
 Texture::~Texture() = default;
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
-  std::string tooLarge = Image::FileSizeError(path);
+  std::string tooLarge = ImageFileSizeError(path);
   Sdl::SurfacePtr loaded(tooLarge.empty() ? IMG_Load(path.c_str()) : nullptr);
   Sdl::SurfacePtr rgba = loaded ? Sdl::ToRgba(loaded.get()) : nullptr;
-  if (rgba) tooLarge = Image::SizeError(rgba->w, rgba->h);
+  if (rgba) tooLarge = ImageSizeError(rgba->w, rgba->h);
   if (!rgba || !tooLarge.empty()) {
     Debug::LogWarning("Cannot load image " + path + ": " + (tooLarge.empty() ? IMG_GetError() : tooLarge));
     return nullptr;

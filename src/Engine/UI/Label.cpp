@@ -98,7 +98,7 @@ void Label::Draw(RenderTarget& target, float groupAlpha) {
 void Label::Describe(Fields& fields) {
   Graphic::Describe(fields);
   fields.Field("text", _text);
-  fields.Field("fontSize", fontSize);
+  fields.Field("fontSize", fontSize, Range::Between(0, kMaxFontSize));
   fields.Field("alignment", alignment);
   fields.Field("richText", richText);
 }

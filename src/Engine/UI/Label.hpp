@@ -27,6 +27,7 @@ class Texture;
 
 class Label : public Graphic {
  public:
+  static constexpr float kMaxFontSize = 1000.0f;  // canvas units, as designer data may write it
   static constexpr int kMaxPixelSize = 512;
   static constexpr std::size_t kMaxTextLength = 16384;
 

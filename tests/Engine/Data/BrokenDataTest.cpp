@@ -106,7 +106,11 @@ TEST(DataCheck, CountsErrorLinesOfAssetHooksAsErrorsOfTheirFile) {
   Engine::Testing::TestHost host;
   Engine::Testing::TempFolder folder;
   std::filesystem::create_directories(folder.Path() / "data");
-  std::ofstream(folder.File("project.json")) << "{}";
+  std::filesystem::create_directories(folder.Path() / "scenes");
+  std::ofstream(folder.File("project.json")) << R"({ "scenes": ["Main"] })";
+  std::ofstream(folder.File("scenes/Main.json")) << R"({ "objects": [] })";
+  std::filesystem::create_directories(folder.Path() / "sounds");
+  std::ofstream(folder.File("sounds/none.wav")) << "not a sound";  // there, so only the clip's own hook can fail
   std::ofstream(folder.File("data/Click.json")) << R"({ "type": "Engine.AudioClip", "file": "sounds/none.wav" })";
   const Engine::ProjectSettings saved = Engine::ProjectSettings::Current();
   const Engine::DataCheckReport report = Engine::DataCheck::Run(folder.Path());

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "Engine/Core/ImageFileSize.hpp"
 #include "Engine/Render/Screenshot.hpp"
 #include "Engine/Scene/Transform.hpp"
 #include "RenderScene.hpp"
@@ -254,21 +255,21 @@ TEST_F(RendererTest, ACameraOfNoSizeDrawsTheSpriteThatFillsIt) {
 // An image file larger than the limit on a side is refused by its header, before its pixels are read.
 TEST(ImageFiles, ASideBeyondTheLimitIsRefusedWithItsSize) {
   TempFolder folder;
-  const int side = Image::kMaxFileSide + 1;
+  const int side = Engine::kMaxImageSide + 1;
   for (auto [width, height] : {std::pair{side, 1}, std::pair{1, side}}) {
     Image strip{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4, 255)};
     const std::string path = folder.File("strip.png");
     ASSERT_TRUE(strip.SavePng(path));
-    EXPECT_EQ(Image::FileSizeError(path), "the image is " + std::to_string(width) + " x " + std::to_string(height) +
+    EXPECT_EQ(Engine::ImageFileSizeError(path), "the image is " + std::to_string(width) + " x " + std::to_string(height) +
                                               " pixels, more than 8192 on a side");
     EXPECT_FALSE(Image::LoadPng(path).has_value());
     Debug::SetConsoleEnabled(false);
     EXPECT_EQ(Texture::Load(path), nullptr);
     Debug::SetConsoleEnabled(true);
   }
-  Image fits{Image::kMaxFileSide, 1, std::vector<std::uint8_t>(std::size_t(Image::kMaxFileSide) * 4, 255)};
+  Image fits{Engine::kMaxImageSide, 1, std::vector<std::uint8_t>(std::size_t(Engine::kMaxImageSide) * 4, 255)};
   ASSERT_TRUE(fits.SavePng(folder.File("fits.png")));
-  EXPECT_EQ(Image::FileSizeError(folder.File("fits.png")), "");
+  EXPECT_EQ(Engine::ImageFileSizeError(folder.File("fits.png")), "");
 }
 
 }  // namespace
