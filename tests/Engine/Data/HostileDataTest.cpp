@@ -3,6 +3,7 @@
 // silently kept value.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -204,6 +205,36 @@ TEST(DataFiles, ADeeplyNestedFileIsAnErrorOfThatFile) {
   EXPECT_FALSE(Engine::DataFiles::ReadJson(folder.File("Deep.json"), errors).has_value());
   ASSERT_EQ(errors.Count(), 1u);
   EXPECT_NE(errors.Items()[0].message.find("nested too deep"), std::string::npos);
+}
+
+// Two templates that name each other, one of them broken: both are reported and
+// both unusable, whichever is read first (the check reads A first, a game may read B).
+TEST(TemplateCycles, ABrokenOneBreaksTheOtherInEitherOrder) {
+  Engine::Testing::TestHost host;
+  Engine::Testing::TempFolder folder;
+  std::filesystem::create_directories(folder.Path() / "templates");
+  std::ofstream(folder.File("templates/A.json"))
+      << R"({ "components": [{ "type": "Engine.ObjectPool", "poolTemplate": "template:B" },
+                             { "type": "Engine.CircleCollider2D", "radiuss": 1 }] })";
+  std::ofstream(folder.File("templates/B.json"))
+      << R"({ "components": [{ "type": "Engine.ObjectPool", "poolTemplate": "template:A" }] })";
+  for (const char* first : {"A", "B"}) {
+    SCOPED_TRACE(first);
+    Engine::DataLibrary library(folder.Path());
+    std::vector<std::string> lines;
+    library.SetErrorSink([&](const DataErrors& errors) {
+      for (const Engine::DataError& e : errors.Items()) lines.push_back(e.ToString());
+    });
+    EXPECT_EQ(library.FindTemplate(first), nullptr);
+    EXPECT_EQ(library.FindTemplate(std::string(first) == "A" ? "B" : "A"), nullptr);
+    EXPECT_EQ(lines.size(), 2u);
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "templates/A.json: /components/1/radiuss: unknown field \"radiuss\" on Engine.CircleCollider2D"),
+              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "templates/B.json: /components/0/poolTemplate: the template \"A\" has errors"),
+              lines.end());
+  }
 }
 
 }  // namespace
