@@ -51,6 +51,7 @@ void FieldCopier::CopyValue(const FieldRef& from, const FieldRef& to, const Copy
       *static_cast<Color*>(to.value) = Color(Inside(c.r, to), Inside(c.g, to), Inside(c.b, to), Inside(c.a, to));
       return;
     }
+    case Kind::LayerMask: return Assign<LayerMask>(from, to);
     case Kind::Template: return Assign<TemplateRef>(from, to);
     case Kind::Enum: return to.setEnum(to.value, from.getEnum(from.value));
     case Kind::Asset: to.setAsset(to.value, from.getAsset(from.value)); return;

@@ -50,12 +50,12 @@ Renderer::Renderer(Runtime& runtime)
       _overlayDrawers(std::make_shared<DrawerList>()) {
   Screen::SetSize(Width(), Height());
   // A script's screenshot is of the frame it is asked in, written once that frame is drawn.
-  _scriptShots = ScriptedInput::OnScreenshotRequested.Add([this](const std::string& path) {
+  _scriptShots = ScriptedInput::OnScreenshotRequested.Connect([this](const std::string& path) {
     _pendingShots.push_back(path);
   });
 }
 
-Renderer::~Renderer() { ScriptedInput::OnScreenshotRequested.Remove(_scriptShots); }
+Renderer::~Renderer() = default;
 
 Renderer* Renderer::Current() {
   return Runtime::CurrentSystem<Renderer>();

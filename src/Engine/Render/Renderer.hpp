@@ -103,7 +103,7 @@ class Renderer : public RuntimeSystem {
   std::unique_ptr<Material> _sky;
   std::unordered_map<std::string, std::shared_ptr<Texture>> _textures;
   std::vector<std::string> _pendingShots;
-  EventToken _scriptShots;
+  Connection _scriptShots;  // a script's screenshot steps
 };
 
 }  // namespace Engine
