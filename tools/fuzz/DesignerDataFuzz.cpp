@@ -5,6 +5,7 @@
 // Build and run: ./dev fuzz [seconds] (README, developer section).
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -74,6 +75,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const std::filesystem::path scratch = [] {
     auto path = std::filesystem::temp_directory_path() / ("quenlock-fuzz-" + std::to_string(::getpid()));
     std::filesystem::create_directories(path);
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(std::filesystem::temp_directory_path() /
+                                      ("quenlock-fuzz-" + std::to_string(::getpid())),
+                                  ec);
+    });
     return path;
   }();
   {
