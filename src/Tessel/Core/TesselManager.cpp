@@ -88,8 +88,10 @@ void TesselManager::SetupKit() {
   for (ISetup* setup : Setups()) setup->Setup(*this);
 }
 
+// The switches belong to the live kit: a later runtime starts without them.
 void TesselManager::OnDestroy() {
-  if (Kit().instance == this) Kit().instance.Reset();
+  if (Kit().instance != this) return;
+  Kit() = KitState{};
 }
 
 void TesselManager::OnEnable() {

@@ -70,7 +70,13 @@ Engine::Tween SceneLoader::RaiseCover() {
 }
 
 Engine::Tween SceneLoader::LowerCover() {
-  if (_fadeOutAnimation) return _fadeOutAnimation->Animate();
+  if (_fadeOutAnimation) {
+    Engine::Tween shrink = _fadeOutAnimation->Animate();
+    // The plain fade may have raised the cover: the full circle hides it now,
+    // and left up it would hide the new scene for good.
+    if (canvasGroup) canvasGroup->alpha = 0.0f;
+    return shrink;
+  }
   if (!canvasGroup) return {};
   return Shared::GroupFade(*canvasGroup, 0.0f, fadeOutDuration).SetUpdate(true);
 }
