@@ -8,15 +8,23 @@
 #include "Tessel/Core/GameStateEvent.hpp"
 #include "Tessel/Core/TesselManager.hpp"
 #include "Tessel/Core/TesselTimeManager.hpp"
+#include "Tessel/Modules/ColorSystem/ColorManager.hpp"
 #include "Tessel/Modules/LevelsSystem/LevelsManager.hpp"
 #include "Tessel/Modules/SceneLoaderSystem/SceneLoader.hpp"
+#include "Tessel/Modules/ScoreSystem/ScoreManager.hpp"
+#include "Tessel/Modules/SoundSystem/SoundManager.hpp"
+#include "Tessel/Modules/WalletSystem/WalletsManager.hpp"
 
 ENGINE_REGISTER_COMPONENT(Tessel::Core::GameManager, "Tessel.Core.GameManager", Tessel::Core::GameManager::kPriority)
 
 namespace Tessel::Core {
 
+using Modules::ColorSystem::ColorManager;
 using Modules::LevelsSystem::LevelsManager;
 using Modules::SceneLoaderSystem::SceneLoader;
+using Modules::ScoreSystem::ScoreManager;
+using Modules::SoundSystem::SoundManager;
+using Modules::WalletSystem::WalletsManager;
 
 namespace {
 
@@ -36,6 +44,14 @@ void SetTimeScale(float scale) {
   WithModule(TesselTimeManager::Instance(), [&](TesselTimeManager& time) { time.SetTimeScale(scale); });
 }
 
+void ResetCurrentGameAmounts() {
+  WithModule(WalletsManager::Instance(), [](WalletsManager& wallets) { wallets.ResetCurrentGameAmount(); });
+}
+
+void PlaySound(const char* name) {
+  WithModule(SoundManager::Instance(), [name](SoundManager& sounds) { sounds.TryPlay(name); });
+}
+
 constexpr const char* kRestarting = "The game is restarting: the result is not taken";
 
 }  // namespace
@@ -49,8 +65,8 @@ void GameManager::Describe(Engine::Fields& fields) {
 
 void GameManager::OnCreate() {
   Latest() = this;
-  // ScoreManager::Instance()->ResetAllScores() and
-  // WalletsManager::Instance()->ResetCurrentGameAmount() go here.
+  WithModule(ScoreManager::Instance(), [](ScoreManager& scores) { scores.ResetAllScores(); });
+  ResetCurrentGameAmounts();
   // A new game manager is not paused, so time runs, whatever road (a reload,
   // a level picked from a menu) left the last scene paused.
   SetTimeScale(1.0f);
@@ -72,7 +88,7 @@ void GameManager::StartGame() {
     Engine::Debug::LogWarning(kRestarting);
     return;
   }
-  // WalletsManager::Instance()->ResetCurrentGameAmount() goes here.
+  ResetCurrentGameAmounts();
   WithModule(LevelsManager::Instance(), [](LevelsManager& levels) { levels.StartCurrentLevel(); });
   SetCurrentState(GameState::InGame);
   GameActionEvent::Trigger(GameAction::StartGame);
@@ -90,8 +106,8 @@ void GameManager::WinGame() {
   WithModule(LevelsManager::Instance(), [](LevelsManager& levels) { levels.WinCurrentLevel(1); });
   SetCurrentState(GameState::Win);
   GameActionEvent::Trigger(GameAction::WinGame);
-  // SoundManager::Instance()->TryPlay("Win") goes here, then, when
-  // generateRandomColorPalette is on, ColorManager::Instance()->NextPalette().
+  PlaySound("Win");
+  if (generateRandomColorPalette) WithModule(ColorManager::Instance(), [](ColorManager& colors) { colors.NextPalette(); });
 }
 
 void GameManager::Lose() {
@@ -106,7 +122,7 @@ void GameManager::Lose() {
   WithModule(LevelsManager::Instance(), [](LevelsManager& levels) { levels.LoseCurrentLevel(); });
   SetCurrentState(GameState::Lose);
   GameActionEvent::Trigger(GameAction::LoseGame);
-  // SoundManager::Instance()->TryPlay("Lose") goes here.
+  PlaySound("Lose");
 }
 
 void GameManager::RestartGame() {

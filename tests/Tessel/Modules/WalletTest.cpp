@@ -68,15 +68,15 @@ TEST_F(WalletTest, AtItsLimitAnAddStillAnnouncesTheLimitedTotal) {
 }
 
 TEST_F(WalletTest, StoredTotalsAreLimitedOnLoadOnlyWithHasMax) {
-  for (int stored : {25, -4}) {
-    Engine::SaveStore::SetInt(key, stored);
-    wallet.hasMax = false;
-    wallet.Setup();
-    EXPECT_EQ(wallet.CurrentAmount(), stored);
-    wallet.hasMax = true;
-    wallet.Setup();
-    EXPECT_EQ(wallet.CurrentAmount(), stored > 0 ? 10 : 0);
-  }
+  for (int stored : {25, -4})
+    for (bool hasMax : {false, true}) {
+      Engine::SaveStore::SetInt(key, stored);
+      Wallet loaded;
+      loaded.walletID = "Money";
+      loaded.hasMax = hasMax;
+      loaded.Setup();
+      EXPECT_EQ(loaded.CurrentAmount(), hasMax ? (stored > 0 ? 10 : 0) : stored) << stored;
+    }
 }
 
 TEST_F(WalletTest, AmountsFloorAtZeroAndNeverWrap) {

@@ -8,7 +8,7 @@ ENGINE_REGISTER_COMPONENT(Tessel::Modules::WalletSystem::WalletDisplay, "Tessel.
 namespace Tessel::Modules::WalletSystem {
 void WalletDisplay::Describe(Engine::Fields& fields) {
   BaseDisplay::Describe(fields);
-  fields.Field("type", type);
+  fields.Field("displayType", type);  // "type" names the component in designer files
   fields.Field("wallet", wallet);
   fields.Field("walletImage", walletImage);
   fields.Field("animateWhenUpdated", animateWhenUpdated);
