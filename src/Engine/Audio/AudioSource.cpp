@@ -5,6 +5,7 @@
 #include "Engine/Audio/AudioDevice.hpp"
 #include "Engine/Audio/AudioSystem.hpp"
 #include "Engine/Audio/AudioVoice.hpp"
+#include "Engine/Core/Time.hpp"
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
 
@@ -85,9 +86,17 @@ AudioVoice* AudioSource::FreeOneShotVoice() {
   return _oneShots.emplace_back(std::make_unique<AudioVoice>()).get();
 }
 
+bool AudioSource::CanStartOneShot() const {
+  return _oneShotFrame != Time::FrameCount() || _oneShotsInFrame < kMaxOneShots;
+}
+
 void AudioSource::PlayOneShot(AssetRef<AudioClip> oneShot, float volumeScale) {
+  if (!CanStartOneShot()) return;
   const unsigned buffer = BufferOf(oneShot.Get());
   if (!buffer) return;
+  const long long frame = Time::FrameCount();
+  _oneShotsInFrame = frame == _oneShotFrame ? _oneShotsInFrame + 1 : 1;
+  _oneShotFrame = frame;
   AudioVoice& voice = *FreeOneShotVoice();
   voice.volumeScale = std::max(volumeScale, 0.0f);
   ApplyGain(voice);

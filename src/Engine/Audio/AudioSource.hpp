@@ -20,7 +20,10 @@ class AudioVoice;
 
 class AudioSource : public Component {
  public:
-  static constexpr int kMaxOneShots = 16;  // beyond this a new one-shot takes the oldest one's place
+  // Beyond this a new one-shot takes the oldest one's place. A frame starts no
+  // more than this many: later ones would only take over voices started in the
+  // same frame, before any of them is heard, so they are dropped.
+  static constexpr int kMaxOneShots = 16;
 
   AudioSource();
   ~AudioSource() override;
@@ -46,6 +49,8 @@ class AudioSource : public Component {
   void Stop();
   // Plays the clip once on top of whatever plays, at volume * volumeScale.
   void PlayOneShot(AssetRef<AudioClip> oneShot, float volumeScale = 1.0f);
+  // False once this frame has started kMaxOneShots one-shots.
+  bool CanStartOneShot() const;
   // The track or a one-shot is playing (muted ones count).
   bool IsPlaying() const;
   // Seconds into the track's clip; 0 when it does not play.
@@ -69,6 +74,8 @@ class AudioSource : public Component {
 
   std::unique_ptr<AudioVoice> _track;
   std::vector<std::unique_ptr<AudioVoice>> _oneShots;  // oldest first
+  long long _oneShotFrame = -1;  // the frame of the last one-shot start
+  int _oneShotsInFrame = 0;      // starts in that frame
 };
 
 }  // namespace Engine

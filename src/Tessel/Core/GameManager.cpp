@@ -1,0 +1,162 @@
+#include "Tessel/Core/GameManager.hpp"
+
+#include "Engine/Core/Log.hpp"
+#include "Engine/Data/Fields.hpp"
+#include "Engine/Input/Input.hpp"
+#include "Engine/Scene/TypeRegistry.hpp"
+#include "Tessel/Core/GameActionEvent.hpp"
+#include "Tessel/Core/GameStateEvent.hpp"
+#include "Tessel/Core/TesselManager.hpp"
+#include "Tessel/Core/TesselTimeManager.hpp"
+#include "Tessel/Modules/ColorSystem/ColorManager.hpp"
+#include "Tessel/Modules/LevelsSystem/LevelsManager.hpp"
+#include "Tessel/Modules/SceneLoaderSystem/SceneLoader.hpp"
+#include "Tessel/Modules/ScoreSystem/ScoreManager.hpp"
+#include "Tessel/Modules/SoundSystem/SoundManager.hpp"
+#include "Tessel/Modules/WalletSystem/WalletsManager.hpp"
+
+ENGINE_REGISTER_COMPONENT(Tessel::Core::GameManager, "Tessel.Core.GameManager", Tessel::Core::GameManager::kPriority)
+
+namespace Tessel::Core {
+
+using Modules::ColorSystem::ColorManager;
+using Modules::LevelsSystem::LevelsManager;
+using Modules::SceneLoaderSystem::SceneLoader;
+using Modules::ScoreSystem::ScoreManager;
+using Modules::SoundSystem::SoundManager;
+using Modules::WalletSystem::WalletsManager;
+
+namespace {
+
+Engine::Ref<GameManager>& Latest() {
+  static Engine::Ref<GameManager> instance;
+  return instance;
+}
+
+// The modules come from the root manager's set-up; a scene run without the
+// kit (a test of one component) simply skips what they would do.
+template <typename Module, typename F>
+void WithModule(Module* module, F&& call) {
+  if (module) call(*module);
+}
+
+void SetTimeScale(float scale) {
+  WithModule(TesselTimeManager::Instance(), [&](TesselTimeManager& time) { time.SetTimeScale(scale); });
+}
+
+void ResetCurrentGameAmounts() {
+  WithModule(WalletsManager::Instance(), [](WalletsManager& wallets) { wallets.ResetCurrentGameAmount(); });
+}
+
+void PlaySound(const char* name) {
+  WithModule(SoundManager::Instance(), [name](SoundManager& sounds) { sounds.TryPlay(name); });
+}
+
+constexpr const char* kRestarting = "The game is restarting: the result is not taken";
+
+}  // namespace
+
+GameManager* GameManager::Instance() { return Latest().Get(); }
+
+void GameManager::Describe(Engine::Fields& fields) {
+  fields.Field("autoPauseOnLoseFocus", autoPauseOnLoseFocus);
+  fields.Field("generateRandomColorPalette", generateRandomColorPalette);
+}
+
+void GameManager::OnCreate() {
+  Latest() = this;
+  WithModule(ScoreManager::Instance(), [](ScoreManager& scores) { scores.ResetAllScores(); });
+  ResetCurrentGameAmounts();
+  // A new game manager is not paused, so time runs, whatever road (a reload,
+  // a level picked from a menu) left the last scene paused.
+  SetTimeScale(1.0f);
+  SetCurrentState(GameState::PreGame);
+}
+
+void GameManager::SetCurrentState(GameState newState) {
+  if (newState == _currentState) return;
+  _currentState = newState;
+  GameStateEvent::Trigger(newState);
+}
+
+void GameManager::StartGame() {
+  if (_currentState != GameState::PreGame) {
+    Engine::Debug::LogWarning("Can't Start, the game has already been started || Lost || Won");
+    return;
+  }
+  if (_restarting) {
+    Engine::Debug::LogWarning(kRestarting);
+    return;
+  }
+  ResetCurrentGameAmounts();
+  WithModule(LevelsManager::Instance(), [](LevelsManager& levels) { levels.StartCurrentLevel(); });
+  SetCurrentState(GameState::InGame);
+  GameActionEvent::Trigger(GameAction::StartGame);
+}
+
+void GameManager::WinGame() {
+  if (_currentState != GameState::InGame) {
+    Engine::Debug::LogWarning("Can't Win, the game hasn't started yet || Lost");
+    return;
+  }
+  if (_restarting) {
+    Engine::Debug::LogWarning(kRestarting);
+    return;
+  }
+  WithModule(LevelsManager::Instance(), [](LevelsManager& levels) { levels.WinCurrentLevel(1); });
+  SetCurrentState(GameState::Win);
+  GameActionEvent::Trigger(GameAction::WinGame);
+  PlaySound("Win");
+  if (generateRandomColorPalette) WithModule(ColorManager::Instance(), [](ColorManager& colors) { colors.NextPalette(); });
+}
+
+void GameManager::Lose() {
+  if (_currentState != GameState::InGame) {
+    Engine::Debug::LogWarning("Can't Lose, the game hasn't started yet || Won");
+    return;
+  }
+  if (_restarting) {
+    Engine::Debug::LogWarning(kRestarting);
+    return;
+  }
+  WithModule(LevelsManager::Instance(), [](LevelsManager& levels) { levels.LoseCurrentLevel(); });
+  SetCurrentState(GameState::Lose);
+  GameActionEvent::Trigger(GameAction::LoseGame);
+  PlaySound("Lose");
+}
+
+void GameManager::RestartGame() {
+  // The old level runs on while the cover rises: it may no longer end, and
+  // one reload is enough.
+  if (_restarting) return;
+  _restarting = true;
+  WithModule(LevelsManager::Instance(), [](LevelsManager& levels) { levels.EndCurrentLevel(); });
+  SetPause(false);
+  WithModule(SceneLoader::Instance(), [](SceneLoader& loader) { loader.ReloadCurrentScene(); });
+}
+
+void GameManager::SetPause(bool pause) {
+  if (pause == _isPaused) return;
+  _isPaused = pause;
+  SetTimeScale(pause ? 0.0f : 1.0f);
+  GameActionEvent::Trigger(pause ? GameAction::Pause : GameAction::UnPause);
+}
+
+void GameManager::OnFocusChanged(bool focused) {
+  if (!focused && autoPauseOnLoseFocus && _currentState == GameState::InGame) SetPause(true);
+}
+
+void GameManager::OnUpdate() {
+  if (TesselManager::DebugControl()) ReadDebugKeys();
+}
+
+void GameManager::ReadDebugKeys() {
+  using Engine::Input;
+  using Engine::Key;
+  if (!Input::GetKey(Key::LeftShift)) return;
+  if (Input::GetKeyDown(Key::S)) StartGame();
+  else if (Input::GetKeyDown(Key::W)) WinGame();
+  else if (Input::GetKeyDown(Key::L)) Lose();
+}
+
+}  // namespace Tessel::Core

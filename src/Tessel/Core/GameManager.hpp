@@ -1,0 +1,55 @@
+#pragma once
+// The lifecycle of one play-through of a level: PreGame when the scene's game
+// manager is created, InGame on StartGame, Win or Lose at the end; pause and
+// un-pause through the time scale; restart by reloading the scene behind the
+// loading cover. Every change goes out through GameStateEvent and
+// GameActionEvent. One per game scene; it does not survive scene loads.
+// Runs after the root manager and before ordinary components (priority -50).
+//
+// The lifecycle operations are guarded: called in the wrong state they write
+// a warning and change nothing. Once a restart is under way no result is
+// accepted and a second restart is ignored.
+#include "Engine/Scene/Component.hpp"
+#include "Tessel/Core/GameState.hpp"
+
+namespace Tessel::Core {
+
+class GameManager : public Engine::Component {
+ public:
+  static constexpr int kPriority = -50;
+
+  bool autoPauseOnLoseFocus = true;
+  bool generateRandomColorPalette = true;
+
+  // The game manager most recently created; null once it is gone.
+  static GameManager* Instance();
+
+  GameState CurrentState() const { return _currentState; }
+  bool IsPaused() const { return _isPaused; }
+  bool IsRestarting() const { return _restarting; }
+
+  virtual void StartGame();
+  virtual void WinGame();
+  virtual void Lose();
+  virtual void RestartGame();
+
+  void SetPause(bool pause);
+  void Pause() { SetPause(true); }
+  void UnPause() { SetPause(false); }
+
+  void Describe(Engine::Fields& fields) override;
+  void OnCreate() override;
+  void OnUpdate() override;
+  void OnFocusChanged(bool focused) override;
+
+ private:
+  // The one path of every state change: broadcasts only real changes.
+  void SetCurrentState(GameState newState);
+  void ReadDebugKeys();
+
+  GameState _currentState = GameState::None;
+  bool _isPaused = false;
+  bool _restarting = false;
+};
+
+}  // namespace Tessel::Core

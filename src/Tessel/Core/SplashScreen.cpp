@@ -1,0 +1,78 @@
+#include "Tessel/Core/SplashScreen.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Core/Log.hpp"
+#include "Engine/Scene/SceneManager.hpp"
+#include "Engine/Scene/TypeRegistry.hpp"
+#include "Engine/UI/Label.hpp"
+#include "Engine/UI/Slider.hpp"
+#include "Tessel/Core/TesselManager.hpp"
+#include "Tessel/Modules/LevelsSystem/LevelsManager.hpp"
+
+ENGINE_REGISTER_COMPONENT(Tessel::Core::SplashScreen, "Tessel.Core.SplashScreen", 0)
+
+namespace Tessel::Core {
+
+using Modules::LevelsSystem::LevelsManager;
+
+void SplashScreen::Describe(Engine::Fields& fields) {
+  fields.Field("behaviour", behaviour);
+  fields.Field("customSceneName", customSceneName);
+  fields.Field("useSlider", useSlider);
+  fields.Field("slider", slider);
+  fields.Field("sliderText", sliderText);
+}
+
+float SplashScreen::ShownProgress(float loadProgress) { return std::clamp(loadProgress / 0.9f, 0.0f, 1.0f); }
+
+std::string SplashScreen::ProgressText(float shownProgress) {
+  return std::to_string(static_cast<int>(std::lround(shownProgress * 100.0f))) + " / 100";
+}
+
+void SplashScreen::OnStart() {
+  if (slider) {
+    slider->minValue = 0.0f;
+    slider->maxValue = 1.0f;
+    slider->GameObject().SetActive(useSlider);
+  }
+  if (!TesselManager::Instance()) {
+    Engine::Debug::LogError(
+        "No TesselManager in the scene, please insure you have an instance of tessel in the splashScreen");
+    return;
+  }
+  const std::string sceneName = ChooseScene();
+  if (!sceneName.empty()) StartRoutine(Load(sceneName));
+}
+
+std::string SplashScreen::ChooseScene() const {
+  switch (behaviour) {
+    case SplashScreenBehaviour::CustomScene: return customSceneName;
+    case SplashScreenBehaviour::NextLevel: {
+      LevelsManager* levels = LevelsManager::Instance();
+      if (!levels) {
+        Engine::Debug::LogError("SplashScreen: no LevelsManager under the TesselManager to choose the level from");
+        return {};
+      }
+      return levels->UseOneScene() ? levels->MainSceneName() : levels->GetCurrentLevel().LevelName();
+    }
+  }
+  return {};
+}
+
+void SplashScreen::ShowProgress(float loadProgress) {
+  const float shown = ShownProgress(loadProgress);
+  if (slider) slider->SetValue(shown);
+  if (sliderText) sliderText->SetText(ProgressText(shown));
+}
+
+Engine::Routine SplashScreen::Load(std::string sceneName) {
+  const Engine::SceneLoad load = Engine::SceneManager::Get().LoadSceneAsync(sceneName);
+  while (!load.IsDone()) {
+    ShowProgress(load.Progress());
+    co_await Engine::NextFrame();
+  }
+}
+
+}  // namespace Tessel::Core

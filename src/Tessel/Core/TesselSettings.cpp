@@ -1,0 +1,16 @@
+#include "Tessel/Core/TesselSettings.hpp"
+
+#include "Engine/Data/Fields.hpp"
+
+ENGINE_REGISTER_ASSET(Tessel::Core::TesselSettings, "Tessel.Core.TesselSettings")
+
+namespace Tessel::Core {
+
+void TesselSettings::Describe(Engine::Fields& fields) {
+  fields.Field("gameName", gameName);
+  fields.Field("privacyPolicy", privacyPolicy);
+  fields.Field("instagramLink", instagramLink);
+  fields.Field("facebookLink", facebookLink);
+}
+
+}  // namespace Tessel::Core

@@ -1,0 +1,73 @@
+#pragma once
+// Which level the player is on and which scene plays it. Two counters, saved
+// by the root manager's save: the current level (1 to levelsCount, back to 1
+// after the last is won) and the continuing level (grows with every level won
+// in order, never starts again). One LevelData per level (none in endless
+// mode). A level picked out of order (the level-select menu) is played until
+// the next win, loss or restart, and moves neither counter.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Engine/Scene/Component.hpp"
+#include "Tessel/Core/ISave.hpp"
+#include "Tessel/Core/ISetup.hpp"
+#include "Tessel/Modules/LevelsSystem/LevelData.hpp"
+
+namespace Tessel::Modules::LevelsSystem {
+
+class LevelsManager : public Engine::Component, public Core::ISetup, public Core::ISave {
+ public:
+  static constexpr const char* CurrentLevelKey = "CurrentLevelKey";
+  static constexpr const char* CurrentContinuesLevelKey = "CurrentContinuesLevelKey";
+
+  std::string mainSceneName = "Game";
+  std::string levelPrefix = "Level ";
+  int levelsCount = 100;
+  bool endless = false;
+  bool useOneScene = true;
+
+  // Set by Setup; null before the kit has booted.
+  static LevelsManager* Instance();
+
+  int CurrentLevelIndex() const { return _currentLevelIndex; }
+  int CurrentContinuesLevelIndex() const { return _currentContinuesLevelIndex; }
+  bool Endless() const { return endless; }
+  bool UseOneScene() const { return useOneScene; }
+  const std::string& MainSceneName() const { return mainSceneName; }
+
+  void Setup(Core::TesselManager& tesselManager) override;
+  // Writes both counters to the key-value save store.
+  void Save() override;
+
+  // Every level's record, position i holding level i + 1; null in endless mode.
+  const std::vector<LevelData>* GetAllLevels() const;
+  // The record of the level being played. In endless mode a record built
+  // afresh (its stars read again) each call.
+  LevelData& GetCurrentLevel();
+  // Plays a record of GetAllLevels() out of order; nothing in endless mode.
+  void OpenCustomLevel(const LevelData& customLevel);
+  // Loads the scene of the current level behind the loading cover.
+  void OpenCurrentLevel();
+
+  void StartCurrentLevel();
+  void WinCurrentLevel(int stars = 1);
+  void LoseCurrentLevel();
+  void EndCurrentLevel();
+
+  void Describe(Engine::Fields& fields) override;
+
+ private:
+  std::string LevelNameOf(int levelIndex) const;
+  void AdvanceCounters();
+  void HoldCountersAboveZero();
+
+  int _currentLevelIndex = 1;
+  int _currentContinuesLevelIndex = 1;
+  std::vector<LevelData> _allLevels;
+  std::optional<LevelData> _endlessLevel;
+  bool _hasCustomLevelToOpen = false;
+  LevelData* _customLevelToOpen = nullptr;
+};
+
+}  // namespace Tessel::Modules::LevelsSystem

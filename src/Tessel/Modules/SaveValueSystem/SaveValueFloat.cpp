@@ -1,0 +1,30 @@
+#include "Tessel/Modules/SaveValueSystem/SaveValueFloat.hpp"
+
+#include <cmath>
+
+#include "Engine/Core/Log.hpp"
+#include "Engine/Data/Fields.hpp"
+
+ENGINE_REGISTER_ASSET(Tessel::Modules::SaveValueSystem::SaveValueFloat,
+                      "Tessel.Modules.SaveValueSystem.SaveValueFloat")
+
+namespace Tessel::Modules::SaveValueSystem {
+
+void SaveValueFloat::Describe(Engine::Fields& fields) {
+  BaseSaveValue::Describe(fields);
+  fields.Field("minValue", minValue);
+  fields.Field("maxValue", maxValue);
+  fields.Field("initValue", initValue);
+}
+
+void SaveValueFloat::OnLoaded() {
+  if (minValue > maxValue)
+    Engine::Debug::LogError("SaveValueFloat " + Name() + ": minValue " + std::to_string(minValue) +
+                            " is above maxValue " + std::to_string(maxValue));
+}
+
+float SaveValueFloat::Limit(float value) const {
+  return LimitTo(std::isnan(value) ? initValue : value, minValue, maxValue);
+}
+
+}  // namespace Tessel::Modules::SaveValueSystem

@@ -1,0 +1,40 @@
+#include "Tessel/Modules/SoundSystem/SoundData.hpp"
+
+#include "Engine/Audio/AudioSource.hpp"
+#include "Engine/Core/Log.hpp"
+#include "Engine/Core/Quoted.hpp"
+#include "Engine/Core/Random.hpp"
+#include "Engine/Data/Fields.hpp"
+#include "Tessel/Modules/SoundSystem/SoundManager.hpp"
+
+ENGINE_REGISTER_ASSET(Tessel::Modules::SoundSystem::SoundData, "Tessel.Modules.SoundSystem.SoundData")
+
+namespace Tessel::Modules::SoundSystem {
+
+void SoundData::Describe(Engine::Fields& fields) {
+  fields.Field("soundName", soundName);
+  fields.Field("clip", clip);
+  fields.Field("volume", volume);
+  fields.Field("pitchOffset", pitchOffset);
+  fields.Field("randomPitch", randomPitch);
+  fields.Field("isActive", isActive);
+}
+
+void SoundData::OnLoaded() {
+  if (soundName.empty()) Engine::Debug::LogError("/soundName: a sound needs a name");
+  if (!clip) Engine::Debug::LogError("/clip: the sound " + Engine::Quoted(soundName) + " has no clip");
+  else if (clip->IsEmpty())
+    Engine::Debug::LogError("/clip: the clip of the sound " + Engine::Quoted(soundName) + " holds no samples");
+}
+
+void SoundData::Play() {
+  if (SoundManager* sounds = SoundManager::Instance()) PlayOneShot(sounds->sfxSource.Get());
+}
+
+void SoundData::PlayOneShot(Engine::AudioSource* source) {
+  if (!isActive || !source || !clip || !source->CanStartOneShot()) return;
+  if (randomPitch) source->SetPitch(1.0f + Engine::Random::Range(-pitchOffset, pitchOffset));
+  source->PlayOneShot(clip, volume);
+}
+
+}  // namespace Tessel::Modules::SoundSystem

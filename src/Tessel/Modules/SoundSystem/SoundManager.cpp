@@ -1,0 +1,84 @@
+#include "Tessel/Modules/SoundSystem/SoundManager.hpp"
+
+#include "Engine/Core/Log.hpp"
+#include "Engine/Core/Quoted.hpp"
+#include "Engine/Data/Fields.hpp"
+#include "Engine/Scene/TypeRegistry.hpp"
+
+ENGINE_REGISTER_COMPONENT(Tessel::Modules::SoundSystem::SoundManager, "Tessel.Modules.SoundSystem.SoundManager", 0)
+
+namespace Tessel::Modules::SoundSystem {
+
+void SoundManager::Describe(Engine::Fields& fields) {
+  fields.Field("sfxSource", sfxSource);
+  fields.Field("ambientSource", ambientSource);
+  fields.Field("click", click);
+  fields.Field("allSounds", allSounds);
+  fields.Field("ambientSettings", ambientSettings);
+  fields.Field("sfxSoundSettings", sfxSoundSettings);
+  fields.Field("volumeSettings", volumeSettings);
+}
+
+void SoundManager::Setup(Core::TesselManager&) {
+  s_instance = this;
+  for (const Engine::AssetRef<SoundData>& sound : allSounds) {
+    if (!sound) continue;
+    if (!_sounds.emplace(sound->SoundName(), sound.Get()).second)
+      Engine::Debug::LogWarning("Two sounds are named " + Engine::Quoted(sound->SoundName()) + "; the first plays");
+  }
+  if (ambientSettings) ambientSettings->OnValueChanged.Add(this, &SoundManager::OnAmbientSettingsChanged);
+  if (sfxSoundSettings) sfxSoundSettings->OnValueChanged.Add(this, &SoundManager::OnSfxSettingsChanged);
+  if (volumeSettings) volumeSettings->OnValueChanged.Add(this, &SoundManager::OnVolumeSettingsChanged);
+  _subscribed = true;
+  if (sfxSource) _sfxVolume = sfxSource->Volume();
+  if (ambientSource) {
+    _ambientVolume = ambientSource->Volume();
+    ambientSource->SetLoop(true);
+    ambientSource->SetPlayOnEnable(true);
+    ambientSource->Play();
+  }
+}
+
+void SoundManager::OnStart() {
+  if (ambientSettings) OnAmbientSettingsChanged(ambientSettings->CurrentValue());
+  if (sfxSoundSettings) OnSfxSettingsChanged(sfxSoundSettings->CurrentValue());
+  if (volumeSettings) OnVolumeSettingsChanged(volumeSettings->CurrentValue());
+}
+
+void SoundManager::OnDisable() {
+  if (!_subscribed) return;
+  if (ambientSettings) ambientSettings->OnValueChanged.Remove(this, &SoundManager::OnAmbientSettingsChanged);
+  if (sfxSoundSettings) sfxSoundSettings->OnValueChanged.Remove(this, &SoundManager::OnSfxSettingsChanged);
+  if (volumeSettings) volumeSettings->OnValueChanged.Remove(this, &SoundManager::OnVolumeSettingsChanged);
+  _subscribed = false;
+}
+
+void SoundManager::OnDestroy() {
+  if (s_instance == this) s_instance = nullptr;
+}
+
+void SoundManager::TryPlay(const std::string& soundName) {
+  const auto found = _sounds.find(soundName);
+  if (found != _sounds.end()) PlaySound(found->second);
+}
+
+void SoundManager::PlaySound(SoundData* soundData) {
+  if (soundData) soundData->PlayOneShot(sfxSource.Get());
+}
+
+void SoundManager::Click() { PlaySound(click.Get()); }
+
+void SoundManager::OnAmbientSettingsChanged(bool value) {
+  if (ambientSource) ambientSource->SetMute(!value);
+}
+
+void SoundManager::OnSfxSettingsChanged(bool value) {
+  if (sfxSource) sfxSource->SetMute(!value);
+}
+
+void SoundManager::OnVolumeSettingsChanged(float value) {
+  if (sfxSource) sfxSource->SetVolume(_sfxVolume * value);
+  if (ambientSource) ambientSource->SetVolume(_ambientVolume * value);
+}
+
+}  // namespace Tessel::Modules::SoundSystem

@@ -1,0 +1,56 @@
+#include "Tessel/Modules/WalletSystem/WalletsManager.hpp"
+
+#include "Engine/Data/Fields.hpp"
+#include "Engine/Scene/TypeRegistry.hpp"
+
+ENGINE_REGISTER_COMPONENT(Tessel::Modules::WalletSystem::WalletsManager, "Tessel.Modules.WalletSystem.WalletsManager", 0)
+
+namespace Tessel::Modules::WalletSystem {
+
+void WalletsManager::Describe(Engine::Fields& fields) {
+  fields.Field("money", money);
+  fields.Field("wallets", wallets);
+}
+
+void WalletsManager::OnDestroy() {
+  if (s_instance == this) s_instance = nullptr;
+}
+
+void WalletsManager::Register(Wallet& wallet) { _walletsDic.emplace(wallet.WalletID(), &wallet); }
+
+void WalletsManager::Setup(Core::TesselManager&) {
+  s_instance = this;
+  _walletsDic.clear();
+  for (const Engine::AssetRef<Wallet>& wallet : wallets) {
+    if (!wallet) continue;
+    Register(*wallet);
+    wallet->Setup();
+  }
+  if (money) {
+    money->Setup();
+    Register(*money);
+  }
+}
+
+void WalletsManager::Save() {
+  for (const Engine::AssetRef<Wallet>& wallet : wallets)
+    if (wallet) wallet->Save(false);
+}
+
+bool WalletsManager::TryGetWallet(const std::string& walletID, Wallet*& wallet) const {
+  const auto found = _walletsDic.find(walletID);
+  wallet = found == _walletsDic.end() ? nullptr : found->second;
+  return wallet != nullptr;
+}
+
+void WalletsManager::ResetAllWallets() {
+  for (const Engine::AssetRef<Wallet>& wallet : wallets)
+    if (wallet) wallet->ResetWallet();
+}
+
+void WalletsManager::ResetCurrentGameAmount() {
+  for (const Engine::AssetRef<Wallet>& wallet : wallets)
+    if (wallet) wallet->ResetCurrentGameAmount();
+}
+
+}  // namespace Tessel::Modules::WalletSystem

@@ -1,0 +1,122 @@
+// The levels system: counters and their keys, wrapping after the last level,
+// out-of-order play, stars in the preferences store, endless mode and stored
+// counters outside the level range.
+#include <gtest/gtest.h>
+
+#include "../Support/KitFixture.hpp"
+#include "Engine/Store/Preferences.hpp"
+#include "Engine/Store/SaveStore.hpp"
+#include "Tessel/Modules/LevelsSystem/LevelsManager.hpp"
+
+namespace {
+
+using Engine::LogLevel;
+using Tessel::Modules::LevelsSystem::LevelData;
+using Tessel::Modules::LevelsSystem::LevelsManager;
+
+class Levels : public KitTest::KitFixture {
+ protected:
+  // Stores what a earlier run left, then boots with `count` levels.
+  LevelsManager& BootWith(int count, bool endless = false) {
+    LevelsManager& levels = AddModule<LevelsManager>("LevelsManager");
+    levels.levelsCount = count;
+    levels.endless = endless;
+    Boot();
+    return levels;
+  }
+};
+
+TEST_F(Levels, AFirstRunStartsAtOneWithNoStars) {
+  LevelsManager& levels = BootWith(3);
+  EXPECT_EQ(LevelsManager::Instance(), &levels);
+  EXPECT_EQ(levels.CurrentLevelIndex(), 1);
+  EXPECT_EQ(levels.CurrentContinuesLevelIndex(), 1);
+  ASSERT_NE(levels.GetAllLevels(), nullptr);
+  ASSERT_EQ(levels.GetAllLevels()->size(), 3u);
+  const LevelData& third = levels.GetAllLevels()->at(2);
+  EXPECT_EQ(third.LevelName(), "Level 3");
+  EXPECT_EQ(third.LevelIndex(), 3);
+  EXPECT_EQ(third.LevelStars(), 0);
+  EXPECT_FALSE(third.LevelPlayed());
+}
+
+TEST_F(Levels, WinningTheLastLevelWrapsTheCurrentButNotTheContinuingCounter) {
+  Engine::SaveStore::SetInt("CurrentLevelKey", 100);
+  Engine::SaveStore::SetInt("CurrentContinuesLevelKey", 100);
+  LevelsManager& levels = BootWith(100);
+  levels.WinCurrentLevel();
+  EXPECT_EQ(levels.CurrentLevelIndex(), 1);
+  EXPECT_EQ(levels.CurrentContinuesLevelIndex(), 101);
+  EXPECT_TRUE(host.log().Contains(LogLevel::Info, "Win Level Level 100"));
+  EXPECT_EQ(Engine::Preferences::GetInt("StarsLevel 100"), 1);
+  // The counters are written only by Save, under their keys.
+  EXPECT_EQ(Engine::SaveStore::GetInt("CurrentLevelKey"), 100);
+  levels.Save();
+  EXPECT_EQ(Engine::SaveStore::GetInt("CurrentLevelKey"), 1);
+  EXPECT_EQ(Engine::SaveStore::GetInt("CurrentContinuesLevelKey"), 101);
+}
+
+TEST_F(Levels, StarsAreWrittenOnlyWhenBeaten) {
+  Engine::Preferences::SetInt("StarsLevel 1", 2);
+  LevelsManager& levels = BootWith(5);
+  EXPECT_TRUE(levels.GetCurrentLevel().LevelPlayed());
+  levels.WinCurrentLevel(1);
+  EXPECT_EQ(Engine::Preferences::GetInt("StarsLevel 1"), 2);
+  EXPECT_EQ(levels.GetAllLevels()->at(0).LevelStars(), 2);
+  EXPECT_EQ(levels.CurrentLevelIndex(), 2);  // a win advances all the same
+}
+
+TEST_F(Levels, ALevelPickedOutOfOrderMovesNoCounter) {
+  LevelsManager& levels = BootWith(10);
+  const LevelData& fifth = levels.GetAllLevels()->at(4);
+  levels.OpenCustomLevel(fifth);
+  EXPECT_EQ(&levels.GetCurrentLevel(), &fifth);
+  levels.StartCurrentLevel();  // keeps the pick
+  EXPECT_TRUE(host.log().Contains(LogLevel::Info, "Start Level Level 5"));
+  levels.WinCurrentLevel();
+  EXPECT_EQ(fifth.LevelStars(), 1);
+  EXPECT_EQ(levels.CurrentLevelIndex(), 1);
+  EXPECT_EQ(levels.CurrentContinuesLevelIndex(), 1);
+  EXPECT_EQ(levels.GetCurrentLevel().LevelIndex(), 1);  // back on the current level
+
+  levels.OpenCustomLevel(levels.GetAllLevels()->at(6));
+  levels.EndCurrentLevel();  // a restart ends the pick too
+  EXPECT_TRUE(host.log().Contains(LogLevel::Info, "End Level Level 7"));
+  EXPECT_EQ(levels.GetCurrentLevel().LevelIndex(), 1);
+
+  levels.OpenCustomLevel(levels.GetCurrentLevel());  // the current level itself is no pick
+  levels.WinCurrentLevel();
+  EXPECT_EQ(levels.CurrentLevelIndex(), 2);
+}
+
+TEST_F(Levels, AStoredLevelAboveTheCountPlaysTheLastAndAWinWraps) {
+  Engine::SaveStore::SetInt("CurrentLevelKey", 150);
+  LevelsManager& levels = BootWith(100);
+  EXPECT_EQ(levels.GetCurrentLevel().LevelIndex(), 100);
+  levels.WinCurrentLevel();
+  EXPECT_EQ(levels.CurrentLevelIndex(), 1);
+}
+
+TEST_F(Levels, AStoredLevelBelowOneIsReadAsOne) {
+  Engine::SaveStore::SetInt("CurrentLevelKey", -3);
+  LevelsManager& levels = BootWith(10);
+  EXPECT_EQ(levels.CurrentLevelIndex(), 1);
+  EXPECT_TRUE(host.log().Contains(LogLevel::Warning, "stored level -3 is below 1"));
+}
+
+TEST_F(Levels, EndlessModeGrowsWithoutLimitOrRecords) {
+  Engine::Preferences::SetInt("StarsLevel 3", 1);
+  LevelsManager& levels = BootWith(2, true);
+  EXPECT_EQ(levels.GetAllLevels(), nullptr);
+  levels.WinCurrentLevel();
+  levels.WinCurrentLevel();
+  EXPECT_EQ(levels.CurrentLevelIndex(), 3);
+  EXPECT_EQ(levels.CurrentContinuesLevelIndex(), 3);
+  EXPECT_EQ(levels.GetCurrentLevel().LevelName(), "Level 3");
+  EXPECT_EQ(levels.GetCurrentLevel().LevelStars(), 1);  // read afresh
+  EXPECT_FALSE(host.log().Contains("Win Level"));
+  levels.OpenCustomLevel(LevelData("Level 1", 1));
+  EXPECT_EQ(levels.CurrentLevelIndex(), 3);
+}
+
+}  // namespace
