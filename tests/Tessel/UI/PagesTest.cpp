@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "PagesTestScene.hpp"
+#include "../Support/PagesTestScene.hpp"
 #include "TestHost.hpp"
 #include "Tessel/UI/PageStrip.hpp"
 #include "Tessel/UI/PagesLayout/PageDots.hpp"
