@@ -11,7 +11,7 @@
 #include "Engine/Data/ProjectSettingsReader.hpp"
 #include "Engine/Input/Input.hpp"
 #include "Engine/Input/ScriptedInput.hpp"
-#include "Engine/Scene/SceneManager.hpp"
+#include "Engine/Data/SceneManager.hpp"
 #include "Engine/Store/SaveStore.hpp"
 #include "TempFolder.hpp"
 #include "TestHost.hpp"
