@@ -8,13 +8,13 @@
 #include "Engine/Core/Log.hpp"
 #include "Engine/Data/DataCheck.hpp"
 #include "Engine/Data/ProjectSettingsReader.hpp"
+#include "Engine/Data/SceneManager.hpp"
 #include "Engine/Input/Input.hpp"
 #include "Engine/Input/InputScript.hpp"
 #include "Engine/Input/ScriptedInput.hpp"
 #include "Engine/Render/Renderer.hpp"
 #include "Engine/Render/Screenshot.hpp"
 #include "Engine/Scene/Runtime.hpp"
-#include "Engine/Scene/SceneManager.hpp"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "Engine/Data/ProjectSettings.hpp"
 #include "Engine/Data/ProjectSettingsReader.hpp"
 #include "Engine/Scene/Runtime.hpp"
-#include "Engine/Scene/SceneManager.hpp"
+#include "Engine/Data/SceneManager.hpp"
 #include "Tessel/Modules/ScoreSystem/ScoreManager.hpp"
 #include "Tessel/Modules/SoundSystem/SoundManager.hpp"
 

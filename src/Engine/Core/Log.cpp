@@ -3,11 +3,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <mutex>
-
-#include "Engine/Scene/GameObject.hpp"
 
 namespace Engine {
 namespace {
@@ -16,6 +15,7 @@ struct LogState {
   std::mutex mutex;
   std::vector<ILogSink*> sinks;
   bool console = true;
+  std::atomic<Debug::ContextNamer> namer{nullptr};
 };
 
 LogState& State() {
@@ -104,8 +104,9 @@ std::string FormatRichText(std::string_view text, bool ansi) {
 }
 
 void Debug::Write(LogLevel level, std::string_view message, const GameObject* context) {
-  LogEntry entry{level, std::string(message), context, context ? context->Name() : std::string()};
   LogState& state = State();
+  const ContextNamer namer = state.namer.load();
+  LogEntry entry{level, std::string(message), context, context && namer ? namer(*context) : std::string()};
   std::lock_guard lock(state.mutex);
   for (ILogSink* sink : state.sinks) sink->Write(entry);
   if (state.console) WriteConsole(entry);
@@ -120,6 +121,8 @@ void Debug::LogWarning(std::string_view message, const GameObject* context) {
 void Debug::LogError(std::string_view message, const GameObject* context) {
   Write(LogLevel::Error, message, context);
 }
+
+void Debug::SetContextNamer(ContextNamer namer) { State().namer.store(namer); }
 
 void Debug::AddSink(ILogSink* sink) {
   std::lock_guard lock(State().mutex);

@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+// A log line's context object. The log keeps only its address; the layer that
+// defines it gives it a name (Debug::SetContextNamer).
 class GameObject;
 
 enum class LogLevel { Info, Warning, Error };
@@ -31,6 +33,10 @@ class Debug {
   static void LogWarning(std::string_view message, const GameObject* context = nullptr);
   static void LogError(std::string_view message, const GameObject* context = nullptr);
   static void Write(LogLevel level, std::string_view message, const GameObject* context = nullptr);
+
+  // How an entry's context is named; installed once by the layer of GameObject.
+  using ContextNamer = std::string (*)(const GameObject& context);
+  static void SetContextNamer(ContextNamer namer);
 
   // Sinks are not owned. With no sink installed, lines go to the console.
   static void AddSink(ILogSink* sink);

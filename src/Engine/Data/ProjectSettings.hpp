@@ -20,7 +20,7 @@ struct ProjectSettings {
   float fixedDeltaTime = 1.0f / 60.0f;
   glm::vec2 gravity{0.0f, -9.81f};
   glm::vec2 referenceResolution{1080.0f, 1920.0f};
-  std::string defaultEase = "OutQuad";
+  std::string defaultEase = "OutQuad";  // the tweens get it when Current() is loaded
   std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
   static ProjectSettings& Current();

@@ -77,6 +77,13 @@ void ApplyCollisions(const ProjectFile& file, ProjectSettings& settings, DataErr
   }
 }
 
+// The tweens keep their own copy of the project's ease: they are made by the thousand.
+void HandDefaultEase(const std::string& name) {
+  Ease ease = Ease::OutQuad;
+  TryParseEase(name, ease);  // checked before the settings were taken
+  SetDefaultEase(ease);
+}
+
 void CheckValues(const ProjectFile& file, DataErrors& errors) {
   Ease ease;
   if (!TryParseEase(file.defaultEase, ease))
@@ -120,6 +127,7 @@ bool ProjectSettingsReader::Load(const fs::path& root, ProjectSettings& settings
   read.fontPath = file.fontPath;
   if (errors.Count() != errorsBefore) return false;
   settings = std::move(read);
+  if (&settings == &ProjectSettings::Current()) HandDefaultEase(settings.defaultEase);
   return true;
 }
 

@@ -20,6 +20,7 @@ class ProjectSettingsReader {
   static constexpr const char* kFileName = "project.json";
 
   // Reads root/project.json into settings; false (settings untouched) when it has errors.
+  // Loading into ProjectSettings::Current() also hands its ease to the tweens (SetDefaultEase).
   static bool Load(const std::filesystem::path& root, ProjectSettings& settings, DataErrors& errors);
 };
 

@@ -11,6 +11,12 @@
 
 namespace Engine {
 
+namespace {
+// Log lines about an object carry its name.
+const bool namesLogContexts =
+    (Debug::SetContextNamer([](const GameObject& object) -> std::string { return object.Name(); }), true);
+}  // namespace
+
 namespace detail {
 const LifeToken& LifeOf(const GameObject& object) { return object._life; }
 }  // namespace detail

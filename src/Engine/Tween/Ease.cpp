@@ -1,12 +1,7 @@
 #include "Engine/Tween/Ease.hpp"
 
 #include <iterator>
-#include <optional>
-#include <string>
 #include <tweeny/easing.h>
-
-#include "Engine/Core/Log.hpp"
-#include "Engine/Data/ProjectSettings.hpp"
 
 namespace Engine {
 
@@ -78,18 +73,11 @@ float Evaluate(Ease ease, float t) {
   return t;
 }
 
-Ease DefaultEase() {
-  // Parsed once per distinct setting: tweens are made by the thousand.
-  static std::optional<std::string> parsedName;
-  static Ease parsed = Ease::OutQuad;
-  const std::string& name = ProjectSettings::Current().defaultEase;
-  if (parsedName == name) return parsed;
-  parsedName = name;
-  if (!TryParseEase(name, parsed)) {
-    parsed = Ease::OutQuad;
-    Debug::LogError("Unknown default ease \"" + name + "\"; using OutQuad");
-  }
-  return parsed;
-}
+namespace {
+Ease defaultEase = Ease::OutQuad;
+}  // namespace
+
+Ease DefaultEase() { return defaultEase; }
+void SetDefaultEase(Ease ease) { defaultEase = ease; }
 
 }  // namespace Engine

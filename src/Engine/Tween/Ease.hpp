@@ -1,6 +1,7 @@
 #pragma once
 // Easing curves for tweens. Designer data names them by member name
-// ("InOutSine"); the project's default ease is a project setting.
+// ("InOutSine"); the project's default ease is a project setting, handed over
+// when the project file loads.
 #include <string_view>
 
 namespace Engine {
@@ -46,7 +47,9 @@ bool TryParseEase(std::string_view name, Ease& ease);
 // curves leave [0, 1] in between.
 float Evaluate(Ease ease, float t);
 
-// The project setting's ease. An unknown name logs one error and gives OutQuad.
+// The ease of tweens that name none: OutQuad until the project settings hand
+// theirs over. Main thread only.
 Ease DefaultEase();
+void SetDefaultEase(Ease ease);
 
 }  // namespace Engine

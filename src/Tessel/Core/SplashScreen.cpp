@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Engine/Core/Log.hpp"
-#include "Engine/Scene/SceneManager.hpp"
+#include "Engine/Data/SceneManager.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
 #include "Engine/UI/Label.hpp"
 #include "Engine/UI/Slider.hpp"

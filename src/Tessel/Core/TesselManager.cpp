@@ -9,7 +9,7 @@
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Input/Input.hpp"
 #include "Engine/Scene/Runtime.hpp"
-#include "Engine/Scene/SceneManager.hpp"
+#include "Engine/Data/SceneManager.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
 #include "Engine/Store/SaveBatch.hpp"
 #include "Tessel/Core/GameActionEvent.hpp"

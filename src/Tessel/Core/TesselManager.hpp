@@ -14,7 +14,7 @@
 #include "Engine/Core/Event.hpp"
 #include "Engine/Scene/Component.hpp"
 #include "Engine/Scene/Ref.hpp"
-#include "Engine/Scene/SceneLoad.hpp"
+#include "Engine/Data/SceneLoad.hpp"
 #include "Tessel/Core/ISave.hpp"
 #include "Tessel/Core/ISetup.hpp"
 

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "Engine/Data/ProjectSettingsReader.hpp"
+#include "Engine/Tween/Ease.hpp"
 #include "TempFolder.hpp"
 
 namespace {
@@ -57,6 +58,19 @@ TEST_F(ProjectFile, KeepsTheDefaultsOfWhatItLeavesOut) {
   EXPECT_EQ(settings.scenes, std::vector<std::string>{"Game"});
   EXPECT_FLOAT_EQ(settings.fixedDeltaTime, 1.0f / 60.0f);
   EXPECT_EQ(settings.layers[0], "Default");
+}
+
+TEST_F(ProjectFile, HandsItsEaseToTheTweensWhenItBecomesTheProjectsSettings) {
+  ASSERT_TRUE(Load(R"({ "defaultEase": "InOutSine" })"));
+  EXPECT_EQ(Engine::DefaultEase(), Engine::Ease::OutQuad) << "a copy of the settings is not the project's";
+  const ProjectSettings saved = ProjectSettings::Current();
+  EXPECT_TRUE(ProjectSettingsReader::Load(folder.Path(), ProjectSettings::Current(), errors));
+  EXPECT_EQ(Engine::DefaultEase(), Engine::Ease::InOutSine);
+  std::ofstream(folder.File("project.json")) << R"({ "defaultEase": "Wobbly" })";
+  EXPECT_FALSE(ProjectSettingsReader::Load(folder.Path(), ProjectSettings::Current(), errors));
+  EXPECT_EQ(Engine::DefaultEase(), Engine::Ease::InOutSine) << "a broken file hands nothing over";
+  ProjectSettings::Current() = saved;
+  Engine::SetDefaultEase(Engine::Ease::OutQuad);
 }
 
 struct BadProject {

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "Engine/Data/Fields.hpp"
-#include "TweenFixture.hpp"
 
 namespace Engine::Testing {
 namespace {
@@ -48,18 +47,6 @@ TEST(Ease, IsADesignerFieldByMemberName) {
   EXPECT_EQ(field.enumNames[static_cast<std::size_t>(field.getEnum(&ease))], "InOutSine");
   field.setEnum(&ease, static_cast<int>(Ease::OutBack));
   EXPECT_EQ(ease, Ease::OutBack);
-}
-
-using DefaultEaseTest = TweenFixture;
-
-TEST_F(DefaultEaseTest, ComesFromTheProjectAndFallsBackWithOneError) {
-  ProjectSettings::Current().defaultEase = "InOutSine";
-  EXPECT_EQ(DefaultEase(), Ease::InOutSine);
-  ProjectSettings::Current().defaultEase = "Wobbly";
-  EXPECT_EQ(DefaultEase(), Ease::OutQuad);
-  EXPECT_EQ(DefaultEase(), Ease::OutQuad);
-  EXPECT_EQ(host.log().Count(LogLevel::Error), 1);
-  EXPECT_TRUE(host.log().Contains(LogLevel::Error, "Unknown default ease \"Wobbly\"; using OutQuad"));
 }
 
 }  // namespace

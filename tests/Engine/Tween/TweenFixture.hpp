@@ -4,11 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <string>
 
 #include "Engine/Core/Time.hpp"
-#include "Engine/Data/ProjectSettings.hpp"
 #include "Engine/Scene/GameObject.hpp"
+#include "Engine/Tween/Ease.hpp"
 #include "Engine/Tween/Tweens.hpp"
 #include "TestHost.hpp"
 
@@ -18,7 +17,7 @@ class TweenFixture : public ::testing::Test {
  protected:
   ~TweenFixture() override {
     Time::SetTimeScale(1.0f);
-    ProjectSettings::Current().defaultEase = _savedEase;
+    SetDefaultEase(_savedEase);
   }
 
   // Frames of the host's frame time that make up `seconds`.
@@ -28,7 +27,7 @@ class TweenFixture : public ::testing::Test {
   TestHost host;
 
  private:
-  std::string _savedEase = ProjectSettings::Current().defaultEase;
+  Ease _savedEase = DefaultEase();
 };
 
 }  // namespace Engine::Testing

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "Engine/Scene/Component.hpp"
@@ -156,15 +157,15 @@ TEST_F(TweenTest, StartValueOfAnotherTypeIsRefused) {
 
 TEST_F(TweenTest, TweensWithoutAnEaseUseTheProjectDefault) {
   struct Case {
-    const char* ease;
+    Ease ease;
     float halfWay;
   };
-  for (const Case& c : {Case{"Linear", 0.5f}, Case{"InQuad", 0.25f}, Case{"OutQuad", 0.75f}}) {
-    ProjectSettings::Current().defaultEase = c.ease;
-    GameObject* object = host.Create(c.ease);
+  for (const Case& c : {Case{Ease::Linear, 0.5f}, Case{Ease::InQuad, 0.25f}, Case{Ease::OutQuad, 0.75f}}) {
+    SetDefaultEase(c.ease);
+    GameObject* object = host.Create(std::string(ToString(c.ease)));
     Tweens::MoveLocal(object->Transform(), {1.0f, 0.0f, 0.0f}, 1.0f);
     RunFor(0.5);
-    EXPECT_NEAR(object->Transform().LocalPosition().x, c.halfWay, 1e-4f) << c.ease;
+    EXPECT_NEAR(object->Transform().LocalPosition().x, c.halfWay, 1e-4f) << ToString(c.ease);
   }
 }
 

@@ -6,7 +6,7 @@
 #include "Engine/Data/ProjectSettings.hpp"
 #include "Engine/Data/ProjectSettingsReader.hpp"
 #include "Engine/Render/Camera.hpp"
-#include "Engine/Scene/SceneManager.hpp"
+#include "Engine/Data/SceneManager.hpp"
 #include "Engine/UI/Button.hpp"
 #include "Engine/UI/Label.hpp"
 #include "Engine/UI/Slider.hpp"

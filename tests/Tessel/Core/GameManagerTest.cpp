@@ -4,7 +4,7 @@
 
 #include "../Support/KitFixture.hpp"
 #include "Engine/Core/Time.hpp"
-#include "Engine/Scene/SceneManager.hpp"
+#include "Engine/Data/SceneManager.hpp"
 #include "Tessel/Core/GameStateEvent.hpp"
 #include "Tessel/Modules/LevelsSystem/LevelsManager.hpp"
 

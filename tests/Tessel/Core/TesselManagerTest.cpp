@@ -7,7 +7,7 @@
 #include "Engine/Core/Application.hpp"
 #include "Engine/Core/Time.hpp"
 #include "Engine/Scene/Runtime.hpp"
-#include "Engine/Scene/SceneManager.hpp"
+#include "Engine/Data/SceneManager.hpp"
 #include "Tessel/Core/GameActionEvent.hpp"
 #include "Tessel/Core/GameStateEvent.hpp"
 #include "Tessel/Core/TesselSettings.hpp"

@@ -7,7 +7,7 @@
 
 #include "../Support/KitFixture.hpp"
 #include "Engine/Core/Time.hpp"
-#include "Engine/Scene/SceneManager.hpp"
+#include "Engine/Data/SceneManager.hpp"
 #include "Engine/UI/Canvas.hpp"
 #include "Engine/UI/CanvasGroup.hpp"
 #include "Tessel/Modules/SceneLoaderSystem/CircleCoverAnimation.hpp"

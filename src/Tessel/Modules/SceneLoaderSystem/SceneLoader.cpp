@@ -1,7 +1,7 @@
 #include "Tessel/Modules/SceneLoaderSystem/SceneLoader.hpp"
 
 #include "Engine/Data/Fields.hpp"
-#include "Engine/Scene/SceneManager.hpp"
+#include "Engine/Data/SceneManager.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
 #include "Engine/UI/CanvasGroup.hpp"
 #include "Tessel/Modules/SceneLoaderSystem/CircleCoverAnimation.hpp"

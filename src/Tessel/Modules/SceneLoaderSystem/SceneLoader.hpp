@@ -15,7 +15,7 @@
 #include "Engine/Scene/Component.hpp"
 #include "Engine/Scene/Ref.hpp"
 #include "Engine/Scene/Routine.hpp"
-#include "Engine/Scene/SceneLoad.hpp"
+#include "Engine/Data/SceneLoad.hpp"
 #include "Engine/Tween/Tween.hpp"
 #include "Tessel/Core/ISetup.hpp"
 

@@ -7,10 +7,10 @@
 #include <ostream>
 #include <thread>
 
-#include "../Data/DataFixture.hpp"
-#include "../Data/DataTestTypes.hpp"
+#include "DataFixture.hpp"
+#include "DataTestTypes.hpp"
+#include "Engine/Data/SceneManager.hpp"
 #include "Engine/Scene/GameObject.hpp"
-#include "Engine/Scene/SceneManager.hpp"
 
 namespace {
 

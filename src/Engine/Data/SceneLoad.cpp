@@ -1,4 +1,4 @@
-#include "Engine/Scene/SceneLoad.hpp"
+#include "Engine/Data/SceneLoad.hpp"
 
 namespace Engine {
 

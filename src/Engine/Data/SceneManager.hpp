@@ -18,8 +18,8 @@
 #include <string_view>
 
 #include "Engine/Core/Event.hpp"
+#include "Engine/Data/SceneLoad.hpp"
 #include "Engine/Scene/RuntimeSystem.hpp"
-#include "Engine/Scene/SceneLoad.hpp"
 
 namespace Engine {
 

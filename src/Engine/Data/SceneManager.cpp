@@ -1,4 +1,4 @@
-#include "Engine/Scene/SceneManager.hpp"
+#include "Engine/Data/SceneManager.hpp"
 
 #include <chrono>
 #include <future>
