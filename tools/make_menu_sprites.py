@@ -128,8 +128,9 @@ ICONS = {
                                 segment(x, y, 0.42, 0.74, 0.82, 0.3, 0.09)),
     "close": lambda x, y: union(segment(x, y, 0.25, 0.25, 0.75, 0.75, 0.08),
                                 segment(x, y, 0.75, 0.25, 0.25, 0.75, 0.08)),
-    "hand": lambda x, y: union(rounded_box(x, y, 0.5, 0.68, 0.22, 0.2, 0.12),
-                               rounded_box(x, y, 0.42, 0.36, 0.07, 0.26, 0.07)),
+    "swipe": lambda x, y: union(circle(x, y, 0.5, 0.5, 0.15),
+                                segment(x, y, 0.24, 0.34, 0.1, 0.5, 0.05), segment(x, y, 0.1, 0.5, 0.24, 0.66, 0.05),
+                                segment(x, y, 0.76, 0.34, 0.9, 0.5, 0.05), segment(x, y, 0.9, 0.5, 0.76, 0.66, 0.05)),
 }
 
 
@@ -181,7 +182,9 @@ def paddle_skin(name, top, bottom, w=320, h=96):
 
 
 def main():
-    write_png("sprites/menus/card.png", 880, 1040, panel(880, 1040, 64))
+    write_png("sprites/menus/card.png", 880, 880, panel(880, 880, 64))
+    write_png("sprites/menus/card_tall.png", 880, 1040, panel(880, 1040, 64))
+    write_png("sprites/menus/stat.png", 340, 150, panel(340, 150, 40))
     write_png("sprites/menus/dialog.png", 880, 620, panel(880, 620, 56))
     write_png("sprites/menus/toast.png", 920, 200, panel(920, 200, 48))
     write_png("sprites/menus/pill_620x150.png", 620, 150, panel(620, 150, 75))

@@ -40,8 +40,14 @@ bool Component::IsActiveAndEnabled() const { return _enabledState; }
 
 void Component::Describe(Fields&) {}
 
+// In OnCreate a component is about to be enabled: a routine it starts there
+// counts (Lifecycle::Awaken stops it if the component ends up not enabled).
+bool Component::CanRunRoutines() const {
+  return _enabledState || (_created && _enabled && !_destroyPending && _object->ActiveInHierarchy());
+}
+
 RoutineHandle Component::StartRoutine(Routine routine) {
-  if (!_enabledState) {
+  if (!CanRunRoutines()) {
     Debug::LogWarning("Cannot start a routine on an inactive component", _object);
     return {};
   }

@@ -42,6 +42,8 @@ class Component {
   template <typename T>
   T* GetComponent() const;
 
+  // Refused (with a warning) unless the component is enabled on an active
+  // object, or being created on one (OnCreate may start routines).
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(RoutineHandle handle);
   void StopAllRoutines();
@@ -72,6 +74,8 @@ class Component {
   friend class RoutineScheduler;
   friend class Runtime;
   friend const LifeToken& detail::LifeOf(const Component&);
+
+  bool CanRunRoutines() const;
 
   Engine::GameObject* _object = nullptr;
   LifeToken _life;

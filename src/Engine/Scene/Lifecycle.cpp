@@ -25,7 +25,9 @@ void Lifecycle::Awaken(std::vector<Component*> components) {
       c->_created = true;
       c->OnCreate();
     }
-    if (ref && c->_enabled && !c->_destroyPending && c->GameObject().ActiveInHierarchy()) Enable(*c);
+    if (!ref) continue;
+    if (c->_enabled && !c->_destroyPending && c->GameObject().ActiveInHierarchy()) Enable(*c);
+    else Runtime::Get()._routines.StopAll(*c);  // what OnCreate started, the disable would have stopped
   }
 }
 

@@ -196,6 +196,8 @@ void Runtime::Frame(float unscaledDelta) {
   FlushDestroys();
   for (auto& system : _systems) system->EndFrame();
   FlushDestroys();
+  // Whoever drives the frames (Run, a test host), a quit asked for in this frame is told now.
+  if (Application::IsQuitRequested()) NotifyQuit();
 }
 
 long long Runtime::Run(long long maxFrames) {
@@ -219,11 +221,27 @@ long long Runtime::Run(long long maxFrames) {
 }
 
 void Runtime::NotifyFocusChanged(bool focused) {
-  _updateList.ForEach([focused](Component& c) { c.OnFocusChanged(focused); });
+  ForEachEnabled([focused](Component& c) { c.OnFocusChanged(focused); });
 }
 
 void Runtime::NotifyQuit() {
-  _updateList.ForEach([](Component& c) { c.OnQuit(); });
+  if (_quitNotified) return;
+  _quitNotified = true;
+  ForEachEnabled([](Component& c) { c.OnQuit(); });
+}
+
+// Started components and those enabled since the last start pass, by priority
+// (ties in hierarchy order); one that a callback disables is skipped.
+void Runtime::ForEachEnabled(const std::function<void(Component&)>& visit) {
+  std::vector<Component*> enabled;
+  _updateList.ForEach([&](Component& c) { enabled.push_back(&c); });
+  _startQueue.ForEach([&](Component& c) { enabled.push_back(&c); });
+  std::stable_sort(enabled.begin(), enabled.end(), [](const Component* a, const Component* b) {
+    return a->_priority != b->_priority ? a->_priority < b->_priority : a->_sequence < b->_sequence;
+  });
+  const std::vector<Ref<Component>> refs(enabled.begin(), enabled.end());
+  for (const Ref<Component>& ref : refs)
+    if (Component* c = ref.Get(); c && c->_enabledState) visit(*c);
 }
 
 }  // namespace Engine

@@ -15,6 +15,7 @@
 //
 // One Runtime exists at a time (Runtime::Current()); tests make a fresh one each.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,7 +74,10 @@ class Runtime {
   // Runs until Application::Quit or maxFrames (< 0: no limit); paces windowed runs
   // to the target frame rate. Returns the number of frames run.
   long long Run(long long maxFrames = -1);
+  // Focus and quit reach every enabled component, started or not, by priority.
   void NotifyFocusChanged(bool focused);
+  // Once per runtime: at the end of the frame in which Application::Quit was
+  // asked for, or when Run stops for its frame limit.
   void NotifyQuit();
 
   template <typename T>
@@ -89,6 +93,7 @@ class Runtime {
 
   void RunStartPasses();
   void RunPhysicsSteps();
+  void ForEachEnabled(const std::function<void(Component&)>& visit);
 
   RuntimeOptions _options;
   std::unique_ptr<Scene> _persistentScene;
@@ -100,6 +105,7 @@ class Runtime {
   std::vector<Ref<GameObject>> _destroyedObjects;
   std::vector<Ref<Component>> _destroyedComponents;
   double _physicsAccumulator = 0.0;
+  bool _quitNotified = false;
 };
 
 template <typename T>

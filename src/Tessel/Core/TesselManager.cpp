@@ -96,17 +96,11 @@ void TesselManager::OnDestroy() {
 
 void TesselManager::OnEnable() {
   if (Instance() != this) return;
-  auto* scenes = Engine::Runtime::CurrentSystem<Engine::SceneManager>();
-  if (scenes) _sceneLoaded = scenes->OnSceneLoaded.Add([this](const Engine::Scene& scene, Engine::LoadSceneMode mode) {
-    OnSceneLoaded(scene, mode);
-  });
+  if (auto* scenes = Engine::Runtime::CurrentSystem<Engine::SceneManager>())
+    _sceneLoaded = scenes->OnSceneLoaded.Connect(this, &TesselManager::OnSceneLoaded);
 }
 
-void TesselManager::OnDisable() {
-  auto* scenes = Engine::Runtime::CurrentSystem<Engine::SceneManager>();
-  if (scenes && _sceneLoaded) scenes->OnSceneLoaded.Remove(_sceneLoaded);
-  _sceneLoaded = {};
-}
+void TesselManager::OnDisable() { _sceneLoaded.Disconnect(); }
 
 void TesselManager::OnSceneLoaded(const Engine::Scene& scene, Engine::LoadSceneMode mode) {
   if (DebugMode())

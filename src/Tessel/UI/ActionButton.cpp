@@ -28,7 +28,7 @@ std::string_view ToString(Type type) {
 
 void ActionButton::Describe(Engine::Fields& fields) {
   SimpleButton::Describe(fields);
-  fields.Field("type", type);
+  fields.Field("actionType", type);  // "type" names the component in designer files
 }
 
 std::string ActionButton::GetButtonName() const { return "Action Button -> " + std::string(ToString(type)); }

@@ -216,3 +216,20 @@ TEST_F(AudioSourceTest, PlayingNothingIsQuiet) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(AudioSourceTest, AFrameStartsAtMostTheVoicesASourceKeeps) {
+  AudioSource& source = MakeSource();
+  source.PlayOneShot(blip.get());
+  host.Frames(1);
+  const float one = LastPeak();
+  for (int i = 0; i < AudioSource::kMaxOneShots - 1; ++i) source.PlayOneShot(blip.get());
+  EXPECT_TRUE(source.CanStartOneShot()) << "the one of the last frame does not count";
+  source.PlayOneShot(blip.get());
+  EXPECT_FALSE(source.CanStartOneShot());
+  source.PlayOneShot(blip.get());  // dropped: it would take over a voice started this frame
+  host.Frames(1);
+  EXPECT_TRUE(source.CanStartOneShot());
+  EXPECT_GT(LastPeak(), one * 1.5f) << "the voices started in one frame sound together";
+}
+}  // namespace

@@ -89,4 +89,27 @@ TEST(FrameTime, FocusAndQuitReachComponents) {
   EXPECT_EQ(listener->calls, (std::vector<std::string>{"blur", "focus", "quit"}));
 }
 
+// A component enabled since the last frame has not started yet, and still
+// hears focus changes; a quit asked for while a host drives the frames is told
+// at the end of that frame, once, to every enabled component by priority.
+TEST(FrameTime, FocusAndQuitReachComponentsNotYetStarted) {
+  static std::vector<std::string> calls;
+  struct Listener : Engine::Component {
+    void OnFocusChanged(bool focused) override { calls.push_back(GameObject().Name() + (focused ? " focus" : " blur")); }
+    void OnQuit() override { calls.push_back(GameObject().Name() + " quit"); }
+  };
+  calls.clear();
+  Engine::Testing::TestHost host;
+  host.Create("Late")->AddComponent<Listener>();
+  host.runtime().NotifyFocusChanged(false);
+  Engine::GameObject* disabled = host.Create("Disabled");
+  disabled->AddComponent<Listener>()->SetEnabled(false);
+  Engine::Application::Quit();
+  EXPECT_EQ(calls, std::vector<std::string>{"Late blur"});
+  host.Frames(1);
+  host.Frames(1);
+  host.runtime().Run();
+  EXPECT_EQ(calls, (std::vector<std::string>{"Late blur", "Late quit"}));
+}
+
 }  // namespace

@@ -157,4 +157,33 @@ TEST_F(Routines, InactiveComponentsCannotStartRoutines) {
   EXPECT_TRUE(host.log().Contains(Engine::LogLevel::Warning, "inactive"));
 }
 
+// OnCreate runs just before the component is enabled: it may start routines
+// (tweens and timed steps of a creation step). One that disables its
+// component in OnCreate loses them with the enable it never gets.
+TEST(RoutineStart, OnCreateMayStartARoutine) {
+  struct Starter : Engine::Component {
+    int step = 0;
+    bool guardDestroyed = false;
+    bool disableAfter = false;
+    void OnCreate() override {
+      StartRoutine(Steps(step, guardDestroyed));
+      if (disableAfter) SetEnabled(false);
+    }
+  };
+  TestHost host;
+  Engine::GameObject* object = host.Create("Owner");
+  object->SetActive(false);
+  auto* kept = object->AddComponent<Starter>();
+  auto* dropped = object->AddComponent<Starter>();
+  dropped->disableAfter = true;
+  object->SetActive(true);
+  EXPECT_EQ(kept->step, 1);
+  EXPECT_EQ(dropped->step, 1);
+  EXPECT_TRUE(dropped->guardDestroyed);  // stopped at once, its frame freed
+  host.Frames(2);
+  EXPECT_EQ(kept->step, 3);
+  EXPECT_EQ(dropped->step, 1);
+  EXPECT_FALSE(host.log().Contains(Engine::LogLevel::Warning, "inactive"));
+}
+
 }  // namespace

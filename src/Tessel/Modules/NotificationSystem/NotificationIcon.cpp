@@ -9,7 +9,7 @@ ENGINE_REGISTER_COMPONENT(Tessel::Modules::NotificationSystem::NotificationIcon,
 namespace Tessel::Modules::NotificationSystem {
 
 void NotificationIcon::Describe(Engine::Fields& fields) {
-  fields.Field("type", type);
+  fields.Field("iconType", type);  // "type" names the component in designer files
   fields.Field("sprite", sprite);
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.hpp"
 #include "Engine/Core/Quoted.hpp"
 #include "Engine/Data/Fields.hpp"
+#include "Engine/Feedback/SoundFeedback.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
 
 ENGINE_REGISTER_COMPONENT(Tessel::Modules::SoundSystem::SoundManager, "Tessel.Modules.SoundSystem.SoundManager", 0)
@@ -30,6 +31,10 @@ void SoundManager::Setup(Core::TesselManager&) {
   if (sfxSoundSettings) sfxSoundSettings->OnValueChanged.Add(this, &SoundManager::OnSfxSettingsChanged);
   if (volumeSettings) volumeSettings->OnValueChanged.Add(this, &SoundManager::OnVolumeSettingsChanged);
   _subscribed = true;
+  // Feedback sequences name their sounds: they play through this service.
+  Engine::SoundFeedback::SetHandler([](const Engine::SoundFeedback& feedback, bool) {
+    if (s_instance) s_instance->TryPlay(feedback.soundName);
+  });
   if (sfxSource) _sfxVolume = sfxSource->Volume();
   if (ambientSource) {
     _ambientVolume = ambientSource->Volume();
@@ -54,7 +59,9 @@ void SoundManager::OnDisable() {
 }
 
 void SoundManager::OnDestroy() {
-  if (s_instance == this) s_instance = nullptr;
+  if (s_instance != this) return;
+  s_instance = nullptr;
+  Engine::SoundFeedback::SetHandler({});
 }
 
 void SoundManager::TryPlay(const std::string& soundName) {

@@ -3,7 +3,8 @@
 // keeps one looping music track running on the ambient source. Two saved
 // bools mute the music and the effects (muted music keeps playing silently, so
 // switching it on again resumes where it is); an optional saved volume scales
-// both sources (our addition for the settings slider).
+// both sources (our addition for the settings slider). Sound feedbacks
+// (Engine::SoundFeedback) play their named sound through the service.
 //
 // Voices: the effects source keeps at most AudioSource::kMaxOneShots one-shots
 // (the oldest gives way) and starts no more than that many in one frame; the

@@ -1,0 +1,116 @@
+// The real scenes: change the settings, the coins, the score and the palette,
+// quit, start again on the same save folder, and find everything restored.
+#include <gtest/gtest.h>
+
+#include "Engine/Data/DataErrors.hpp"
+#include "Engine/Data/ProjectSettings.hpp"
+#include "Engine/Data/ProjectSettingsReader.hpp"
+#include "Engine/Render/Camera.hpp"
+#include "Engine/Data/SceneManager.hpp"
+#include "Engine/UI/Button.hpp"
+#include "Engine/UI/Label.hpp"
+#include "Engine/UI/Slider.hpp"
+#include "TempFolder.hpp"
+#include "TestHost.hpp"
+#include "Tessel/Core/GameManager.hpp"
+#include "Tessel/Modules/ColorSystem/ColorManager.hpp"
+#include "Tessel/Modules/ScoreSystem/ScoreManager.hpp"
+#include "Tessel/Modules/SoundSystem/SoundManager.hpp"
+#include "Tessel/Modules/WalletSystem/WalletDisplay.hpp"
+#include "Tessel/Modules/WalletSystem/WalletsManager.hpp"
+#include "Tessel/UI/SaveValueSwitcher.hpp"
+
+namespace {
+using namespace Tessel::Modules;
+using Engine::Testing::TestHost;
+
+class SettingsAndValuesScenario : public ::testing::Test {
+ protected:
+  SettingsAndValuesScenario() {
+    Engine::DataErrors errors(Engine::ProjectSettingsReader::kFileName);
+    EXPECT_TRUE(Engine::ProjectSettingsReader::Load(QUENLOCK_ASSETS_DIR, Engine::ProjectSettings::Current(), errors));
+  }
+  ~SettingsAndValuesScenario() override { Engine::ProjectSettings::Current() = saved; }
+
+  std::unique_ptr<TestHost> Start() {
+    Engine::RuntimeOptions options = TestHost::DefaultOptions();
+    options.saveDir = folder.Path().string();
+    auto host = std::make_unique<TestHost>(options);
+    EXPECT_TRUE(Engine::SceneManager::Get().LoadScene(0));
+    for (int i = 0; i < 600 && host->runtime().ActiveScene().Name() != "Game"; ++i) host->Frames(1);
+    EXPECT_EQ(host->runtime().ActiveScene().Name(), "Game");
+    host->Frames(2);
+    EXPECT_EQ(host->log().Count(Engine::LogLevel::Error), 0);
+    return host;
+  }
+  static Tessel::UI::SaveValueSwitcher* SwitchFor(TestHost& host, const std::string& id) {
+    for (auto* sw : host.runtime().FindAll<Tessel::UI::SaveValueSwitcher>(true))
+      if (sw->saveValueBool && sw->saveValueBool->ItemID() == id) return sw;
+    return nullptr;
+  }
+  static WalletSystem::Wallet* Money() {
+    WalletSystem::Wallet* money = nullptr;
+    EXPECT_TRUE(WalletSystem::WalletsManager::Instance()->TryGetWallet("Money", money));
+    return money;
+  }
+  static std::string CoinsText(TestHost& host) {
+    auto* display = host.runtime().FindFirst<WalletSystem::WalletDisplay>();
+    return display && display->text ? display->text->Text() : "";
+  }
+
+  Engine::ProjectSettings saved = Engine::ProjectSettings::Current();
+  Engine::Testing::TempFolder folder;
+};
+
+TEST_F(SettingsAndValuesScenario, SettingsCoinsBestScoreAndPaletteSurviveARestart) {
+  Engine::Color secondBackground;
+  {
+    std::unique_ptr<TestHost> host = Start();
+    // The settings panel opens from its plain button; the switches live in it.
+    Engine::GameObject* panel = host->runtime().FindFirst<Tessel::UI::SaveValueSwitcher>(true)->GameObject().Parent();
+    while (panel && panel->Name() != "Panel") panel = panel->Parent();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->ActiveSelf());
+    for (auto* button : host->runtime().FindAll<Engine::Button>())
+      if (button->GameObject().Name() == "Open") button->Press();
+    EXPECT_TRUE(panel->ActiveSelf());
+    Tessel::UI::SaveValueSwitcher* music = SwitchFor(*host, "Music");
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->IsOn()) << "a fresh install plays music";
+    music->Toggle();
+    host->runtime().FindFirst<Engine::Slider>()->SetValue(0.3f);
+
+    Money()->Add(25);
+    host->Frames(1);
+    EXPECT_EQ(CoinsText(*host), "25");
+    ScoreSystem::ScoreManager::Instance()->MainScore()->Add(40);
+
+    auto* game = Tessel::Core::GameManager::Instance();
+    game->StartGame();
+    game->WinGame();
+    EXPECT_EQ(ColorSystem::ColorManager::Instance()->CurrentPaletteIndex(), 1);
+    host->Frames(1);
+    secondBackground = ColorSystem::ColorManager::Instance()->GetCurrentPalette()->BackgroundColor();
+    EXPECT_EQ(host->runtime().FindFirst<Engine::Camera>()->backgroundColor, secondBackground)
+        << "the scene follows the palette";
+    host->runtime().NotifyQuit();
+  }
+  std::unique_ptr<TestHost> host = Start();
+  EXPECT_EQ(Money()->CurrentAmount(), 25);
+  EXPECT_EQ(CoinsText(*host), "25");
+  EXPECT_EQ(ScoreSystem::ScoreManager::Instance()->MainScore()->BestScore(), 40);
+  EXPECT_EQ(ScoreSystem::ScoreManager::Instance()->MainScore()->CurrentScore(), 0);
+  Tessel::UI::SaveValueSwitcher* music = SwitchFor(*host, "Music");
+  ASSERT_NE(music, nullptr);
+  EXPECT_FALSE(music->saveValueBool->CurrentValue());
+  EXPECT_TRUE(SoundSystem::SoundManager::Instance()->ambientSource->Mute());
+  EXPECT_TRUE(SoundSystem::SoundManager::Instance()->ambientSource->IsPlaying()) << "muted music plays on";
+  EXPECT_TRUE(SwitchFor(*host, "Effects")->saveValueBool->CurrentValue());
+  auto* sounds = SoundSystem::SoundManager::Instance();
+  EXPECT_NEAR(sounds->volumeSettings->CurrentValue(), 0.3f, 1e-6f);
+  EXPECT_NEAR(sounds->sfxSource->Volume(), 0.3f, 1e-6f) << "the volume applies to the effects";
+  EXPECT_EQ(ColorSystem::ColorManager::Instance()->CurrentPaletteIndex(), 1);
+  EXPECT_EQ(host->runtime().FindFirst<Engine::Camera>()->backgroundColor, secondBackground);
+}
+
+}  // namespace
