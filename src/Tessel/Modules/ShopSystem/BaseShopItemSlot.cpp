@@ -4,6 +4,7 @@
 
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Scene/GameObject.hpp"
+#include "Tessel/Modules/WalletSystem/WalletsManager.hpp"
 
 namespace Tessel::Modules::ShopSystem {
 
@@ -15,12 +16,17 @@ void BaseShopItemSlot::Describe(Engine::Fields& fields) {
   fields.Field("openObject", openObject);
   fields.Field("closeObject", closeObject);
   fields.Field("nameText", nameText);
+  fields.Field("currencyImage", currencyImage);
 }
 
 void BaseShopItemSlot::ShowItem(const Item& item) {
   if (Engine::Label* cost = costText.Get()) cost->SetText(std::to_string(item.Cost()));
   if (Engine::UIImage* image = itemImage.Get()) image->LoadSprite(item.ItemSprite());
   if (Engine::Label* name = nameText.Get()) name->SetText(item.ItemName());
+  WalletSystem::Wallet* wallet = nullptr;
+  auto* wallets = WalletSystem::WalletsManager::Instance();
+  if (Engine::UIImage* currency = currencyImage.Get(); currency && wallets && wallets->TryGetWallet(item.WalletName(), wallet))
+    currency->LoadSprite(wallet->WalletSprite());
   ShowOwnership(item);
 }
 

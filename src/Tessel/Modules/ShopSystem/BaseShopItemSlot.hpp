@@ -1,5 +1,6 @@
 #pragma once
-// What every shop slot shows of one item: its picture, name and price, an
+// What every shop slot shows of one item: its picture, name and price (with
+// the picture of the wallet it is paid from), an
 // "owned" mark or a "closed" mark (the price), and the selection mark; and
 // the tap that buys or selects it. ShopItemSlot is made by a ShopUI, one per
 // item; ShopItemSlotSolo is placed by a designer for one given item.
@@ -23,6 +24,7 @@ class BaseShopItemSlot : public Engine::Component {
   Engine::Ref<Engine::GameObject> openObject;      // when the item is owned or free
   Engine::Ref<Engine::GameObject> closeObject;     // when it is not owned
   Engine::Ref<Engine::Label> nameText;             // the item's name, when set
+  Engine::Ref<Engine::UIImage> currencyImage;      // the picture of the item's wallet, when set
 
   void Describe(Engine::Fields& fields) override;
   void OnDestroy() override;
