@@ -17,6 +17,7 @@
 #include "Engine/Render/Renderer.hpp"
 #include "Engine/Render/Screenshot.hpp"
 #include "Engine/Scene/Runtime.hpp"
+#include "Quenlock/Autoplay.hpp"
 
 namespace {
 
@@ -28,6 +29,7 @@ struct Options {
   std::string script;
   std::string checkData;
   std::string screenshot;
+  bool autoplay = false;
   std::string scene;
 };
 
@@ -87,6 +89,7 @@ int main(int argc, char** argv) {
   CLI::Option* checkData = cli.add_option("--check-data", options.checkData,
                                           "Check every designer file under DIR (default: assets) and exit")
                                ->expected(0, 1);
+  cli.add_flag("--autoplay", options.autoplay, "Let a bot drive the paddle (demos and tests)");
   cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame to this file at the end");
   cli.add_option("--scene", options.scene, "Start on this scene of the build list, once the first scene has booted the kit");
   try {
@@ -126,6 +129,7 @@ int main(int argc, char** argv) {
         if (Engine::Screenshot::Save(path)) Engine::Debug::Log("Screenshot: " + path);
       });
   if (!LoadFirstScenes(options.scene)) return 1;
+  if (options.autoplay) Quenlock::Autoplay::Start();
   const long long frames = runtime.Run(options.frames);
   Engine::Debug::Log("Ran " + std::to_string(frames) + " frames");
   if (!options.screenshot.empty() && Engine::Screenshot::Save(options.screenshot))

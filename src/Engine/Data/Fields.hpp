@@ -43,6 +43,8 @@ struct FieldRef {
   enum class Kind { Bool, Int, Float, String, Vec2, Vec3, Color, LayerMask, Enum, List, Object, Component, Template, Asset };
   Kind kind;
   void* value;
+  // String: names a file inside the assets folder ("pictures/level1.png").
+  bool assetFile = false;
   // Enum
   std::span<const std::string_view> enumNames{};
   int (*getEnum)(const void*) = nullptr;
@@ -69,6 +71,13 @@ class Fields {
   template <typename T>
   void Field(std::string_view name, T& value) {
     Visit(name, MakeFieldRef(value));
+  }
+  // A string that names a file inside assets/ ("sprites/ball.png"); empty
+  // names none. `quenlock --check-data` reports a name that names no file.
+  void File(std::string_view name, std::string& value) {
+    FieldRef field = MakeFieldRef(value);
+    field.assetFile = true;
+    Visit(name, field);
   }
 
  protected:

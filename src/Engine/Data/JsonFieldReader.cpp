@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 
+#include "Engine/Core/Quoted.hpp"
+#include "Engine/Data/AssetPath.hpp"
 #include "Engine/Data/DataLibrary.hpp"
 #include "Engine/Data/JsonPointer.hpp"
 #include "Engine/Data/ProjectSettings.hpp"
@@ -147,6 +150,20 @@ bool ReadTemplate(const json& value, const FieldRef& field, const std::string& p
   return true;
 }
 
+// A file name of a designer field, checked when the library checks files.
+bool CheckFile(const std::string& name, const std::string& pointer, LoadContext& context) {
+  if (name.empty() || !context.library || !context.library->ChecksFiles()) return true;
+  const std::optional<std::filesystem::path> file = AssetPath::Resolve(context.library->Root(), name);
+  if (!file) {
+    context.errors.Add(pointer, Quoted(name) + " escapes assets/");
+    return false;
+  }
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(*file, ec)) return true;
+  context.errors.Add(pointer, "dangling reference " + Quoted(name) + ": there is no file " + name);
+  return false;
+}
+
 bool ReadAsset(const json& value, const FieldRef& field, const std::string& pointer, LoadContext& context) {
   if (value.is_null()) return field.setAsset(field.value, nullptr);
   const auto name = AfterPrefix(value, "asset:");
@@ -208,7 +225,8 @@ bool JsonFieldReader::ReadValue(const json& value, const FieldRef& field, const 
       return *static_cast<float*>(field.value) = value.get<float>(), true;
     case Kind::String:
       if (!value.is_string()) return Mismatch(context, pointer, "a string", value);
-      return *static_cast<std::string*>(field.value) = value.get<std::string>(), true;
+      *static_cast<std::string*>(field.value) = value.get<std::string>();
+      return !field.assetFile || CheckFile(value.get<std::string>(), pointer, context);
     case Kind::Vec2: return ReadFloats(value, &static_cast<glm::vec2*>(field.value)->x, 2, pointer, context, "[x, y]");
     case Kind::Vec3:
       return ReadFloats(value, &static_cast<glm::vec3*>(field.value)->x, 3, pointer, context, "[x, y, z]");

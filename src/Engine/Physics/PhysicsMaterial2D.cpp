@@ -7,6 +7,7 @@ namespace Engine {
 void PhysicsMaterial2D::Describe(Fields& fields) {
   fields.Field("friction", friction);
   fields.Field("bounciness", bounciness);
+  fields.Field("bounceThreshold", bounceThreshold);
 }
 
 }  // namespace Engine

@@ -10,7 +10,7 @@
 namespace Engine {
 
 void SpriteRenderer::Describe(Fields& fields) {
-  fields.Field("sprite", sprite);
+  fields.File("sprite", sprite);
   fields.Field("color", color);
   fields.Field("sortingOrder", sortingOrder);
   fields.Field("pixelsPerUnit", pixelsPerUnit);

@@ -55,7 +55,7 @@ std::vector<glm::vec2> UIImage::RadialFan(const UIRect& local) const {
 
 void UIImage::Describe(Fields& fields) {
   Graphic::Describe(fields);
-  fields.Field("sprite", sprite);
+  fields.File("sprite", sprite);
   fields.Field("imageType", type);  // "type" names the component in designer files
   fields.Field("fillMethod", fillMethod);
   fields.Field("fillOrigin", fillOrigin);

@@ -78,8 +78,8 @@ TEST_F(BrokenScene, ReportsItsDanglingReferenceAndBuildsNothing) {
 
 TEST_F(BrokenScene, ACheckListsEveryErrorOfTheFolder) {
   const Engine::DataCheckReport report = Engine::DataCheck::Run(DataTest::TestData("broken"));
-  // One error per broken file, the scene included; the fine scene adds none.
-  EXPECT_EQ(report.errors.size(), std::size(kBrokenFiles) + 1);
+  // One error per broken file, the scene and the missing file included; the fine scene adds none.
+  EXPECT_EQ(report.errors.size(), std::size(kBrokenFiles) + 2);
   for (const BrokenFile& c : kBrokenFiles) {
     const std::string file = std::string(std::string(c.kind) == "template" ? "templates/" : "data/") + c.name + ".json";
     const bool listed = std::any_of(report.errors.begin(), report.errors.end(), [&](const Engine::DataError& e) {
@@ -89,7 +89,20 @@ TEST_F(BrokenScene, ACheckListsEveryErrorOfTheFolder) {
   }
   EXPECT_EQ(report.scenes, 2);
   EXPECT_EQ(report.Summary(),
-            "checked 2 scenes, 11 templates, 2 assets, 0 other JSON files and project.json: 14 errors");
+            "checked 2 scenes, 12 templates, 2 assets, 0 other JSON files and project.json: 15 errors");
+}
+
+// A file name that names no file is an error of the check; at run time the
+// template is used and the component that opens the file says it is missing.
+TEST_F(BrokenScene, AMissingFileFailsTheCheckButNotTheGame) {
+  const Engine::DataCheckReport report = Engine::DataCheck::Run(DataTest::TestData("broken"));
+  const bool listed = std::any_of(report.errors.begin(), report.errors.end(), [](const Engine::DataError& e) {
+    return e.file == "templates/MissingFile.json" && e.pointer == "/components/0/sprite" &&
+           e.message == "dangling reference \"sprites/nope.png\": there is no file sprites/nope.png";
+  });
+  EXPECT_TRUE(listed);
+  EXPECT_NE(Library().FindTemplate("MissingFile"), nullptr);
+  EXPECT_TRUE(errors.empty()) << ErrorList();
 }
 
 TEST(DataCheck, AGoodFolderHasNoErrorsAndASummary) {
