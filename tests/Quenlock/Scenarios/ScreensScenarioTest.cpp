@@ -1,7 +1,9 @@
 // The level-select and shop screens of the real Game scene, driven by taps and
-// swipes: the start menu opens the level select on the current level's page,
-// a swipe turns one page, a tap on level 3 plays level 3; a skin bought in the
-// shop screen is still selected after a restart of the program.
+// swipes: the start menu opens the level select on the current level's page;
+// the game's levels fill one page, so a swipe comes back to it without pressing
+// a tile; a tap on level 3 plays level 3; a skin bought in the shop screen is
+// still selected after a restart of the program; a won level completes the
+// first-win achievement once, announced, and kept after a restart.
 #include <gtest/gtest.h>
 
 #include "Engine/Store/SaveStore.hpp"
@@ -10,6 +12,10 @@
 #include "Tessel/Modules/LevelsSystem/UI/LevelsMenu.hpp"
 #include "Tessel/Modules/ShopSystem/ShopManager.hpp"
 #include "Tessel/Modules/ShopSystem/ShopUI.hpp"
+#include "Tessel/Modules/AchievementSystem/Achievement.hpp"
+#include "Tessel/Modules/AchievementSystem/AchievementManager.hpp"
+#include "Tessel/Modules/NotificationSystem/NotificationManager.hpp"
+#include "Tessel/Modules/NotificationSystem/NotificationPopup.hpp"
 #include "Tessel/Modules/WalletSystem/WalletsManager.hpp"
 
 namespace {
@@ -43,20 +49,25 @@ class Screens : public Scenarios::GameSession {
   }
 };
 
-TEST_F(Screens, TheLevelSelectTurnsOnePageAndATapPlaysLevelThree) {
-  Played(12, 12);
+TEST_F(Screens, ASwipeOverTheLevelSelectPressesNoTileAndATapPlaysLevelThree) {
+  Played(5, 5);
   ASSERT_TRUE(StartToGame());
   Play(Tap(kLevelsButton) + "wait 60\n");
   ASSERT_TRUE(IsOpen("Levels"));
   auto* levels = On<LevelsMenu>("Levels");
   ASSERT_NE(levels, nullptr);
-  ASSERT_EQ(levels->Slots().size(), 100u);
-  EXPECT_EQ(levels->pagesLayoutGroup->TargetPage(), 2) << "opens on the page of level 12";
+  const std::size_t count = static_cast<std::size_t>(LevelsManager::Instance()->levelsCount);
+  ASSERT_EQ(levels->Slots().size(), count);
+  const int pages = static_cast<int>((count + 8) / 9);
+  EXPECT_EQ(levels->pagesLayoutGroup->PagesCount(), pages);
+  EXPECT_EQ(levels->pagesLayoutGroup->TargetPage(), pages) << "opens on the page of the current, last level";
+  EXPECT_TRUE(levels->Slots().back()->selectedObject->ActiveSelf());
 
-  Play("mouse down 100 400\nwait 1\nmouse move 200 400\nwait 1\nmouse move 350 400\nwait 1\n"
-       "mouse move 460 400\nwait 1\nmouse up\nwait 60\n");
-  EXPECT_EQ(levels->pagesLayoutGroup->TargetPage(), 1);
+  Play("mouse down 460 400\nwait 1\nmouse move 350 400\nwait 1\nmouse move 200 400\nwait 1\n"
+       "mouse move 80 400\nwait 1\nmouse up\nwait 60\n");
+  EXPECT_EQ(levels->pagesLayoutGroup->TargetPage(), pages) << "no empty page to swipe to";
   EXPECT_FALSE(host().log().Contains("Clicked On Slot")) << "the swipe pressed no tile";
+  if (pages > 1) levels->pagesLayoutGroup->SetPage(1, true);
 
   Play(Tap(kThirdLevelTile) + "wait 90\n");
   EXPECT_TRUE(host().log().Contains("Clicked On Slot Level 3"));
@@ -98,6 +109,43 @@ TEST_F(Screens, ASkinBoughtInTheShopScreenIsStillSelectedAfterARestart) {
   EXPECT_TRUE(shop->Slots().at(1)->openObject->ActiveSelf());
   EXPECT_FALSE(shop->Slots().at(0)->selectedObject->ActiveSelf());
   EXPECT_EQ(WalletsManager::Instance()->Money()->CurrentAmount(), 30);
+}
+
+const char* const kStartAndWin = "key down LeftShift\nkey press S\nwait 2\nkey press W\nwait 2\nkey up LeftShift\nwait 5\n";
+
+int Lines(Engine::Testing::TestHost& host, const std::string& text) {
+  int count = 0;
+  for (const Engine::LogEntry& entry : host.log().Entries()) count += entry.message == text;
+  return count;
+}
+
+TEST_F(Screens, AWonLevelCompletesTheFirstWinOnceAnnouncedAndKeptAfterARestart) {
+  using Tessel::Modules::AchievementSystem::Achievement;
+  using Tessel::Modules::AchievementSystem::AchievementManager;
+  const auto firstWin = [] {
+    for (const auto& achievement : AchievementManager::Instance()->allAchievements)
+      if (achievement->AchievementName() == "FirstWin") return achievement.Get();
+    return static_cast<Achievement*>(nullptr);
+  };
+  ASSERT_TRUE(StartToGame());
+  ASSERT_NE(firstWin(), nullptr);
+  EXPECT_FALSE(firstWin()->IsAchieved());
+  Play(kStartAndWin);
+  EXPECT_TRUE(firstWin()->IsAchieved());
+  EXPECT_EQ(Lines(host(), "Complete FirstWin"), 1);
+  EXPECT_EQ(Lines(host(), "Complete Flawless"), 1) << "no ball was lost";
+  auto* notifier = Tessel::Modules::NotificationSystem::NotificationManager::Instance();
+  EXPECT_TRUE(notifier->IsNotifying());
+  EXPECT_EQ(notifier->notificationPopup->text->Text(), "Flawless: a level won without losing a ball")
+      << "the last completion is forced over the first";
+  Play("focus lost\nwait 2\nfocus gained\nwait 2\n");  // the root's save
+
+  Quit();
+  Launch();
+  ASSERT_TRUE(StartToGame());
+  EXPECT_TRUE(firstWin()->IsAchieved());
+  Play(kStartAndWin);
+  EXPECT_EQ(Lines(host(), "Complete FirstWin"), 0) << "reached once, for good";
 }
 
 }  // namespace
