@@ -1,5 +1,8 @@
 #include "Quenlock/Core/AchievementTracker.hpp"
 
+#include <algorithm>
+
+#include "Engine/Data/Fields.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
 #include "Quenlock/BallSystem/BallManager.hpp"
 #include "Quenlock/Core/PlayAchievement.hpp"
@@ -13,12 +16,25 @@ namespace Quenlock::Core {
 
 using Tessel::Core::GameState;
 
-std::vector<PlayAchievement*> AchievementTracker::Achievements() {
-  std::vector<PlayAchievement*> found;
-  if (auto* manager = Tessel::Modules::AchievementSystem::AchievementManager::Instance())
-    for (const auto& achievement : manager->allAchievements)
-      if (auto* play = dynamic_cast<PlayAchievement*>(achievement.Get())) found.push_back(play);
-  return found;
+void AchievementTracker::Describe(Engine::Fields& fields) { fields.Field("achievements", achievements); }
+
+void AchievementTracker::OnCreate() {
+  auto* manager = Tessel::Modules::AchievementSystem::AchievementManager::Instance();
+  if (!manager) return;
+  for (const Engine::AssetRef<PlayAchievement>& achievement : achievements) {
+    if (!achievement) continue;
+    const auto& listed = manager->allAchievements;
+    const auto same = [&](const auto& other) { return other.Get() == achievement.Get(); };
+    if (std::find_if(listed.begin(), listed.end(), same) != listed.end()) continue;
+    manager->allAchievements.emplace_back(achievement.Get());
+    achievement->Setup(*manager);
+  }
+}
+
+template <typename F>
+void AchievementTracker::ForEach(F&& tell) {
+  for (const Engine::AssetRef<PlayAchievement>& achievement : achievements)
+    if (achievement) tell(*achievement);
 }
 
 void AchievementTracker::OnEnable() { Tessel::Core::GameStateEvent::AddListener(this); }
@@ -38,11 +54,8 @@ void AchievementTracker::OnStart() {
 }
 
 void AchievementTracker::OnGameStateChanged(GameState newState, GameState) {
-  if (newState != GameState::InGame && newState != GameState::Win) return;
-  for (PlayAchievement* achievement : Achievements()) {
-    if (newState == GameState::InGame) achievement->OnLevelStarted();
-    else achievement->OnLevelWon();
-  }
+  if (newState == GameState::InGame) ForEach([](PlayAchievement& a) { a.OnLevelStarted(); });
+  if (newState == GameState::Win) ForEach([](PlayAchievement& a) { a.OnLevelWon(); });
 }
 
 void AchievementTracker::OnUpdate() {
@@ -50,15 +63,15 @@ void AchievementTracker::OnUpdate() {
   const int count = balls ? static_cast<int>(balls->AllBallsInScene().size()) : 0;
   if (count == _ballsSeen) return;
   _ballsSeen = count;
-  for (PlayAchievement* achievement : Achievements()) achievement->OnBallsInPlay(count);
+  ForEach([count](PlayAchievement& a) { a.OnBallsInPlay(count); });
 }
 
 void AchievementTracker::OnBallLost() {
-  for (PlayAchievement* achievement : Achievements()) achievement->OnBallLost();
+  ForEach([](PlayAchievement& a) { a.OnBallLost(); });
 }
 
 void AchievementTracker::OnPictureDestroyed(float share) {
-  for (PlayAchievement* achievement : Achievements()) achievement->OnPictureDestroyed(share);
+  ForEach([share](PlayAchievement& a) { a.OnPictureDestroyed(share); });
 }
 
 }  // namespace Quenlock::Core

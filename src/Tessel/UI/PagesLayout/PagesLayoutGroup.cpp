@@ -4,7 +4,6 @@
 #include <string>
 
 #include "Engine/Core/Log.hpp"
-#include "Engine/Core/Time.hpp"
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Data/Instantiate.hpp"
 #include "Engine/Scene/GameObject.hpp"
@@ -33,15 +32,6 @@ void PagesLayoutGroup::OnCreate() {
   }
   _strip.HeadFor(1, _pageWidth);
   PlaceStrip(_strip.Arrive());
-}
-
-void PagesLayoutGroup::OnUpdate() {
-  if (const Engine::RectTransform* rect = GameObject().Rect())
-    PlaceStrip(_strip.Glide(rect->anchoredPosition, smooth, Engine::Time::UnscaledDeltaTime()));
-}
-
-void PagesLayoutGroup::PlaceStrip(glm::vec2 position) {
-  if (Engine::RectTransform* rect = GameObject().Rect()) rect->anchoredPosition = position;
 }
 
 void PagesLayoutGroup::AddItem(Engine::GameObject& item) {
@@ -75,18 +65,6 @@ void PagesLayoutGroup::SetPageTo(const Engine::GameObject& item, bool force) {
 void PagesLayoutGroup::SetPage(int index, bool force) {
   _strip.HeadFor(index, _pageWidth);
   if (force) PlaceStrip(_strip.Arrive());
-}
-
-void PagesLayoutGroup::OnBeginDrag(Engine::PointerEventData&) {
-  if (const Engine::RectTransform* rect = GameObject().Rect()) _strip.BeginDrag(rect->anchoredPosition);
-}
-
-void PagesLayoutGroup::OnDrag(Engine::PointerEventData& data) {
-  if (CanDrag()) _strip.Drag(PageStrip::DraggedDistance(GameObject(), data), _pageWidth, PagesCount());
-}
-
-void PagesLayoutGroup::OnEndDrag(Engine::PointerEventData& data) {
-  if (CanDrag()) _strip.EndDrag(PageStrip::DraggedDistance(GameObject(), data), _pageWidth, PagesCount());
 }
 
 }  // namespace Tessel::UI::PagesLayout
