@@ -131,7 +131,9 @@ def ball(x, y):
     """The ball: a bright disc with a soft rim, drawn at the size it shows on a 540 x 960 screen."""
     r = math.hypot(x, y)
     alpha = max(0.0, min(1.0, (1 - r) / 0.15))
-    return (*mix((255, 255, 250), (255, 214, 120), r), round(255 * alpha))
+    if r > 0.72:  # a dark rim, so the ball reads on light skies and pictures alike
+        return (70, 45, 20, round(255 * alpha))
+    return (*mix((255, 255, 250), (255, 200, 90), r / 0.72), round(255 * alpha))
 
 
 def white(x, y):
