@@ -12,9 +12,9 @@ out for a wall at 6.5 and moved down by DROP.
 """
 import json
 import sys
-from pathlib import Path
 
-LEVELS = Path(__file__).resolve().parent.parent / "assets" / "templates" / "Levels"
+from asset_files import write_or_check
+
 COLOURS = ["#EF476F", "#FFD166", "#06D6A0", "#118AB2", "#9B5DE5"]
 COLUMNS = [round(-3.6 + 0.9 * i, 2) for i in range(9)]
 DROP = 0.5
@@ -119,20 +119,9 @@ def level5():
 
 
 def main():
-    check = "--check" in sys.argv[1:]
-    differs = False
-    for number, make in enumerate([level1, level2, level3, level4, level5], start=1):
-        path = LEVELS / f"Level{number}.json"
-        text = json.dumps(make(), indent=2) + "\n"
-        if check:
-            if not path.exists() or path.read_text() != text:
-                print(f"{path.name}: differs from what the tool writes")
-                differs = True
-            continue
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text(text)
-        print(f"wrote {path.name}")
-    return 1 if differs else 0
+    levels = [level1, level2, level3, level4, level5]
+    return write_or_check((f"templates/Levels/Level{n}.json", lambda make=make: (json.dumps(make(), indent=2) + "\n").encode())
+                          for n, make in enumerate(levels, start=1))
 
 
 if __name__ == "__main__":

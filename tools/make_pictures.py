@@ -12,9 +12,9 @@ import math
 import struct
 import sys
 import zlib
-from pathlib import Path
 
-ASSETS = Path(__file__).resolve().parent.parent / "assets"
+from asset_files import write_or_check
+
 
 
 def png_bytes(width, height, rows):
@@ -154,20 +154,7 @@ PICTURES = {
 
 
 def main():
-    check = "--check" in sys.argv[1:]
-    differs = False
-    for name, (width, height, shape) in PICTURES.items():
-        path = ASSETS / name
-        data = render(width, height, shape)
-        if check:
-            if not path.exists() or path.read_bytes() != data:
-                print(f"{name}: differs from what the tool draws")
-                differs = True
-            continue
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_bytes(data)
-        print(f"wrote {name} ({width} x {height})")
-    return 1 if differs else 0
+    return write_or_check((name, lambda size=size: render(*size)) for name, size in PICTURES.items())
 
 
 if __name__ == "__main__":
