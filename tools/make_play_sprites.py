@@ -180,13 +180,14 @@ def bolt(px, py):
 
 
 def projectile(px, py):
-    """The paddle gun's shot (24 x 64): a white-hot core in an orange glow."""
+    """The paddle gun's shot (24 x 64): a yellow-hot core, a dark rim, a deep orange glow."""
     d = rounded_box(px, py, 4, 22, 4)
-    glow = max(0.0, 1 - max(d, 0) / 8) ** 2 * 0.8
+    glow = max(0.0, 1 - max(d, 0) / 8) ** 1.5 * 0.9
     core = coverage(d)
     if glow <= 0 and core <= 0:
         return CLEAR
-    colour = mix((255, 150, 40), (255, 250, 220), core)
+    colour = mix((235, 80, 10), (255, 240, 150), core)
+    colour = mix(colour, (150, 40, 0), smoothstep(-1.5, 0.5, d) * core)
     return (*[round(c) for c in colour], round(255 * max(core, glow)))
 
 

@@ -44,12 +44,13 @@ class Checker {
  public:
   explicit Checker(const fs::path& root) : _root(root), _library(root) {
     _library.SetErrorSink([this](const DataErrors& errors) { Append(_report.errors, errors); });
-    _library.SetChecksFiles(true);
   }
 
   DataCheckReport Run() {
     DataErrors project(ProjectSettingsReader::kFileName);
-    ProjectSettingsReader::Load(_root, ProjectSettings::Current(), project);
+    // The game starts with build scene 0: a project without one cannot start.
+    if (ProjectSettingsReader::Load(_root, ProjectSettings::Current(), project) && ProjectSettings::Current().scenes.empty())
+      project.Add("/scenes", "missing scene: the build list needs at least the first scene");
     Append(_report.errors, project);
     const std::vector<fs::path> files = JsonFiles(_root);
     for (const char* folder : {DataFiles::kAssetFolder, DataFiles::kTemplateFolder, DataFiles::kSceneFolder})

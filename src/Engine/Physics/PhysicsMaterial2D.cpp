@@ -5,9 +5,9 @@
 namespace Engine {
 
 void PhysicsMaterial2D::Describe(Fields& fields) {
-  fields.Field("friction", friction);
-  fields.Field("bounciness", bounciness);
-  fields.Field("bounceThreshold", bounceThreshold);
+  fields.Field("friction", friction, Range::AtLeast(0));
+  fields.Field("bounciness", bounciness, Range::AtLeast(0));
+  fields.Field("bounceThreshold", bounceThreshold, Range::AtLeast(0));
 }
 
 }  // namespace Engine

@@ -1,3 +1,4 @@
+#include "Engine/Core/Quoted.hpp"
 #include "Engine/Pixels/DestructibleSprite.hpp"
 
 #include <algorithm>
@@ -5,7 +6,6 @@
 #include <vector>
 
 #include <glm/common.hpp>
-#include <glm/geometric.hpp>
 #include <glm/mat2x2.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/matrix.hpp>
@@ -42,11 +42,11 @@ bool Reaches(const StampPlacement& at, const PixelPicture& picture) {
 Event<DestructibleSprite&, std::span<const int>> DestructibleSprite::OnModifiedPixels;
 
 void DestructibleSprite::Describe(Fields& fields) {
-  fields.File("picture", picture);
-  fields.Field("pixelsPerUnit", pixelsPerUnit);
+  fields.Field("picture", picture, AssetFileRule{AssetFile::Image, true});
+  fields.Field("pixelsPerUnit", pixelsPerUnit, Range::Above(0));
   fields.Field("sortingOrder", sortingOrder);
-  fields.Field("cellPixels", cellPixels);
-  fields.Field("blockPixels", blockPixels);
+  fields.Field("cellPixels", cellPixels, Range::Between(1, PixelPicture::kMaxSide));
+  fields.Field("blockPixels", blockPixels, Range::Between(1, PixelPicture::kMaxSide));
 }
 
 void DestructibleSprite::StampAll(PaintMode paint, glm::vec2 position, glm::vec2 size, float angle,
@@ -73,12 +73,6 @@ bool DestructibleSprite::StampPlaced(const StampPlacement& placement, const Stam
   _collider.MarkChanged(_result.Dirty());
   OnModifiedPixels.Invoke(*this, _result.Changed());
   return true;
-}
-
-void DestructibleSprite::PrepareStamp(const StampShape& shape, glm::vec2 size) const {
-  StampPlacement placement;
-  if (!PlacementOf(glm::vec2(Transform().Position()), size, 0.0f, placement)) return;
-  shape.Prepare({glm::length(placement.axisU), glm::length(placement.axisV)});
 }
 
 bool DestructibleSprite::PlacementOf(glm::vec2 position, glm::vec2 size, float angle, StampPlacement& out) const {
@@ -110,7 +104,7 @@ bool DestructibleSprite::LoadPicture(const std::string& name) {
     SetPicture(std::move(loaded));
     return true;
   }
-  Debug::LogError("Destructible sprite " + GameObject().Name() + ": picture \"" + name + "\" could not be read: " +
+  Debug::LogError("Destructible sprite " + GameObject().Name() + ": picture " + Quoted(name) + " could not be read: " +
                       error,
                   &GameObject());
   return false;

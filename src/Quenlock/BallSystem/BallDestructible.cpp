@@ -15,7 +15,7 @@ void BallDestructible::Describe(Engine::Fields& fields) {
   fields.Field("mask", mask);
   fields.Field("stamp", stamp);
   fields.Field("stampPaint", stampPaint);
-  fields.File("stampShape", stampShape);
+  fields.Field("stampShape", stampShape, Engine::AssetFile::Image);
   fields.Field("stampColor", stampColor);
   fields.Field("stampSize", stampSize);
   fields.Field("stampRandomDirection", stampRandomDirection);

@@ -37,8 +37,13 @@ const BrokenFile kBrokenFiles[] = {
     {"template", "MissingAsset", "/components/0/material", "dangling reference \"Nope\": there is no data/Nope.json"},
     {"template", "ContainsItself", "/children/0/template", "template \"ContainsItself\" contains itself"},
     {"template", "Malformed", "", "malformed JSON"},
+    {"template", "NumberTooLarge", "/components/0/radius", "a number too large"},
+    {"template", "DuplicateKey", "/name", "duplicate id: the key \"name\" is given twice"},
+    {"template", "EscapingSprite", "/components/0/sprite", "the image \"../outside.png\" escapes assets/"},
+    {"template", "MissingPicture", "/components/0/picture", "missing image"},
     {"asset", "UnknownAssetType", "/type", "unknown type \"Engine.Nope\""},
     {"asset", "WrongKindAsset", "/friction", "wrong kind: expected a number, found a boolean"},
+    {"asset", "OutOfRange", "/friction", "out of range: expected a number at least 0, found the number -0.5"},
 };
 
 class BrokenData : public DataFixture, public ::testing::WithParamInterface<BrokenFile> {
@@ -78,8 +83,8 @@ TEST_F(BrokenScene, ReportsItsDanglingReferenceAndBuildsNothing) {
 
 TEST_F(BrokenScene, ACheckListsEveryErrorOfTheFolder) {
   const Engine::DataCheckReport report = Engine::DataCheck::Run(DataTest::TestData("broken"));
-  // One error per broken file, the scene and the missing file included; the fine scene adds none.
-  EXPECT_EQ(report.errors.size(), std::size(kBrokenFiles) + 2);
+  // One error per broken file, the scene included; the fine scene adds none.
+  EXPECT_EQ(report.errors.size(), std::size(kBrokenFiles) + 1);
   for (const BrokenFile& c : kBrokenFiles) {
     const std::string file = std::string(std::string(c.kind) == "template" ? "templates/" : "data/") + c.name + ".json";
     const bool listed = std::any_of(report.errors.begin(), report.errors.end(), [&](const Engine::DataError& e) {
@@ -89,20 +94,7 @@ TEST_F(BrokenScene, ACheckListsEveryErrorOfTheFolder) {
   }
   EXPECT_EQ(report.scenes, 2);
   EXPECT_EQ(report.Summary(),
-            "checked 2 scenes, 12 templates, 2 assets, 0 other JSON files and project.json: 15 errors");
-}
-
-// A file name that names no file is an error of the check; at run time the
-// template is used and the component that opens the file says it is missing.
-TEST_F(BrokenScene, AMissingFileFailsTheCheckButNotTheGame) {
-  const Engine::DataCheckReport report = Engine::DataCheck::Run(DataTest::TestData("broken"));
-  const bool listed = std::any_of(report.errors.begin(), report.errors.end(), [](const Engine::DataError& e) {
-    return e.file == "templates/MissingFile.json" && e.pointer == "/components/0/sprite" &&
-           e.message == "dangling reference \"sprites/nope.png\": there is no file sprites/nope.png";
-  });
-  EXPECT_TRUE(listed);
-  EXPECT_NE(Library().FindTemplate("MissingFile"), nullptr);
-  EXPECT_TRUE(errors.empty()) << ErrorList();
+            "checked 2 scenes, 15 templates, 3 assets, 0 other JSON files and project.json: 19 errors");
 }
 
 TEST(DataCheck, AGoodFolderHasNoErrorsAndASummary) {
@@ -119,7 +111,11 @@ TEST(DataCheck, CountsErrorLinesOfAssetHooksAsErrorsOfTheirFile) {
   Engine::Testing::TestHost host;
   Engine::Testing::TempFolder folder;
   std::filesystem::create_directories(folder.Path() / "data");
-  std::ofstream(folder.File("project.json")) << "{}";
+  std::filesystem::create_directories(folder.Path() / "scenes");
+  std::ofstream(folder.File("project.json")) << R"({ "scenes": ["Main"] })";
+  std::ofstream(folder.File("scenes/Main.json")) << R"({ "objects": [] })";
+  std::filesystem::create_directories(folder.Path() / "sounds");
+  std::ofstream(folder.File("sounds/none.wav")) << "not a sound";  // there, so only the clip's own hook can fail
   std::ofstream(folder.File("data/Click.json")) << R"({ "type": "Engine.AudioClip", "file": "sounds/none.wav" })";
   const Engine::ProjectSettings saved = Engine::ProjectSettings::Current();
   const Engine::DataCheckReport report = Engine::DataCheck::Run(folder.Path());
