@@ -21,6 +21,7 @@ void Kinds::Describe(Engine::Fields& fields) {
   fields.Field("speed", speed);
   fields.Field("label", label);
   fields.Field("mood", mood);
+  fields.Field("rank", rank);
   fields.Field("size", size);
   fields.Field("spin", spin);
   fields.Field("tint", tint);
