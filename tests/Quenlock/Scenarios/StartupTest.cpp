@@ -105,7 +105,11 @@ TEST_F(RealScenes, StartOnSplashAndArriveInGameWithOneKit) {
   const std::vector<std::string> order = {"Tessel.Core.TesselTimeManager",
                                           "Tessel.Modules.SaveValueSystem.SaveValueManager",
                                           "Tessel.Modules.LevelsSystem.LevelsManager",
-                                          "Tessel.Modules.SceneLoaderSystem.SceneLoader"};
+                                          "Tessel.Modules.SceneLoaderSystem.SceneLoader",
+                                          "Tessel.Modules.WalletSystem.WalletsManager",
+                                          "Tessel.Modules.ScoreSystem.ScoreManager",
+                                          "Tessel.Modules.SoundSystem.SoundManager",
+                                          "Tessel.Modules.ColorSystem.ColorManager"};
   EXPECT_EQ(SetupNames(*TesselManager::Instance()), order);
   ASSERT_NE(GameManager::Instance(), nullptr);
   EXPECT_EQ(GameManager::Instance()->CurrentState(), GameState::PreGame);
