@@ -84,8 +84,14 @@ class Checker {
     if (!identity || identity->value.empty()) return;
     const auto [first, added] = _identities.emplace(std::make_pair(std::type_index(typeid(asset)), identity->value), relative);
     if (added) return;
-    _report.errors.push_back({relative, "/" + std::string(identity->field),
-                              "duplicate id " + Quoted(identity->value) + ", also in " + first->second});
+    // Appended piece by piece: GCC 12 at -O3 warns falsely on "literal" + std::string (-Wrestrict).
+    std::string pointer = "/";
+    pointer += identity->field;
+    std::string message = "duplicate id ";
+    message += Quoted(identity->value);
+    message += ", also in ";
+    message += first->second;
+    _report.errors.push_back({relative, std::move(pointer), std::move(message)});
   }
 
   void CheckScene(const fs::path& file, const std::string& relative, const std::string& name) {
