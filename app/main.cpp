@@ -1,5 +1,6 @@
 // The quenlock executable: reads its options, boots the runtime and runs the game.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "Engine/Core/Log.hpp"
 #include "Engine/Data/DataCheck.hpp"
+#include "Engine/Data/ProjectSettings.hpp"
 #include "Engine/Data/ProjectSettingsReader.hpp"
 #include "Engine/Data/SceneManager.hpp"
 #include "Engine/Input/Input.hpp"
@@ -26,6 +28,7 @@ struct Options {
   std::string script;
   std::string checkData;
   std::string screenshot;
+  std::string scene;
 };
 
 // Lists every error of the designer data under dir; 1 when there is any.
@@ -48,6 +51,24 @@ bool LoadProjectSettings(const std::string& dir) {
   return false;
 }
 
+// A scene asked for with --scene must be in the build list; else says which are.
+bool IsBuildScene(const std::string& scene) {
+  const std::vector<std::string>& scenes = Engine::ProjectSettings::Current().scenes;
+  if (std::find(scenes.begin(), scenes.end(), scene) != scenes.end()) return true;
+  std::string list;
+  for (const std::string& name : scenes) list += (list.empty() ? "" : ", ") + name;
+  std::fprintf(stderr, "--scene: \"%s\" is not in the build list (%s)\n", scene.c_str(), list.c_str());
+  return false;
+}
+
+// Build scene 0 always loads first: its root object boots the kit. A named
+// scene then replaces it before the first frame, so the splash never starts.
+bool LoadFirstScenes(const std::string& scene) {
+  Engine::SceneManager& scenes = Engine::SceneManager::Get();
+  if (!scenes.LoadScene(0)) return false;
+  return scene.empty() || scene == Engine::ProjectSettings::Current().scenes.front() || scenes.LoadScene(scene);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,6 +88,7 @@ int main(int argc, char** argv) {
                                           "Check every designer file under DIR (default: assets) and exit")
                                ->expected(0, 1);
   cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame to this file at the end");
+  cli.add_option("--scene", options.scene, "Start on this scene of the build list, once the first scene has booted the kit");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -86,6 +108,7 @@ int main(int argc, char** argv) {
   }
 
   if (!LoadProjectSettings(QUENLOCK_ASSETS_DIR)) return 1;
+  if (!options.scene.empty() && !IsBuildScene(options.scene)) return 2;
   Engine::RuntimeOptions runtimeOptions;
   runtimeOptions.fixedDeltaTime = Engine::ProjectSettings::Current().fixedDeltaTime;
   runtimeOptions.headless = options.headless;
@@ -97,7 +120,7 @@ int main(int argc, char** argv) {
   if (Engine::Renderer* renderer = Engine::Renderer::Current()) renderer->SetWindowTitle("Quenlock");
   if (!options.script.empty())
     Engine::Input::Current()->SetBackend(std::make_unique<Engine::ScriptedInput>(std::move(script)));
-  if (!Engine::SceneManager::Get().LoadScene(0)) return 1;
+  if (!LoadFirstScenes(options.scene)) return 1;
   const long long frames = runtime.Run(options.frames);
   Engine::Debug::Log("Ran " + std::to_string(frames) + " frames");
   if (!options.screenshot.empty() && Engine::Screenshot::Save(options.screenshot))

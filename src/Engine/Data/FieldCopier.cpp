@@ -33,6 +33,7 @@ void FieldCopier::CopyValue(const FieldRef& from, const FieldRef& to, const Copy
     case Kind::Vec2: return Assign<glm::vec2>(from, to);
     case Kind::Vec3: return Assign<glm::vec3>(from, to);
     case Kind::Color: return Assign<Color>(from, to);
+    case Kind::LayerMask: return Assign<LayerMask>(from, to);
     case Kind::Template: return Assign<TemplateRef>(from, to);
     case Kind::Enum: return to.setEnum(to.value, from.getEnum(from.value));
     case Kind::Asset: to.setAsset(to.value, from.getAsset(from.value)); return;

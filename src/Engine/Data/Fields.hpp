@@ -8,7 +8,7 @@
 //
 // and that one list serves loading from JSON, copying a live object and
 // remapping references inside a copy. Supported kinds: bool, int, float,
-// std::string, enums with EnumNames, glm::vec2, glm::vec3, Color, std::vector
+// std::string, enums with EnumNames, glm::vec2, glm::vec3, Color, LayerMask, std::vector
 // of any of these, Ref<GameObject>, Ref<T> to components or interfaces,
 // TemplateRef and AssetRef<T>.
 #include <glm/vec2.hpp>
@@ -23,6 +23,7 @@
 #include "Engine/Data/Asset.hpp"
 #include "Engine/Data/TemplateRef.hpp"
 #include "Engine/Scene/Component.hpp"
+#include "Engine/Scene/LayerMask.hpp"
 #include "Engine/Scene/Ref.hpp"
 
 namespace Engine {
@@ -37,7 +38,7 @@ struct EnumNames;
 
 // A type-erased view of one field.
 struct FieldRef {
-  enum class Kind { Bool, Int, Float, String, Vec2, Vec3, Color, Enum, List, Object, Component, Template, Asset };
+  enum class Kind { Bool, Int, Float, String, Vec2, Vec3, Color, LayerMask, Enum, List, Object, Component, Template, Asset };
   Kind kind;
   void* value;
   // Enum
@@ -101,6 +102,7 @@ FieldRef MakeFieldRef(T& value) {
   else if constexpr (std::is_same_v<T, glm::vec2>) return {K::Vec2, p};
   else if constexpr (std::is_same_v<T, glm::vec3>) return {K::Vec3, p};
   else if constexpr (std::is_same_v<T, Color>) return {K::Color, p};
+  else if constexpr (std::is_same_v<T, LayerMask>) return {K::LayerMask, p};
   else if constexpr (std::is_same_v<T, TemplateRef>) return {K::Template, p};
   else if constexpr (std::is_same_v<T, Ref<GameObject>>) return {K::Object, p};
   else if constexpr (std::is_enum_v<T>) {

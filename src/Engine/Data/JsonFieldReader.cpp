@@ -6,6 +6,7 @@
 
 #include "Engine/Data/DataLibrary.hpp"
 #include "Engine/Data/JsonPointer.hpp"
+#include "Engine/Data/ProjectSettings.hpp"
 
 namespace Engine {
 namespace {
@@ -73,6 +74,27 @@ bool ReadColor(const json& value, Color& out, const std::string& pointer, LoadCo
   if (!ReadFloats(value, channels, count, pointer, context, expected)) return false;
   out = Color(channels[0], channels[1], channels[2], channels[3]);
   return true;
+}
+
+// A list of the project's layer names.
+bool ReadLayerMask(const json& value, LayerMask& out, const std::string& pointer, LoadContext& context) {
+  if (!value.is_array()) return Mismatch(context, pointer, "a list of layer names", value);
+  LayerMask mask;
+  bool ok = true;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const std::string element = JsonPointer::Append(pointer, i);
+    if (!value[i].is_string()) {
+      ok = Mismatch(context, element, "a layer name", value[i]);
+      continue;
+    }
+    const int layer = ProjectSettings::Current().LayerIndex(value[i].get<std::string>());
+    if (layer >= 0) mask.bits |= 1u << layer;
+    else
+      ok = false, context.errors.Add(element, "unknown layer \"" + value[i].get<std::string>() +
+                                                  "\"; layers are listed in project.json");
+  }
+  if (ok) out = mask;
+  return ok;
 }
 
 bool ReadEnum(const json& value, const FieldRef& field, const std::string& pointer, LoadContext& context) {
@@ -191,6 +213,7 @@ bool JsonFieldReader::ReadValue(const json& value, const FieldRef& field, const 
     case Kind::Vec3:
       return ReadFloats(value, &static_cast<glm::vec3*>(field.value)->x, 3, pointer, context, "[x, y, z]");
     case Kind::Color: return ReadColor(value, *static_cast<Color*>(field.value), pointer, context);
+    case Kind::LayerMask: return ReadLayerMask(value, *static_cast<LayerMask*>(field.value), pointer, context);
     case Kind::Enum: return ReadEnum(value, field, pointer, context);
     case Kind::List: return ReadList(value, field, pointer, context);
     case Kind::Object:

@@ -25,6 +25,7 @@ void Kinds::Describe(Engine::Fields& fields) {
   fields.Field("size", size);
   fields.Field("spin", spin);
   fields.Field("tint", tint);
+  fields.Field("ground", ground);
   fields.Field("numbers", numbers);
   fields.Field("moods", moods);
   fields.Field("points", points);

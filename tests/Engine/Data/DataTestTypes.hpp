@@ -41,6 +41,7 @@ class Kinds : public Engine::Component {
   glm::vec2 size{1.0f, 1.0f};
   glm::vec3 spin{5.0f, 10.0f, 0.0f};
   Engine::Color tint = Engine::Color::White();
+  Engine::LayerMask ground;
   std::vector<int> numbers;
   std::vector<Mood> moods;
   std::vector<glm::vec2> points;

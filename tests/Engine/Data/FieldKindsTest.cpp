@@ -62,6 +62,9 @@ const GoodValue kGoodValues[] = {
      [](const Kinds& k) { return k.tint == Engine::Color(0, 1, 0, 0.5f); }},
     {"ColourInHex", R"("tint": "#FF000080")",
      [](const Kinds& k) { return k.tint == Engine::Color::FromBytes(255, 0, 0, 128); }},
+    {"LayerMaskByNames", R"("ground": ["Ball", "Default"])",
+     [](const Kinds& k) { return k.ground.bits == 0b101u && k.ground.Contains(2) && !k.ground.Contains(1); }},
+    {"EmptyLayerMask", R"("ground": [])", [](const Kinds& k) { return k.ground.bits == 0u; }},
     {"ListOfInts", R"("numbers": [1, 2, 3])",
      [](const Kinds& k) {
        return k.numbers == std::vector<int>{1, 2, 3};
@@ -113,6 +116,9 @@ const BadValue kBadValues[] = {
     {"Vec2OfOne", R"("size": [1])", "/size", "wrong kind: expected [x, y], found an array"},
     {"Vec3WithString", R"("spin": [1, "a", 3])", "/spin/1", "wrong kind: expected a number"},
     {"ColourInBadHex", R"("tint": "#GG0000")", "/tint", "wrong kind: expected a colour"},
+    {"LayerMaskFromName", R"("ground": "Ball")", "/ground",
+     "wrong kind: expected a list of layer names, found the string \"Ball\""},
+    {"UnknownLayerInMask", R"("ground": ["Ball", "Lava"])", "/ground/1", "unknown layer \"Lava\""},
     {"ListFromObject", R"("numbers": {})", "/numbers", "wrong kind: expected an array, found an object"},
     {"ListElement", R"("numbers": [1, "two"])", "/numbers/1", "wrong kind: expected a whole number"},
     {"TemplateWithoutPrefix", R"("spawn": "Ball")", "/spawn", "wrong kind: expected \"template:Name\" or null"},

@@ -108,6 +108,7 @@ TEST_F(RealScenes, StartOnSplashAndArriveInGameWithOneKit) {
                                           "Tessel.Modules.SceneLoaderSystem.SceneLoader",
                                           "Tessel.Modules.WalletSystem.WalletsManager",
                                           "Tessel.Modules.ScoreSystem.ScoreManager",
+                                          "Tessel.Modules.AchievementSystem.AchievementManager",
                                           "Tessel.Modules.SoundSystem.SoundManager",
                                           "Tessel.Modules.ColorSystem.ColorManager"};
   EXPECT_EQ(SetupNames(*TesselManager::Instance()), order);
