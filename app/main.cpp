@@ -120,6 +120,11 @@ int main(int argc, char** argv) {
   if (Engine::Renderer* renderer = Engine::Renderer::Current()) renderer->SetWindowTitle("Quenlock");
   if (!options.script.empty())
     Engine::Input::Current()->SetBackend(std::make_unique<Engine::ScriptedInput>(std::move(script)));
+  // A script's "screenshot FILE" writes the last finished frame.
+  const Engine::Connection scriptShots =
+      Engine::ScriptedInput::OnScreenshotRequested.Connect([](const std::string& path) {
+        if (Engine::Screenshot::Save(path)) Engine::Debug::Log("Screenshot: " + path);
+      });
   if (!LoadFirstScenes(options.scene)) return 1;
   const long long frames = runtime.Run(options.frames);
   Engine::Debug::Log("Ran " + std::to_string(frames) + " frames");

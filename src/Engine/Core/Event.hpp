@@ -4,11 +4,22 @@
 // - Remove takes away one subscription (the last one added that matches);
 // - Invoke walks a snapshot, so subscribers may add or remove during the call
 //   (changes apply from the next Invoke).
+//
+// No subscriber is called after it is gone:
+// - a member subscription of an object that has a life (a component or a
+//   scene object: EventLifeOf finds it) is dropped when that object is
+//   destroyed, even if it never removed itself;
+// - Connect returns a Connection, a move-only handle that removes its
+//   subscription when it is destroyed or disconnected. Keep it as a member
+//   of the subscriber and the subscription cannot outlive it. An event that
+//   goes first leaves its connections harmlessly empty.
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -19,18 +30,73 @@ struct EventToken {
   explicit operator bool() const { return id != 0; }
 };
 
+// The subscription of one Connect, removed when this handle goes.
+class [[nodiscard]] Connection {
+ public:
+  Connection() = default;
+  Connection(Connection&& other) noexcept
+      : _life(std::move(other._life)), _remove(std::exchange(other._remove, nullptr)) {}
+  Connection& operator=(Connection&& other) noexcept {
+    if (this != &other) {
+      Disconnect();
+      _life = std::move(other._life);
+      _remove = std::exchange(other._remove, nullptr);
+    }
+    return *this;
+  }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  ~Connection() { Disconnect(); }
+
+  // The subscription is not called again, not even by an Invoke under way.
+  void Disconnect() {
+    _life.reset();
+    if (_remove) std::exchange(_remove, nullptr)();
+  }
+  bool Connected() const { return _life != nullptr; }
+
+ private:
+  template <typename... Args>
+  friend class Event;
+  Connection(std::shared_ptr<const void> life, std::function<void()> remove)
+      : _life(std::move(life)), _remove(std::move(remove)) {}
+
+  std::shared_ptr<const void> _life;
+  std::function<void()> _remove;
+};
+
+namespace detail {
+// Whether the subscriber type has a life that EventLifeOf (found next to the
+// type, e.g. for components) hands out as a weak pointer.
+template <typename T>
+concept HasEventLife = requires(const T& t) {
+  { EventLifeOf(t) } -> std::convertible_to<std::weak_ptr<const void>>;
+};
+}  // namespace detail
+
 template <typename... Args>
 class Event {
  public:
   using Handler = std::function<void(Args...)>;
 
+  Event() = default;
+  // A copy has the same subscriptions, from then on apart from the original's.
+  Event(const Event& other) : _core(other._core ? std::make_shared<Core>(*other._core) : nullptr) {}
+  Event& operator=(const Event& other) {
+    if (this != &other) _core = other._core ? std::make_shared<Core>(*other._core) : nullptr;
+    return *this;
+  }
+  Event(Event&&) noexcept = default;
+  Event& operator=(Event&&) noexcept = default;
+
   template <typename T>
   void Add(T* object, void (T::*member)(Args...)) {
-    Mutate([&](List& list) {
-      list.push_back({NextId(), object, KeyOf(member), [object, member](Args... args) {
-                        (object->*member)(args...);
-                      }});
-    });
+    Subscription s{NextId(), object, KeyOf(member), Bind(object, member), {}, false};
+    if constexpr (detail::HasEventLife<T>) {
+      s.life = EventLifeOf(*object);
+      s.guarded = true;
+    }
+    Mutate([&](List& list) { list.push_back(std::move(s)); });
   }
 
   template <typename T>
@@ -41,7 +107,7 @@ class Event {
 
   EventToken Add(Handler handler) {
     EventToken token{NextId()};
-    Mutate([&](List& list) { list.push_back({token.id, nullptr, Key{}, std::move(handler)}); });
+    Mutate([&](List& list) { list.push_back({token.id, nullptr, Key{}, std::move(handler), {}, false}); });
     return token;
   }
 
@@ -49,15 +115,37 @@ class Event {
     RemoveLast([&](const Subscription& s) { return s.id == token.id; });
   }
 
-  void Invoke(Args... args) const {
-    const std::shared_ptr<const List> snapshot = _list;
-    if (!snapshot) return;
-    for (const Subscription& s : *snapshot) s.handler(args...);
+  Connection Connect(Handler handler) {
+    auto life = std::make_shared<const bool>(true);
+    const std::uint64_t id = NextId();
+    Mutate([&](List& list) { list.push_back({id, nullptr, Key{}, std::move(handler), life, true}); });
+    std::weak_ptr<Core> core = _core;
+    return Connection(std::move(life), [core, id] {
+      if (auto live = core.lock()) RemoveFrom(*live, [id](const Subscription& s) { return s.id == id; });
+    });
   }
 
-  bool HasListeners() const { return _list && !_list->empty(); }
-  std::size_t ListenerCount() const { return _list ? _list->size() : 0; }
-  void Clear() { _list.reset(); }
+  template <typename T>
+  Connection Connect(T* object, void (T::*member)(Args...)) {
+    return Connect(Bind(object, member));
+  }
+
+  void Invoke(Args... args) const {
+    if (!_core) return;
+    const std::shared_ptr<const List> snapshot = _core->list;
+    if (!snapshot) return;
+    for (const Subscription& s : *snapshot)
+      if (s.Live()) s.handler(args...);
+  }
+
+  bool HasListeners() const { return ListenerCount() > 0; }
+  std::size_t ListenerCount() const {
+    std::size_t count = 0;
+    if (_core && _core->list)
+      for (const Subscription& s : *_core->list) count += s.Live() ? 1 : 0;
+    return count;
+  }
+  void Clear() { _core.reset(); }
 
  private:
   using Key = std::array<unsigned char, 2 * sizeof(void*)>;
@@ -66,8 +154,20 @@ class Event {
     const void* object;
     Key key;
     Handler handler;
+    std::weak_ptr<const void> life;  // of the subscriber or of its Connection
+    bool guarded;
+    bool Live() const { return !guarded || !life.expired(); }
   };
   using List = std::vector<Subscription>;
+  // Held apart from the event so that connections can find it while it lives.
+  struct Core {
+    std::shared_ptr<const List> list;
+  };
+
+  template <typename T>
+  static Handler Bind(T* object, void (T::*member)(Args...)) {
+    return [object, member](Args... args) { (object->*member)(args...); };
+  }
 
   template <typename M>
   static Key KeyOf(M member) {
@@ -82,26 +182,43 @@ class Event {
     return ++next;
   }
 
-  // Copy-on-write: a running Invoke keeps the list it started with.
+  // Copy-on-write: a running Invoke keeps the list it started with. Gone
+  // subscribers are dropped on the way.
+  template <typename F>
+  static void MutateIn(Core& core, F&& change) {
+    auto next = std::make_shared<List>();
+    if (core.list)
+      for (const Subscription& s : *core.list)
+        if (s.Live()) next->push_back(s);
+    change(*next);
+    core.list = std::move(next);
+  }
+
   template <typename F>
   void Mutate(F&& change) {
-    auto next = _list ? std::make_shared<List>(*_list) : std::make_shared<List>();
-    change(*next);
-    _list = std::move(next);
+    if (!_core) _core = std::make_shared<Core>();
+    MutateIn(*_core, std::forward<F>(change));
   }
 
   template <typename P>
-  void RemoveLast(P&& matches) {
-    if (!_list) return;
-    for (auto it = _list->rbegin(); it != _list->rend(); ++it) {
+  static void RemoveFrom(Core& core, P&& matches) {
+    if (!core.list) return;
+    for (auto it = core.list->rbegin(); it != core.list->rend(); ++it) {
       if (!matches(*it)) continue;
-      const auto index = static_cast<std::size_t>(std::distance(it, _list->rend()) - 1);
-      Mutate([&](List& list) { list.erase(list.begin() + static_cast<std::ptrdiff_t>(index)); });
+      const Subscription* target = &*it;
+      MutateIn(core, [&](List& list) {
+        std::erase_if(list, [&](const Subscription& s) { return s.id == target->id; });
+      });
       return;
     }
   }
 
-  std::shared_ptr<const List> _list;
+  template <typename P>
+  void RemoveLast(P&& matches) {
+    if (_core) RemoveFrom(*_core, std::forward<P>(matches));
+  }
+
+  std::shared_ptr<Core> _core;
 };
 
 }  // namespace Engine

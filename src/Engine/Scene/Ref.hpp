@@ -19,6 +19,11 @@ const LifeToken& LifeOf(const GameObject& object);
 const LifeToken* LifeOfAny(const void* polymorphic, const Component* asComponent);
 }  // namespace detail
 
+// Member subscriptions of a component or an object (Event::Add(this, ...)) end
+// with it: a destroyed subscriber is never called.
+inline std::weak_ptr<const void> EventLifeOf(const Component& component) { return detail::LifeOf(component); }
+inline std::weak_ptr<const void> EventLifeOf(const GameObject& object) { return detail::LifeOf(object); }
+
 template <typename T>
 class Ref {
  public:

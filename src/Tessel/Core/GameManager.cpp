@@ -6,6 +6,7 @@
 #include "Engine/Scene/TypeRegistry.hpp"
 #include "Tessel/Core/GameActionEvent.hpp"
 #include "Tessel/Core/GameStateEvent.hpp"
+#include "Tessel/Core/InstanceSlot.hpp"
 #include "Tessel/Core/TesselManager.hpp"
 #include "Tessel/Core/TesselTimeManager.hpp"
 #include "Tessel/Modules/ColorSystem/ColorManager.hpp"
@@ -27,11 +28,6 @@ using Modules::SoundSystem::SoundManager;
 using Modules::WalletSystem::WalletsManager;
 
 namespace {
-
-Engine::Ref<GameManager>& Latest() {
-  static Engine::Ref<GameManager> instance;
-  return instance;
-}
 
 // The modules come from the root manager's set-up; a scene run without the
 // kit (a test of one component) simply skips what they would do.
@@ -56,7 +52,7 @@ constexpr const char* kRestarting = "The game is restarting: the result is not t
 
 }  // namespace
 
-GameManager* GameManager::Instance() { return Latest().Get(); }
+GameManager* GameManager::Instance() { return InstanceSlot<GameManager>::Get(); }
 
 void GameManager::Describe(Engine::Fields& fields) {
   fields.Field("autoPauseOnLoseFocus", autoPauseOnLoseFocus);
@@ -64,7 +60,7 @@ void GameManager::Describe(Engine::Fields& fields) {
 }
 
 void GameManager::OnCreate() {
-  Latest() = this;
+  InstanceSlot<GameManager>::Set(this);
   WithModule(ScoreManager::Instance(), [](ScoreManager& scores) { scores.ResetAllScores(); });
   ResetCurrentGameAmounts();
   // A new game manager is not paused, so time runs, whatever road (a reload,
@@ -79,15 +75,16 @@ void GameManager::SetCurrentState(GameState newState) {
   GameStateEvent::Trigger(newState);
 }
 
+// The guard of StartGame, WinGame and Lose: the state they start from, and no
+// restart under way. A refusal is a warning, whatever the debug mode.
+bool GameManager::Accepts(GameState required, const char* refusal) const {
+  const char* warning = _currentState != required ? refusal : _restarting ? kRestarting : nullptr;
+  if (warning) Engine::Debug::LogWarning(warning);
+  return !warning;
+}
+
 void GameManager::StartGame() {
-  if (_currentState != GameState::PreGame) {
-    Engine::Debug::LogWarning("Can't Start, the game has already been started || Lost || Won");
-    return;
-  }
-  if (_restarting) {
-    Engine::Debug::LogWarning(kRestarting);
-    return;
-  }
+  if (!Accepts(GameState::PreGame, "Can't Start, the game has already been started || Lost || Won")) return;
   ResetCurrentGameAmounts();
   WithModule(LevelsManager::Instance(), [](LevelsManager& levels) { levels.StartCurrentLevel(); });
   SetCurrentState(GameState::InGame);
@@ -95,14 +92,7 @@ void GameManager::StartGame() {
 }
 
 void GameManager::WinGame() {
-  if (_currentState != GameState::InGame) {
-    Engine::Debug::LogWarning("Can't Win, the game hasn't started yet || Lost");
-    return;
-  }
-  if (_restarting) {
-    Engine::Debug::LogWarning(kRestarting);
-    return;
-  }
+  if (!Accepts(GameState::InGame, "Can't Win, the game hasn't started yet || Lost")) return;
   WithModule(LevelsManager::Instance(), [](LevelsManager& levels) { levels.WinCurrentLevel(1); });
   SetCurrentState(GameState::Win);
   GameActionEvent::Trigger(GameAction::WinGame);
@@ -111,14 +101,7 @@ void GameManager::WinGame() {
 }
 
 void GameManager::Lose() {
-  if (_currentState != GameState::InGame) {
-    Engine::Debug::LogWarning("Can't Lose, the game hasn't started yet || Won");
-    return;
-  }
-  if (_restarting) {
-    Engine::Debug::LogWarning(kRestarting);
-    return;
-  }
+  if (!Accepts(GameState::InGame, "Can't Lose, the game hasn't started yet || Won")) return;
   WithModule(LevelsManager::Instance(), [](LevelsManager& levels) { levels.LoseCurrentLevel(); });
   SetCurrentState(GameState::Lose);
   GameActionEvent::Trigger(GameAction::LoseGame);

@@ -46,6 +46,7 @@ class GameManager : public Engine::Component {
   // The one path of every state change: broadcasts only real changes.
   void SetCurrentState(GameState newState);
   void ReadDebugKeys();
+  bool Accepts(GameState required, const char* refusal) const;
 
   GameState _currentState = GameState::None;
   bool _isPaused = false;

@@ -14,6 +14,7 @@
 #include "Engine/Store/SaveBatch.hpp"
 #include "Tessel/Core/GameActionEvent.hpp"
 #include "Tessel/Core/GameStateEvent.hpp"
+#include "Tessel/Core/InstanceSlot.hpp"
 #include "Tessel/Core/TesselSettings.hpp"
 #include "Tessel/Core/TesselTimeManager.hpp"
 #include "Tessel/Modules/SceneLoaderSystem/SceneLoader.hpp"
@@ -30,7 +31,6 @@ constexpr const char* kSettingsMissing =
     "Settings Not found in resources folder!, please insure you have the Tessel settings in the resources folder";
 
 struct KitState {
-  Engine::Ref<TesselManager> instance;
   bool debugMode = false;
   bool debugControl = false;
 };
@@ -50,7 +50,7 @@ std::vector<T*> Live(const std::vector<Engine::Ref<T>>& refs) {
 
 }  // namespace
 
-TesselManager* TesselManager::Instance() { return Kit().instance.Get(); }
+TesselManager* TesselManager::Instance() { return InstanceSlot<TesselManager>::Get(); }
 bool TesselManager::DebugMode() { return Kit().debugMode; }
 bool TesselManager::DebugControl() { return Kit().debugControl; }
 
@@ -69,7 +69,7 @@ void TesselManager::OnCreate() {
     Engine::GameObject::Destroy(&GameObject());
     return;
   }
-  Kit().instance = this;
+  InstanceSlot<TesselManager>::Set(this);
   Engine::Runtime::Get().DontDestroyOnLoad(GameObject().Root());
   if (!GetComponent<TesselTimeManager>()) GameObject().AddComponent<TesselTimeManager>();
   Engine::Time::SetTargetFrameRate(frameRate);
@@ -90,23 +90,18 @@ void TesselManager::SetupKit() {
 
 // The switches belong to the live kit: a later runtime starts without them.
 void TesselManager::OnDestroy() {
-  if (Kit().instance != this) return;
+  if (Instance() != this) return;
+  InstanceSlot<TesselManager>::Set(nullptr);
   Kit() = KitState{};
 }
 
 void TesselManager::OnEnable() {
   if (Instance() != this) return;
-  auto* scenes = Engine::Runtime::CurrentSystem<Engine::SceneManager>();
-  if (scenes) _sceneLoaded = scenes->OnSceneLoaded.Add([this](const Engine::Scene& scene, Engine::LoadSceneMode mode) {
-    OnSceneLoaded(scene, mode);
-  });
+  if (auto* scenes = Engine::Runtime::CurrentSystem<Engine::SceneManager>())
+    _sceneLoaded = scenes->OnSceneLoaded.Connect(this, &TesselManager::OnSceneLoaded);
 }
 
-void TesselManager::OnDisable() {
-  auto* scenes = Engine::Runtime::CurrentSystem<Engine::SceneManager>();
-  if (scenes && _sceneLoaded) scenes->OnSceneLoaded.Remove(_sceneLoaded);
-  _sceneLoaded = {};
-}
+void TesselManager::OnDisable() { _sceneLoaded.Disconnect(); }
 
 void TesselManager::OnSceneLoaded(const Engine::Scene& scene, Engine::LoadSceneMode mode) {
   if (DebugMode())

@@ -68,7 +68,7 @@ class TesselManager : public Engine::Component {
   std::vector<Engine::Ref<ISetup>> _setups;
   std::vector<Engine::Ref<ISave>> _saves;
   TesselSettings* _settings = nullptr;
-  Engine::EventToken _sceneLoaded;
+  Engine::Connection _sceneLoaded;  // while enabled
 };
 
 }  // namespace Tessel::Core

@@ -60,4 +60,57 @@ TEST(Event, AddingAndRemovingWhileInvokingAppliesFromTheNextInvoke) {
   EXPECT_EQ(calls, (std::vector<int>{3}));
 }
 
+TEST(Event, AConnectionRemovesItsSubscriptionWhenItGoes) {
+  Engine::Event<int> event;
+  std::vector<int> calls;
+  {
+    Engine::Connection scoped = event.Connect([&](int v) { calls.push_back(v); });
+    EXPECT_TRUE(scoped.Connected());
+    event.Invoke(1);
+    Engine::Connection moved = std::move(scoped);  // the subscription goes with the handle
+    EXPECT_FALSE(scoped.Connected());
+    event.Invoke(2);
+  }
+  event.Invoke(3);
+  EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+  EXPECT_FALSE(event.HasListeners());
+}
+
+// Disconnected during an Invoke: not called by it, though the walk had it.
+TEST(Event, ADisconnectedSubscriberIsSkippedByTheInvokeUnderWay) {
+  Engine::Event<> event;
+  std::vector<int> calls;
+  Engine::Connection second;
+  Engine::Connection first = event.Connect([&] {
+    calls.push_back(1);
+    second.Disconnect();
+  });
+  second = event.Connect([&] { calls.push_back(2); });
+  event.Invoke();
+  EXPECT_EQ(calls, std::vector<int>{1});
+  EXPECT_EQ(event.ListenerCount(), 1u);
+}
+
+TEST(Event, AConnectionMayOutliveItsEvent) {
+  Engine::Connection connection;
+  {
+    Engine::Event<> event;
+    connection = event.Connect([] {});
+  }
+  connection.Disconnect();  // nothing to remove, nothing touched
+  EXPECT_FALSE(connection.Connected());
+}
+
+TEST(Event, ACopyKeepsItsOwnSubscriptions) {
+  std::vector<std::string> calls;
+  Listener a{&calls, "a"}, b{&calls, "b"};
+  Engine::Event<int> event;
+  event.Add(&a, &Listener::OnValue);
+  Engine::Event<int> copy = event;
+  copy.Add(&b, &Listener::OnValue);
+  event.Invoke(1);
+  copy.Invoke(2);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a1", "a2", "b2"}));
+}
+
 }  // namespace

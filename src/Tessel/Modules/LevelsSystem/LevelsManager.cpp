@@ -6,20 +6,14 @@
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
 #include "Engine/Store/SaveStore.hpp"
+#include "Tessel/Core/InstanceSlot.hpp"
 #include "Tessel/Modules/SceneLoaderSystem/SceneLoader.hpp"
 
 ENGINE_REGISTER_COMPONENT(Tessel::Modules::LevelsSystem::LevelsManager, "Tessel.Modules.LevelsSystem.LevelsManager", 0)
 
 namespace Tessel::Modules::LevelsSystem {
 
-namespace {
-Engine::Ref<LevelsManager>& Current() {
-  static Engine::Ref<LevelsManager> instance;
-  return instance;
-}
-}  // namespace
-
-LevelsManager* LevelsManager::Instance() { return Current().Get(); }
+LevelsManager* LevelsManager::Instance() { return Core::InstanceSlot<LevelsManager>::Get(); }
 
 void LevelsManager::Describe(Engine::Fields& fields) {
   fields.Field("mainSceneName", mainSceneName);
@@ -32,7 +26,7 @@ void LevelsManager::Describe(Engine::Fields& fields) {
 std::string LevelsManager::LevelNameOf(int levelIndex) const { return levelPrefix + std::to_string(levelIndex); }
 
 void LevelsManager::Setup(Core::TesselManager&) {
-  Current() = this;
+  Core::InstanceSlot<LevelsManager>::Set(this);
   _currentLevelIndex = Engine::SaveStore::GetInt(CurrentLevelKey, 1);
   _currentContinuesLevelIndex = Engine::SaveStore::GetInt(CurrentContinuesLevelKey, 1);
   HoldCountersAboveZero();

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "Engine/Core/Log.hpp"
 #include "Engine/Data/Fields.hpp"
 
 ENGINE_REGISTER_ASSET(Tessel::Modules::SaveValueSystem::SaveValueFloat,
@@ -15,12 +14,6 @@ void SaveValueFloat::Describe(Engine::Fields& fields) {
   fields.Field("minValue", minValue);
   fields.Field("maxValue", maxValue);
   fields.Field("initValue", initValue);
-}
-
-void SaveValueFloat::OnLoaded() {
-  if (minValue > maxValue)
-    Engine::Debug::LogError("SaveValueFloat " + Name() + ": minValue " + std::to_string(minValue) +
-                            " is above maxValue " + std::to_string(maxValue));
 }
 
 float SaveValueFloat::Limit(float value) const {

@@ -13,7 +13,7 @@ class SaveValueFloat : public TypedSaveValue<float> {
   float MinValue() const { return minValue; }
   float MaxValue() const { return maxValue; }
   void Describe(Engine::Fields& fields) override;
-  void OnLoaded() override;
+  void OnLoaded() override { ReportCrossedLimits(minValue, maxValue); }
 
  protected:
   const char* KeyPrefix() const override { return "SaveItemKeyFloat"; }

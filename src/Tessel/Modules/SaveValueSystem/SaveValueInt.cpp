@@ -1,6 +1,5 @@
 #include "Tessel/Modules/SaveValueSystem/SaveValueInt.hpp"
 
-#include "Engine/Core/Log.hpp"
 #include "Engine/Data/Fields.hpp"
 
 ENGINE_REGISTER_ASSET(Tessel::Modules::SaveValueSystem::SaveValueInt, "Tessel.Modules.SaveValueSystem.SaveValueInt")
@@ -12,12 +11,6 @@ void SaveValueInt::Describe(Engine::Fields& fields) {
   fields.Field("min", min);
   fields.Field("max", max);
   fields.Field("startValue", startValue);
-}
-
-void SaveValueInt::OnLoaded() {
-  if (min > max)
-    Engine::Debug::LogError("SaveValueInt " + Name() + ": min " + std::to_string(min) + " is above max " +
-                            std::to_string(max));
 }
 
 }  // namespace Tessel::Modules::SaveValueSystem

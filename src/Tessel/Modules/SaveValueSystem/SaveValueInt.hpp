@@ -11,7 +11,7 @@ class SaveValueInt : public TypedSaveValue<int> {
   int startValue = 5;
 
   void Describe(Engine::Fields& fields) override;
-  void OnLoaded() override;
+  void OnLoaded() override { ReportCrossedLimits(min, max); }
 
  protected:
   const char* KeyPrefix() const override { return "SaveItemKeyInt"; }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Engine/Core/Event.hpp"
+#include "Engine/Core/Log.hpp"
 #include "Engine/Store/SaveStore.hpp"
 #include "Tessel/Modules/SaveValueSystem/BaseSaveValue.hpp"
 
@@ -50,6 +51,12 @@ class TypedSaveValue : public BaseSaveValue {
   virtual T DefaultValue() const = 0;
   virtual T Limit(T value) const { return value; }
   std::string GetStoreKey() const override { return KeyPrefix() + itemID; }
+  // Limits the other way round are a designer's slip the limiting would hide.
+  void ReportCrossedLimits(T low, T high) const {
+    if (low > high)
+      Engine::Debug::LogError("Saved value " + Name() + ": its lower limit " + std::to_string(low) +
+                              " is above its upper limit " + std::to_string(high));
+  }
 
  private:
   void WriteCurrentValue(T value) {

@@ -4,6 +4,7 @@
 #include "Engine/Data/SceneManager.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
 #include "Engine/UI/CanvasGroup.hpp"
+#include "Tessel/Core/InstanceSlot.hpp"
 #include "Tessel/Modules/SceneLoaderSystem/CircleCoverAnimation.hpp"
 #include "Tessel/Modules/Shared/GroupFade.hpp"
 
@@ -12,14 +13,7 @@ ENGINE_REGISTER_COMPONENT(Tessel::Modules::SceneLoaderSystem::SceneLoader,
 
 namespace Tessel::Modules::SceneLoaderSystem {
 
-namespace {
-Engine::Ref<SceneLoader>& Current() {
-  static Engine::Ref<SceneLoader> instance;
-  return instance;
-}
-}  // namespace
-
-SceneLoader* SceneLoader::Instance() { return Current().Get(); }
+SceneLoader* SceneLoader::Instance() { return Core::InstanceSlot<SceneLoader>::Get(); }
 
 void SceneLoader::Describe(Engine::Fields& fields) {
   fields.Field("canvasGroup", canvasGroup);
@@ -29,7 +23,7 @@ void SceneLoader::Describe(Engine::Fields& fields) {
 }
 
 void SceneLoader::Setup(Core::TesselManager&) {
-  Current() = this;
+  Core::InstanceSlot<SceneLoader>::Set(this);
   if (canvasGroup) {
     canvasGroup->alpha = 0.0f;
     SetCoverBlocking(false);

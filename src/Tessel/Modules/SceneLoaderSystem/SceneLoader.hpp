@@ -49,6 +49,8 @@ class SceneLoader : public Engine::Component, public Core::ISetup {
   bool IsTransitioning() const { return static_cast<bool>(_transition); }
 
   void Describe(Engine::Fields& fields) override;
+  // Disabling stops the transition (as it stops every routine of the component).
+  void OnDisable() override { _transition = {}; }
 
  private:
   void StartTransition(std::function<Engine::SceneLoad()> startLoad, Callback callback);
