@@ -69,6 +69,14 @@ class Record : public Engine::Asset {
   void OnLoaded() override { ++loads; }
 };
 
+// "Test.KeyedRecord": a record whose `key` must be unique among its kind.
+class KeyedRecord : public Engine::Asset {
+ public:
+  std::string key;
+  void Describe(Engine::Fields& fields) override;
+  std::optional<Engine::AssetIdentity> Identity() const override { return Engine::AssetIdentity{"key", key}; }
+};
+
 // "Test.OtherRecord": an asset of another type.
 class OtherRecord : public Engine::Asset {};
 

@@ -89,7 +89,10 @@ TEST_F(SettingsAndValuesScenario, SettingsCoinsBestScoreAndPaletteSurviveARestar
 
     auto* game = Tessel::Core::GameManager::Instance();
     game->StartGame();
+    auto* effects = SoundSystem::SoundManager::Instance()->sfxSource.Get();
+    effects->Stop();
     game->WinGame();
+    EXPECT_TRUE(effects->IsPlaying()) << "the win sound";
     EXPECT_EQ(ColorSystem::ColorManager::Instance()->CurrentPaletteIndex(), 1);
     host->Frames(1);
     secondBackground = ColorSystem::ColorManager::Instance()->GetCurrentPalette()->BackgroundColor();
