@@ -12,6 +12,7 @@
 #include "Tessel/Core/GameManager.hpp"
 #include "Tessel/UI/ActionButton.hpp"
 #include "Tessel/UI/ButtonAnimation.hpp"
+#include "Tessel/UI/DebugControlOnly.hpp"
 
 namespace Tessel::UI {
 namespace {
@@ -80,6 +81,18 @@ TEST_F(ButtonsTest, GameActionsGoThroughTheGameManagersGuards) {
   EXPECT_EQ(game->CurrentState(), Core::GameState::Lose);
   Action(Type::AddMoney)->button->Press();  // no wallets: nothing more, no message
   EXPECT_EQ(host.log().Count(Engine::LogLevel::Error), 0);
+}
+
+TEST(DebugControlOnlyTest, TestToolsShowOnlyWhileDebugControlIsOn) {
+  for (bool debugControl : {true, false}) {
+    Engine::Testing::TestHost fresh;  // a kit of its own
+    auto root = std::make_unique<Engine::GameObject>("Tessel");
+    root->AddComponent<Core::TesselManager>()->debugControl = debugControl;
+    fresh.runtime().Adopt(std::move(root));
+    Engine::GameObject* tools = fresh.Create("Tools");
+    tools->AddComponent<DebugControlOnly>();
+    EXPECT_EQ(tools->ActiveSelf(), debugControl);
+  }
 }
 
 TEST_F(ButtonsTest, ThePointerScalesTheButtonOnRealTimeAndLeavingAlwaysEndsAtOne) {
