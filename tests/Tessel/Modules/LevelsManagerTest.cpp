@@ -6,6 +6,8 @@
 #include "../Support/KitFixture.hpp"
 #include "Engine/Store/Preferences.hpp"
 #include "Engine/Store/SaveStore.hpp"
+#include "Engine/UI/Label.hpp"
+#include "Tessel/Modules/LevelsSystem/CurrentLevelDisplay.hpp"
 #include "Tessel/Modules/LevelsSystem/LevelsManager.hpp"
 
 namespace {
@@ -117,6 +119,37 @@ TEST_F(Levels, EndlessModeGrowsWithoutLimitOrRecords) {
   EXPECT_FALSE(host.log().Contains("Win Level"));
   levels.OpenCustomLevel(LevelData("Level 1", 1));
   EXPECT_EQ(levels.CurrentLevelIndex(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+using Tessel::Modules::LevelsSystem::CurrentLevelDisplay;
+using Tessel::Modules::LevelsSystem::CurrentLevelType;
+
+// Each type's number, on the last of 100 levels with 250 levels won in order.
+TEST_F(Levels, CurrentLevelDisplayShowsItsNumberWhenEnabled) {
+  Engine::SaveStore::SetInt("CurrentLevelKey", 100);
+  Engine::SaveStore::SetInt("CurrentContinuesLevelKey", 251);
+  BootWith(100);
+  const struct {
+    CurrentLevelType type;
+    const char* shown;
+  } cases[] = {{CurrentLevelType::CurrentLevel, "Level 100"},
+               {CurrentLevelType::NextLevel, "Level 101"},
+               {CurrentLevelType::CurrentContinuesLevel, "Level 251"},
+               {CurrentLevelType::NextContinuesLevel, "Level 252"}};
+  for (const auto& c : cases) {
+    Engine::GameObject* object = host.Create("Display");
+    object->SetActive(false);
+    auto* label = object->AddComponent<Engine::Label>();
+    auto* display = object->AddComponent<CurrentLevelDisplay>();
+    display->prefix = "Level ";
+    display->type = c.type;
+    object->SetActive(true);
+    EXPECT_EQ(label->Text(), c.shown) << display->GetDisplayName();
+  }
 }
 
 }  // namespace
