@@ -29,12 +29,6 @@ void SimpleButton::OnCreate() {
   if (!text.empty()) FillIn();
   if (!button) return;
   button->OnClick.Add(this, &SimpleButton::HandleClick);
-  _wired = button;
-}
-
-// The button may live on another object and outlast this component.
-void SimpleButton::OnDestroy() {
-  if (_wired) _wired->OnClick.Remove(this, &SimpleButton::HandleClick);
 }
 
 void SimpleButton::Click() {

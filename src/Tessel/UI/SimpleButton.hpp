@@ -26,16 +26,14 @@ class SimpleButton : public Engine::Component {
 
   void Describe(Engine::Fields& fields) override;
   void OnCreate() override;
-  void OnDestroy() override;
 
  protected:
   virtual void Click();
 
  private:
   void TakeButton();
+  // A member subscription: it ends with this component, whichever goes first.
   void HandleClick() { Click(); }
-
-  Engine::Ref<Engine::Button> _wired;  // the button whose clicks reach Click
 };
 
 }  // namespace Tessel::UI

@@ -6,6 +6,8 @@
 
 #include "Engine/Core/Time.hpp"
 #include "GameSession.hpp"
+#include "Tessel/Modules/AchievementSystem/Achievement.hpp"
+#include "Tessel/Modules/AchievementSystem/AchievementManager.hpp"
 #include "Tessel/Modules/AskSystem/AskManager.hpp"
 #include "Tessel/Modules/NotificationSystem/NotificationManager.hpp"
 #include "Tessel/Modules/NotificationSystem/NotificationPopup.hpp"
@@ -117,6 +119,20 @@ TEST_F(GameMenus, APurchaseWithoutMoneySaysSoAndOneWithMoneyStaysBoughtAfterARes
   EXPECT_EQ(balls->SelectedItemIndex(), 1);
   EXPECT_TRUE(balls->SelectedItem()->IsOpen());
   EXPECT_EQ(WalletSystem::WalletsManager::Instance()->Money()->CurrentAmount(), 7);
+}
+
+TEST_F(GameMenus, ACompletedAchievementIsAnnouncedInTheNotificationPopup) {
+  ASSERT_TRUE(StartToGame());
+  auto* achievements = Tessel::Modules::AchievementSystem::AchievementManager::Instance();
+  ASSERT_NE(achievements, nullptr);
+  ASSERT_FALSE(achievements->allAchievements.empty());
+  Tessel::Modules::AchievementSystem::Achievement& first = *achievements->allAchievements.front();
+  first.Complete();
+  auto* notifications = Tessel::Modules::NotificationSystem::NotificationManager::Instance();
+  EXPECT_TRUE(notifications->IsNotifying());
+  EXPECT_EQ(notifications->notificationPopup->text->Text(), first.Description());
+  host().Frames(60 * 3);
+  EXPECT_FALSE(notifications->IsNotifying()) << "for two seconds";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "Engine/UI/UIImage.hpp"
 #include "MessagingKit.hpp"
 #include "TestHost.hpp"
+#include "Tessel/Core/GameActionEvent.hpp"
 #include "Tessel/Core/GameManager.hpp"
 
 namespace Tessel::Modules::AskSystem {
@@ -98,6 +99,16 @@ TEST_F(AskTest, AQuestionDestroyedWithItsModuleGivesTimeBack) {
   kit->asker->Ask(YesNo("Freeze?"), true, false);
   Engine::GameObject::Destroy(&kit->asker->GameObject());
   host.Frames(1);
+  EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.0f);
+}
+
+TEST_F(AskTest, AFreezingQuestionStaysFrozenThroughASceneLoad) {
+  kit = std::make_unique<Testing::MessagingKit>();
+  kit->asker->Ask(YesNo("Freeze?"), true, false);
+  host.Create("Game")->AddComponent<Core::GameManager>();  // a new scene's manager lets time run
+  Core::GameActionEvent::Trigger(Core::GameAction::SceneLoaded, false);
+  EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 0.0f);
+  Tap(0);
   EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.0f);
 }
 

@@ -84,7 +84,7 @@ TEST_F(KitTestScene, SpaceHitsJumpsAndLevelsUntilDeathAfterWhichHealingDoesNothi
   EXPECT_FALSE(health.IsAlive());
   EXPECT_EQ(health.CurrentHealth(), 0);  // H after the death healed nothing
   EXPECT_EQ(health.MaxHealth(), 120);    // Z
-  // The third jump reached the first achievement; it was announced once.
+  // The third jump reached the first achievement; it was announced once, as a notification.
   EXPECT_EQ(CountOf(host->log(), "Complete FirstJumps"), 1);
   EXPECT_EQ(CountOf(host->log(), "Notification => <color=White>First jumps: 3 in a row</color>"), 1);
   EXPECT_EQ(CountOf(host->log(), "Complete JumpMaster"), 0);

@@ -4,7 +4,6 @@
 #include "Engine/Scene/TypeRegistry.hpp"
 #include "Tessel/Modules/AchievementSystem/Achievement.hpp"
 #include "Tessel/Modules/AchievementSystem/AchievementManager.hpp"
-#include "Tessel/Modules/NotificationSystem/NotificationManager.hpp"
 
 ENGINE_REGISTER_COMPONENT(Tessel::Modules::AchievementSystem::AchievementsNotification,
                           "Tessel.Modules.AchievementSystem.AchievementsNotification", 0)
@@ -30,10 +29,7 @@ void AchievementsNotification::OnDisable() {
 }
 
 void AchievementsNotification::Announce(Achievement& achievement) {
-  using NotificationSystem::NotificationManager;
   if (Shower()) Shower()(achievement.Description(), kSeconds);
-  else if (NotificationManager* notifier = NotificationManager::Instance())
-    notifier->Notify(achievement.Description(), kSeconds, NotificationSystem::NotificationIconType::Idle, true);
   else Engine::Debug::Log("Achievement => " + achievement.Description(), &GameObject());
 }
 

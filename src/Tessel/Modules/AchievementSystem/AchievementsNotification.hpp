@@ -2,9 +2,9 @@
 // Announces every completed achievement: its description, for 2 seconds,
 // with the idle icon, over any message on screen.
 //
-// The announcement goes through Show when one is set (SetShow), otherwise
-// through the kit's notification module; with neither it is written to the
-// log as "Achievement => {description}".
+// The announcement goes through Show, a seam the notification module fills
+// in when it boots (SetShow); until then, and whenever it is cleared, the
+// announcement is written to the log as "Achievement => {description}".
 #include <functional>
 #include <string>
 

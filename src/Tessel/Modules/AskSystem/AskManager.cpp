@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.hpp"
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
+#include "Tessel/Core/GameActionEvent.hpp"
 #include "Tessel/Core/GameManager.hpp"
 #include "Tessel/Core/TesselManager.hpp"
 #include "Tessel/Core/TesselTimeManager.hpp"
@@ -39,6 +40,13 @@ void AskManager::OnAnswer(const std::string& questionText, const QuestionAnswer&
   if (Core::TesselManager::DebugMode())
     Engine::Debug::Log("Question => <color=White>" + questionText + "</color> Answer => <color=White>" +
                        answer.Answer() + "</color>");
+}
+
+void AskManager::OnEnable() { Core::GameActionEvent::AddListener(this); }
+void AskManager::OnDisable() { Core::GameActionEvent::RemoveListener(this); }
+
+void AskManager::OnGameAction(Core::GameAction action) {
+  if (action == Core::GameAction::SceneLoaded && _holdsTime) FreezeTime();
 }
 
 // A question whose popup went away (hidden, or destroyed with its scene) can

@@ -6,12 +6,14 @@
 // (even if it was forced over the one that froze time), when it is lost
 // unanswered (its popup hidden or destroyed, the module destroyed). Given
 // back means 1, or 0 while the game manager is paused, so an answer never
-// lets play run behind the pause menu.
+// lets play run behind the pause menu. A scene loaded while a freezing
+// question is open (its new game manager lets time run) is frozen again.
 #include <functional>
 #include <memory>
 
 #include "Engine/Scene/Component.hpp"
 #include "Engine/Scene/Ref.hpp"
+#include "Tessel/Core/IGameActionListener.hpp"
 #include "Tessel/Core/ISetup.hpp"
 #include "Tessel/Modules/AskSystem/Question.hpp"
 
@@ -19,7 +21,7 @@ namespace Tessel::Modules::AskSystem {
 
 class AskPopup;
 
-class AskManager : public Engine::Component, public Core::ISetup {
+class AskManager : public Engine::Component, public Core::ISetup, public Core::IGameActionListener {
  public:
   Engine::Ref<AskPopup> askPopup;
 
@@ -33,7 +35,11 @@ class AskManager : public Engine::Component, public Core::ISetup {
   // Dropped while another question is open, unless force.
   void Ask(Question question, bool freezeTime, bool force);
 
+  void OnGameAction(Core::GameAction action) override;
+
   void Describe(Engine::Fields& fields) override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnUpdate() override;
   void OnDestroy() override;
 

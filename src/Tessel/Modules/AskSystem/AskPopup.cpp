@@ -3,7 +3,7 @@
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Data/Instantiate.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
-#include "Engine/Tween/Tweens.hpp"
+#include "Tessel/Modules/AnimationSystem/PlayTogether.hpp"
 #include "Engine/UI/Graphic.hpp"
 
 ENGINE_REGISTER_COMPONENT(Tessel::Modules::AskSystem::AskPopup, "Tessel.Modules.AskSystem.AskPopup", 0)
@@ -17,9 +17,7 @@ void AskPopup::Describe(Engine::Fields& fields) {
 
 void AskPopup::OnCreate() {
   if (answerButtonTemplate) answerButtonTemplate->GameObject().SetActive(false);
-  _animates.clear();
-  for (auto* animate : GameObject().GetComponentsInChildren<AnimationSystem::IAnimate>(true))
-    _animates.emplace_back(animate);
+  _animates = AnimationSystem::AnimatesBelow(GameObject());
 }
 
 void AskPopup::Ask(Question question, AnswerHandler onAnswer) {
@@ -77,9 +75,7 @@ void AskPopup::Choose(std::size_t index) {
 void AskPopup::Leave() {
   SetCatchesPointer(false);
   if (_animates.empty()) return GameObject().SetActive(false);
-  _leaving = Engine::Tweens::NewSequence();
-  for (const auto& animate : _animates)
-    if (animate) _leaving.Join(animate->AnimateReverse());
+  _leaving = AnimationSystem::PlayTogether(_animates, false, false);
   Engine::Ref<AskPopup> self(this);
   _leaving.OnComplete([self] {
     if (self) self->GameObject().SetActive(false);

@@ -5,6 +5,7 @@
 #include "Engine/Render/Renderer.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
 #include "Tessel/Core/TesselManager.hpp"
+#include "Tessel/Modules/AchievementSystem/AchievementsNotification.hpp"
 #include "Tessel/Modules/NotificationSystem/NotificationPopup.hpp"
 
 ENGINE_REGISTER_COMPONENT(Tessel::Modules::NotificationSystem::NotificationManager,
@@ -23,6 +24,14 @@ void NotificationManager::Setup(Core::TesselManager&) {
   for (const Engine::Ref<NotificationIcon>& icon : icons)
     if (icon) _iconsDic.try_emplace(icon->type, icon->sprite);  // the first picture of a type wins
   if (notificationPopup) notificationPopup->GameObject().SetActive(false);
+  // Completed achievements are announced here, over any message on screen.
+  AchievementSystem::AchievementsNotification::SetShow([](const std::string& text, float seconds) {
+    if (NotificationManager* notifications = Instance()) notifications->Notify(text, seconds, NotificationIconType::Idle, true);
+  });
+}
+
+void NotificationManager::OnDestroy() {
+  if (Instance() == this || !Instance()) AchievementSystem::AchievementsNotification::SetShow({});
 }
 
 void NotificationManager::Notify(const std::string& text, float duration, NotificationIconType type, bool force) {

@@ -32,6 +32,7 @@ class NotificationManager : public Engine::Component, public Core::ISetup {
   void NotificationDone() { _isNotifying = false; }
 
   void Describe(Engine::Fields& fields) override;
+  void OnDestroy() override;
 
  private:
   static inline Engine::Ref<NotificationManager> _instance;

@@ -3,7 +3,7 @@
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Render/Texture.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
-#include "Engine/Tween/Tweens.hpp"
+#include "Tessel/Modules/AnimationSystem/PlayTogether.hpp"
 #include "Tessel/Modules/NotificationSystem/NotificationManager.hpp"
 
 ENGINE_REGISTER_COMPONENT(Tessel::Modules::NotificationSystem::NotificationPopup,
@@ -18,9 +18,7 @@ void NotificationPopup::Describe(Engine::Fields& fields) {
 
 void NotificationPopup::OnCreate() {
   _notificationManager = GameObject().GetComponentInParent<NotificationManager>();
-  _animates.clear();
-  for (auto* animate : GameObject().GetComponentsInChildren<AnimationSystem::IAnimate>(true))
-    _animates.emplace_back(animate);
+  _animates = AnimationSystem::AnimatesBelow(GameObject());
 }
 
 void NotificationPopup::Notify(NotificationData notificationData, float duration) {
@@ -35,9 +33,9 @@ void NotificationPopup::Notify(NotificationData notificationData, float duration
 
 Engine::Routine NotificationPopup::Display(NotificationData data, float duration) {
   Show(data);
-  if (!_animates.empty()) co_await Group(true, false);
+  if (!_animates.empty()) co_await AnimationSystem::PlayTogether(_animates, true, false);
   co_await Engine::WaitRealSeconds(duration);
-  if (!_animates.empty()) co_await Group(false, true);
+  if (!_animates.empty()) co_await AnimationSystem::PlayTogether(_animates, false, true);
   Hide();
 }
 
@@ -50,14 +48,6 @@ void NotificationPopup::Show(const NotificationData& data) {
         rect->sizeDelta = {static_cast<float>(data.Sprite->Width()), static_cast<float>(data.Sprite->Height())};
   }
   GameObject().SetActive(true);
-}
-
-Engine::Sequence NotificationPopup::Group(bool forwards, bool unscaled) const {
-  Engine::Sequence group = Engine::Tweens::NewSequence();
-  group.SetUpdate(unscaled);
-  for (const auto& animate : _animates)
-    if (animate) group.Join(forwards ? animate->Animate() : animate->AnimateReverse());
-  return group;
 }
 
 void NotificationPopup::Hide() {
@@ -73,7 +63,7 @@ void NotificationPopup::ForceQuit() {
   if (_animates.empty()) return Hide();
   _leaving.Kill();
   Engine::Ref<NotificationPopup> self(this);
-  _leaving = Group(false, true);
+  _leaving = AnimationSystem::PlayTogether(_animates, false, true);
   _leaving.OnComplete([self] {
     if (self) self->Hide();
   });

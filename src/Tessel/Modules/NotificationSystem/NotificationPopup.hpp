@@ -40,7 +40,6 @@ class NotificationPopup : public Engine::Component, public Engine::IPointerClick
  private:
   Engine::Routine Display(NotificationData data, float duration);
   void Show(const NotificationData& data);
-  Engine::Sequence Group(bool forwards, bool unscaled) const;
   void Hide();
 
   Engine::Ref<NotificationManager> _notificationManager;

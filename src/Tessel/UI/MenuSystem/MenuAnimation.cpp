@@ -2,7 +2,7 @@
 
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
-#include "Engine/Tween/Tweens.hpp"
+#include "Tessel/Modules/AnimationSystem/PlayTogether.hpp"
 
 ENGINE_REGISTER_COMPONENT(Tessel::UI::MenuSystem::MenuAnimation, "Tessel.UI.MenuSystem.MenuAnimation", 0)
 
@@ -15,10 +15,7 @@ void MenuAnimation::Describe(Engine::Fields& fields) {
 
 Engine::Tween MenuAnimation::Play(const std::vector<Item>& items, bool forwards) {
   _sequence.Kill();
-  _sequence = Engine::Tweens::NewSequence();
-  _sequence.SetUpdate(true);
-  for (const Item& item : items)
-    if (item) _sequence.Join(forwards ? item->Animate() : item->AnimateReverse());
+  _sequence = Modules::AnimationSystem::PlayTogether(items, forwards, true);
   return _sequence;
 }
 
