@@ -17,10 +17,11 @@ namespace {
 TEST(ValueDataCheck, NamesEveryBadWalletScoreAndSoundWithItsField) {
   Engine::Testing::TestHost host;
   Engine::Testing::TempFolder folder;
-  for (const char* sub : {"data/Wallets", "data/Scores", "data/Sounds", "data/Audio"})
+  for (const char* sub : {"data/Wallets", "data/Scores", "data/Sounds", "data/Audio", "scenes"})
     std::filesystem::create_directories(folder.Path() / sub);
   const auto write = [&](const std::string& file, const std::string& json) { std::ofstream(folder.File(file)) << json; };
-  write("project.json", "{}");
+  write("project.json", R"({ "scenes": ["Main"] })");
+  write("scenes/Main.json", R"({ "objects": [] })");
   const std::string wallet = R"({ "type": "Tessel.Modules.WalletSystem.Wallet", )";
   write("data/Wallets/A.json", wallet + R"("walletID": "Money" })");
   write("data/Wallets/B.json", wallet + R"("walletID": "Money" })");
@@ -32,7 +33,8 @@ TEST(ValueDataCheck, NamesEveryBadWalletScoreAndSoundWithItsField) {
   const std::string sound = R"({ "type": "Tessel.Modules.SoundSystem.SoundData", )";
   write("data/Audio/Gone.json", R"({ "type": "Engine.AudioClip", "file": "sounds/gone.wav" })");
   write("data/Sounds/A.json", sound + R"("soundName": "Hit" })");
-  write("data/Sounds/B.json", sound + R"("soundName": "Hit", "clip": "asset:Audio/Gone" })");
+  write("data/Sounds/B.json", sound + R"("soundName": "Hit" })");
+  write("data/Sounds/C.json", sound + R"("soundName": "Miss", "clip": "asset:Audio/Gone" })");
   const Engine::ProjectSettings saved = Engine::ProjectSettings::Current();
   const Engine::DataCheckReport report = Engine::DataCheck::Run(folder.Path());
   Engine::ProjectSettings::Current() = saved;
@@ -51,9 +53,9 @@ TEST(ValueDataCheck, NamesEveryBadWalletScoreAndSoundWithItsField) {
   EXPECT_TRUE(has("data/Scores/A.json: /scoreID:", "needs an identifier"));
   EXPECT_TRUE(has("data/Sounds/A.json: /clip:", "has no clip"));
   EXPECT_TRUE(has("data/Audio/Gone.json", "sounds/gone.wav"));
+  EXPECT_TRUE(has("data/Sounds/C.json: /clip", "")) << "a sound whose clip file is missing";
   EXPECT_TRUE(has("data/Sounds/B.json: /soundName: duplicate id \"Hit\"", "also in data/Sounds/A.json"));
-  for (const std::string& line : lines) SCOPED_TRACE(line);
-  EXPECT_EQ(lines.size(), 8u) << ::testing::PrintToString(lines);
+  EXPECT_EQ(lines.size(), 9u) << ::testing::PrintToString(lines);
 }
 
 }  // namespace
