@@ -17,10 +17,11 @@ namespace {
 TEST(ValueDataCheck, NamesEveryBadWalletScoreAndSoundWithItsField) {
   Engine::Testing::TestHost host;
   Engine::Testing::TempFolder folder;
-  for (const char* sub : {"data/Wallets", "data/Scores", "data/Sounds", "data/Audio"})
+  for (const char* sub : {"data/Wallets", "data/Scores", "data/Sounds", "data/Audio", "scenes"})
     std::filesystem::create_directories(folder.Path() / sub);
   const auto write = [&](const std::string& file, const std::string& json) { std::ofstream(folder.File(file)) << json; };
-  write("project.json", "{}");
+  write("project.json", R"({ "scenes": ["Main"] })");
+  write("scenes/Main.json", R"({ "objects": [] })");
   const std::string wallet = R"({ "type": "Tessel.Modules.WalletSystem.Wallet", )";
   write("data/Wallets/A.json", wallet + R"("walletID": "Money" })");
   write("data/Wallets/B.json", wallet + R"("walletID": "Money" })");
@@ -54,8 +55,7 @@ TEST(ValueDataCheck, NamesEveryBadWalletScoreAndSoundWithItsField) {
   EXPECT_TRUE(has("data/Audio/Gone.json", "sounds/gone.wav"));
   EXPECT_TRUE(has("data/Sounds/C.json: /clip", "")) << "a sound whose clip file is missing";
   EXPECT_TRUE(has("data/Sounds/B.json: /soundName: duplicate id \"Hit\"", "also in data/Sounds/A.json"));
-  for (const std::string& line : lines) SCOPED_TRACE(line);
-  EXPECT_EQ(lines.size(), 10u) << ::testing::PrintToString(lines);
+  EXPECT_EQ(lines.size(), 9u) << ::testing::PrintToString(lines);
 }
 
 }  // namespace
