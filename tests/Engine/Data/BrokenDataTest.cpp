@@ -145,7 +145,9 @@ TEST(DataCheck, ReportsASecondRecordOfAKindWithTheSameIdentifier) {
   const Engine::ProjectSettings saved = Engine::ProjectSettings::Current();
   const Engine::DataCheckReport report = Engine::DataCheck::Run(folder.Path());
   Engine::ProjectSettings::Current() = saved;
-  ASSERT_EQ(report.errors.size(), 2u) << "an empty key and other kinds do not count";
+  std::string all;
+  for (const Engine::DataError& e : report.errors) all += e.ToString() + "\n";
+  ASSERT_EQ(report.errors.size(), 2u) << "an empty key and other kinds do not count\n" << all;
   EXPECT_EQ(report.errors[0].ToString(), "data/B.json: /key: duplicate id \"one\", also in data/A.json");
   EXPECT_EQ(report.errors[1].ToString(), "data/E.json: /key: duplicate id \"two\", also in data/D.json");
 }

@@ -34,6 +34,7 @@ TEST(ValueDataCheck, NamesEveryBadWalletScoreAndSoundWithItsField) {
   write("data/Audio/Gone.json", R"({ "type": "Engine.AudioClip", "file": "sounds/gone.wav" })");
   write("data/Sounds/A.json", sound + R"("soundName": "Hit" })");
   write("data/Sounds/B.json", sound + R"("soundName": "Hit" })");
+  write("data/Sounds/C.json", sound + R"("soundName": "Miss", "clip": "asset:Audio/Gone" })");
   const Engine::ProjectSettings saved = Engine::ProjectSettings::Current();
   const Engine::DataCheckReport report = Engine::DataCheck::Run(folder.Path());
   Engine::ProjectSettings::Current() = saved;
@@ -52,9 +53,9 @@ TEST(ValueDataCheck, NamesEveryBadWalletScoreAndSoundWithItsField) {
   EXPECT_TRUE(has("data/Scores/A.json: /scoreID:", "needs an identifier"));
   EXPECT_TRUE(has("data/Sounds/A.json: /clip:", "has no clip"));
   EXPECT_TRUE(has("data/Audio/Gone.json", "sounds/gone.wav"));
+  EXPECT_TRUE(has("data/Sounds/C.json: /clip", "")) << "a sound whose clip file is missing";
   EXPECT_TRUE(has("data/Sounds/B.json: /soundName: duplicate id \"Hit\"", "also in data/Sounds/A.json"));
-  for (const std::string& line : lines) SCOPED_TRACE(line);
-  EXPECT_EQ(lines.size(), 8u) << ::testing::PrintToString(lines);
+  EXPECT_EQ(lines.size(), 9u) << ::testing::PrintToString(lines);
 }
 
 }  // namespace
