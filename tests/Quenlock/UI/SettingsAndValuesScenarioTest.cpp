@@ -80,7 +80,7 @@ TEST_F(SettingsAndValuesScenario, SettingsCoinsBestScoreAndPaletteSurviveARestar
     ASSERT_NE(music, nullptr);
     EXPECT_TRUE(music->IsOn()) << "a fresh install plays music";
     music->Toggle();
-    settings->GameObject().GetComponentInChildren<Engine::Slider>(true)->SetValue(0.3f);  // not the HUD's progress bar
+    settings->GameObject().GetComponentInChildren<Engine::Slider>(true)->SetValue(0.3f);  // the menu's, not the HUD's progress bar
 
     Money()->Add(25);
     host->Frames(1);
