@@ -19,7 +19,7 @@ import sys
 from pathlib import Path
 
 COLUMNS = [-3.6 + 0.9 * i for i in range(9)]
-TOP_ROW_Y = 5.75  # under the HUD, with room above for a ball
+TOP_ROW_Y = 5.25  # half a unit under the top wall (y = 6): room above for a ball
 ROW_STEP = 0.45
 PICTURE_PIXELS = 1024
 
@@ -35,7 +35,7 @@ THEMES = {
 # picture, theme, level colour, picture size (world units) and centre y, and the layout: one line a
 # row from row 0 (the picture covers about rows 1 to 12 and columns 1 to 7); rows left out are empty.
 LEVELS = [
-    ("apple", "cool", "#F25F5C", 5.4, 2.5, """
+    ("apple", "cool", "#F25F5C", 5.4, 2.0, """
         .........
         .........
         .........
@@ -52,9 +52,9 @@ LEVELS = [
         .........
         ..b...b..
         ....b...."""),
-    ("strawberry", "warm", "#FF4D6D", 5.0, 2.3, """
+    ("strawberry", "warm", "#FF4D6D", 5.0, 1.8, """
         bbbbbbbbb"""),
-    ("cat", "warm", "#FF9F43", 5.2, 2.5, """
+    ("cat", "warm", "#FF9F43", 5.2, 2.0, """
         .........
         .........
         .........
@@ -74,7 +74,7 @@ LEVELS = [
         .b.....b.
         ..b.*.b..
         ...bbb..."""),
-    ("watermelon", "fresh", "#2EC4B6", 5.4, 2.3, """
+    ("watermelon", "fresh", "#2EC4B6", 5.4, 1.8, """
         bbbbbbbbb
         *.......*
         b.......b
@@ -85,7 +85,7 @@ LEVELS = [
         b.......b
         b.......b
         *.......*"""),
-    ("dog", "earth", "#F4A261", 5.4, 2.5, """
+    ("dog", "earth", "#F4A261", 5.4, 2.0, """
         .........
         .........
         .........
@@ -104,7 +104,7 @@ LEVELS = [
         ...BbB...
         ..bbbbb..
         .bbb*bbb."""),
-    ("lemon", "fresh", "#FFD93D", 5.0, 2.7, """
+    ("lemon", "fresh", "#FFD93D", 5.0, 2.2, """
         bbbbbbbbb
         bbbbbbbbb
         .........
@@ -123,7 +123,7 @@ LEVELS = [
         .#.....#.
         ..#b.b#..
         ...b*b..."""),
-    ("fox", "warm", "#FF9F43", 5.4, 2.3, """
+    ("fox", "warm", "#FF9F43", 5.4, 1.8, """
         .........
         bbbbbbbbb
         .........
@@ -140,7 +140,7 @@ LEVELS = [
         .........
         .........
         bob...bob"""),
-    ("house", "earth", "#E76F51", 5.0, 2.3, """
+    ("house", "earth", "#E76F51", 5.0, 1.8, """
         ....b....
         ...bbb...
         ..bBbBb..
@@ -161,7 +161,7 @@ LEVELS = [
         .........
         .........
         .g.....g."""),
-    ("cherries", "candy", "#F15BB5", 5.4, 2.3, """
+    ("cherries", "candy", "#F15BB5", 5.4, 1.8, """
         b.b.b.b.b
         .b.b.b.b.
         b.b.b.b.b
@@ -179,7 +179,7 @@ LEVELS = [
         .........
         .........
         ....3...."""),
-    ("panda", "cool", "#4D96FF", 5.0, 2.3, """
+    ("panda", "cool", "#4D96FF", 5.0, 1.8, """
         bbbbbbbbb
         bbbbbbbbb
         ##.###.##
@@ -199,7 +199,7 @@ LEVELS = [
         .........
         .........
         ...u.u..."""),
-    ("rocket", "cool", "#9B5DE5", 5.6, 2.1, """
+    ("rocket", "cool", "#9B5DE5", 5.6, 1.6, """
         b........
         bb.......
         bbb......
@@ -220,7 +220,7 @@ LEVELS = [
         ........b
         .........
         3.......3"""),
-    ("turtle", "fresh", "#6BCB77", 5.0, 2.3, """
+    ("turtle", "fresh", "#6BCB77", 5.0, 1.8, """
         B.......B
         B.......B
         B.......B
@@ -241,7 +241,7 @@ LEVELS = [
         .........
         .........
         .g.....g."""),
-    ("grapes", "candy", "#C77DFF", 5.2, 2.5, """
+    ("grapes", "candy", "#C77DFF", 5.2, 2.0, """
         bob...bob
         obo...obo
         bob...bob
@@ -262,7 +262,7 @@ LEVELS = [
         ..BBBBB..
         .........
         ....3...."""),
-    ("owl", "earth", "#F4A261", 5.0, 2.5, """
+    ("owl", "earth", "#F4A261", 5.0, 2.0, """
         ##bbbbb##
         #bbBBBbb#
         .........
@@ -282,7 +282,7 @@ LEVELS = [
         .........
         .........
         .u.....u."""),
-    ("umbrella", "cool", "#00BBF9", 5.6, 2.7, """
+    ("umbrella", "cool", "#00BBF9", 5.6, 2.2, """
         .........
         .........
         .........
@@ -304,7 +304,7 @@ LEVELS = [
         ##.....##
         .........
         .g..3..g."""),
-    ("pineapple", "warm", "#FFD93D", 5.0, 2.3, """
+    ("pineapple", "warm", "#FFD93D", 5.0, 1.8, """
         b.......b
         bb.....bb
         bBb...bBb
@@ -322,7 +322,7 @@ LEVELS = [
         .........
         #bb...bb#
         #bbbobbb#"""),
-    ("fish", "cool", "#48CAE4", 5.4, 2.3, """
+    ("fish", "cool", "#48CAE4", 5.4, 1.8, """
         .b...b...
         ...b...b.
         .b...b...
@@ -343,7 +343,7 @@ LEVELS = [
         .........
         .........
         3...u...3"""),
-    ("guitar", "earth", "#E76F51", 5.4, 2.5, """
+    ("guitar", "earth", "#E76F51", 5.4, 2.0, """
         b.b.b.b.b
         b.b.b.b.b
         B.B.B.B.B
@@ -364,7 +364,7 @@ LEVELS = [
         .........
         .........
         .g..u..g."""),
-    ("penguin", "cool", "#4D96FF", 5.0, 2.3, """
+    ("penguin", "cool", "#4D96FF", 5.0, 1.8, """
         #BBBBBBB#
         #bbbbbbb#
         #b*b*b*b#
@@ -385,7 +385,7 @@ LEVELS = [
         .........
         .........
         ....3...."""),
-    ("castle", "earth", "#8AB17D", 5.2, 2.5, """
+    ("castle", "earth", "#8AB17D", 5.2, 2.0, """
         b.b.b.b.b
         BBBBBBBBB
         bbbbobbbb
@@ -406,7 +406,7 @@ LEVELS = [
         .........
         .........
         .g.3.u.g."""),
-    ("banana", "warm", "#FFD93D", 5.6, 2.3, """
+    ("banana", "warm", "#FFD93D", 5.6, 1.8, """
         obbbobbbo
         bBBBbBBBb
         .........
@@ -427,7 +427,7 @@ LEVELS = [
         .........
         .........
         3.......3"""),
-    ("octopus", "candy", "#F15BB5", 5.8, 2.2, """
+    ("octopus", "candy", "#F15BB5", 5.8, 1.7, """
         BBBBBBBBB
         bobbobbob
         .........
@@ -448,7 +448,7 @@ LEVELS = [
         ..BB.BB..
         .........
         .g..3..g."""),
-    ("crown", "warm", "#FF9F43", 5.0, 2.6, """
+    ("crown", "warm", "#FF9F43", 5.0, 2.1, """
         b...b...b
         bb.bBb.bb
         bBbBoBbBb
@@ -469,7 +469,7 @@ LEVELS = [
         bBb...bBb
         .........
         .u..3..u."""),
-    ("frog", "fresh", "#6BCB77", 5.0, 2.6, """
+    ("frog", "fresh", "#6BCB77", 5.0, 2.1, """
         .........
         .........
         .........
@@ -490,7 +490,7 @@ LEVELS = [
         ..bbbbb..
         .........
         3..g.g..3"""),
-    ("sailboat", "cool", "#00BBF9", 5.4, 2.7, """
+    ("sailboat", "cool", "#00BBF9", 5.4, 2.2, """
         .........
         .........
         .........
@@ -512,7 +512,7 @@ LEVELS = [
         .BBB.BBB.
         .........
         ...u.3..."""),
-    ("butterfly", "candy", "#C77DFF", 5.4, 2.4, """
+    ("butterfly", "candy", "#C77DFF", 5.4, 1.9, """
         BB.....BB
         BBb...bBB
         BbBb.bBbB
@@ -533,7 +533,7 @@ LEVELS = [
         .........
         .........
         .g.3.3.g."""),
-    ("volcano", "warm", "#F25F5C", 5.0, 2.3, """
+    ("volcano", "warm", "#F25F5C", 5.0, 1.8, """
         ooooooooo
         bbbbbbbbb
         .........
@@ -554,7 +554,7 @@ LEVELS = [
         BBB#.#BBB
         .........
         ....u...."""),
-    ("unicorn", "candy", "#F15BB5", 5.0, 2.3, """
+    ("unicorn", "candy", "#F15BB5", 5.0, 1.8, """
         ..BBBBB..
         .BbbbbbB.
         BboooobbB
@@ -575,7 +575,7 @@ LEVELS = [
         .........
         .........
         .g..u..g."""),
-    ("ferris_wheel", "earth", "#9B5DE5", 5.8, 2.3, """
+    ("ferris_wheel", "earth", "#9B5DE5", 5.8, 1.8, """
         ...BBB...
         .BB...BB.
         .........
@@ -596,7 +596,7 @@ LEVELS = [
         #.......#
         .........
         3.g.u.g.3"""),
-    ("island", "fresh", "#2EC4B6", 5.2, 2.5, """
+    ("island", "fresh", "#2EC4B6", 5.2, 2.0, """
         BBBBBBBBB
         BobBobBoB
         BBBBBBBBB
