@@ -26,8 +26,8 @@ using Tessel::Modules::LevelsSystem::LevelsMenu;
 using Tessel::Modules::ShopSystem::ShopUI;
 
 // Where the screens' buttons and tiles lie on the 540 x 960 screen (y up).
-const char* const kLevelsButton = "431 873";
-const char* const kShopButton = "431 796";
+const char* const kLevelsButton = "175 142";
+const char* const kShopButton = "365 142";
 const char* const kThirdLevelTile = "418 615";
 const char* const kSecondShopTile = "380 530";
 
