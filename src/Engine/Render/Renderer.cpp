@@ -39,6 +39,7 @@ Renderer::Renderer(Runtime& runtime)
       _worldDrawers(std::make_shared<DrawerList>()),
       _overlayDrawers(std::make_shared<DrawerList>()) {
   Screen::SetSize(Width(), Height());
+  SyncScreen();
 }
 
 Renderer::~Renderer() = default;
@@ -56,6 +57,7 @@ int Renderer::Height() const { return _target->Height(); }
 void Renderer::Resize(int width, int height) {
   _target->Internal().Resize(width, height);
   Screen::SetSize(Width(), Height());
+  SyncScreen();
 }
 
 void Renderer::SetWindowTitle(const std::string& title) {
@@ -160,6 +162,7 @@ void Renderer::SyncScreen() {
   if (IsOffscreen()) return;
   _target->Internal().SyncSize();
   Screen::SetSize(Width(), Height());
+  Screen::SetWindowPlacement(_target->Internal().WindowPlacement());
 }
 
 }  // namespace Engine
