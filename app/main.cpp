@@ -150,15 +150,10 @@ int main(int argc, char** argv) {
   if (!options.script.empty())
     Engine::Input::Current()->SetBackend(std::make_unique<Engine::ScriptedInput>(std::move(script)));
   if (!options.record.empty() && !StartRecording(options.record, options)) return 2;
-  // A script's "screenshot FILE" writes the last finished frame.
-  const Engine::Connection scriptShots =
-      Engine::ScriptedInput::OnScreenshotRequested.Connect([](const std::string& path) {
-        if (Engine::Screenshot::Save(path)) Engine::Debug::Log("Screenshot: " + path);
-      });
+  // A script's "screenshot FILE" is served by the renderer, with the frame it runs in.
   if (!LoadFirstScenes(options.scene)) return 1;
   const long long frames = runtime.Run(options.frames);
   Engine::Debug::Log("Ran " + std::to_string(frames) + " frames");
-  if (!options.screenshot.empty() && Engine::Screenshot::Save(options.screenshot))
-    Engine::Debug::Log("Screenshot: " + options.screenshot);
+  if (!options.screenshot.empty()) Engine::Screenshot::Save(options.screenshot);  // prints its path
   return 0;
 }

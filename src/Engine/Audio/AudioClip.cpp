@@ -1,3 +1,4 @@
+#include "Engine/Core/Quoted.hpp"
 #include "Engine/Audio/AudioClip.hpp"
 
 #include <sndfile.h>
@@ -41,7 +42,7 @@ std::unique_ptr<AudioClip> AudioClip::FromSamples(std::span<const float> samples
   return clip;
 }
 
-void AudioClip::Describe(Fields& fields) { fields.Field("file", file); }
+void AudioClip::Describe(Fields& fields) { fields.Field("file", file, AssetFileRule{AssetFile::Sound, true}); }
 
 void AudioClip::OnLoaded() {
   if (file.empty()) return;
@@ -49,7 +50,7 @@ void AudioClip::OnLoaded() {
   const std::filesystem::path root = runtime ? runtime->Options().assetsDir : "";
   const std::optional<std::filesystem::path> path = AssetPath::Resolve(root, file);
   if (!path) {
-    Debug::LogError("Audio clip " + Name() + ": file \"" + file + "\" is not inside the assets folder");
+    Debug::LogError("Audio clip " + Name() + ": file " + Quoted(file) + " is not inside the assets folder");
     return;
   }
   LoadFile(path->string());

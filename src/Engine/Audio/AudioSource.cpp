@@ -29,8 +29,8 @@ AudioSource::~AudioSource() = default;
 
 void AudioSource::Describe(Fields& fields) {
   fields.Field("clip", clip);
-  fields.Field("volume", volume);
-  fields.Field("pitch", pitch);
+  fields.Field("volume", volume, Range::AtLeast(0));
+  fields.Field("pitch", pitch, Range::AtLeast(0));
   fields.Field("mute", mute);
   fields.Field("loop", loop);
   fields.Field("playOnEnable", playOnEnable);

@@ -1,3 +1,4 @@
+#include "Engine/Core/Quoted.hpp"
 #include "Engine/Core/Application.hpp"
 
 #include <spawn.h>
@@ -77,7 +78,7 @@ bool Application::IsOpenableUrl(std::string_view url) {
 bool Application::OpenURL(std::string_view url) {
   const std::string address(url);
   if (!IsOpenableUrl(url)) {
-    Debug::LogWarning("Refused to open \"" + address + "\": only http and https addresses are opened");
+    Debug::LogWarning("Refused to open " + Quoted(address) + ": only http and https addresses are opened");
     return false;
   }
   return Opener() ? Opener()(address) : LaunchWithXdgOpen(address);

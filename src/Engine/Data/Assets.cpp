@@ -1,3 +1,4 @@
+#include "Engine/Core/Quoted.hpp"
 #include "Engine/Data/Assets.hpp"
 
 #include <string>
@@ -13,7 +14,7 @@ Asset* Assets::Find(std::string_view name) {
 }
 
 void Assets::ReportWrongType(std::string_view name) {
-  Debug::LogError("The asset \"" + std::string(name) + "\" is not of the type asked for");
+  Debug::LogError("The asset " + Quoted(std::string(name)) + " is not of the type asked for");
 }
 
 }  // namespace Engine

@@ -48,7 +48,9 @@ class Checker {
 
   DataCheckReport Run() {
     DataErrors project(ProjectSettingsReader::kFileName);
-    ProjectSettingsReader::Load(_root, ProjectSettings::Current(), project);
+    // The game starts with build scene 0: a project without one cannot start.
+    if (ProjectSettingsReader::Load(_root, ProjectSettings::Current(), project) && ProjectSettings::Current().scenes.empty())
+      project.Add("/scenes", "missing scene: the build list needs at least the first scene");
     Append(_report.errors, project);
     const std::vector<fs::path> files = JsonFiles(_root);
     for (const char* folder : {DataFiles::kAssetFolder, DataFiles::kTemplateFolder, DataFiles::kSceneFolder})

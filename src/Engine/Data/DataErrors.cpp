@@ -4,8 +4,11 @@
 
 namespace Engine {
 
+// Pointers and messages echo designer keys and values: whatever control characters
+// they hold come out escaped, so one error is always one line.
 std::string DataError::ToString() const {
-  return pointer.empty() ? file + ": " + message : file + ": " + pointer + ": " + message;
+  const std::string where = Printable(file) + ": ";
+  return pointer.empty() ? where + Printable(message) : where + Printable(pointer) + ": " + Printable(message);
 }
 
 void DataErrors::Add(const std::string& pointer, std::string message) {

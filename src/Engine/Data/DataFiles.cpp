@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "Engine/Data/AssetPath.hpp"
+#include "Engine/Data/JsonParse.hpp"
 
 namespace Engine::DataFiles {
 namespace fs = std::filesystem;
@@ -34,22 +35,19 @@ std::optional<std::string> ReadText(const fs::path& file) {
   return text.str();
 }
 
-std::optional<nlohmann::json> Parse(const std::string& text, DataErrors& errors) {
-  try {
-    return nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    errors.Add("", std::string("malformed JSON: ") + e.what());
+std::optional<nlohmann::json> ReadJson(const fs::path& file, DataErrors& errors) {
+  std::error_code ec;
+  if (const std::uintmax_t size = fs::file_size(file, ec); !ec && size > kMaxFileBytes) {
+    errors.Add("", "the file is too large: " + std::to_string(size) + " bytes, at most " +
+                       std::to_string(kMaxFileBytes));
     return std::nullopt;
   }
-}
-
-std::optional<nlohmann::json> ReadJson(const fs::path& file, DataErrors& errors) {
   const std::optional<std::string> text = ReadText(file);
   if (!text) {
     errors.Add("", "the file cannot be read");
     return std::nullopt;
   }
-  return Parse(*text, errors);
+  return JsonParse::Text(*text, errors);
 }
 
 std::string Relative(const fs::path& root, const fs::path& file) {

@@ -2,6 +2,7 @@
 // Finding and reading designer files. Names ("Wallets/Coins") resolve only
 // inside the assets folder: absolute names, "." or ".." segments and symbolic
 // links that lead outside are errors.
+#include <cstdint>
 #include <filesystem>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -23,13 +24,14 @@ std::optional<std::filesystem::path> Resolve(const std::filesystem::path& root, 
                                              std::string_view name, DataErrors& errors,
                                              const std::string& pointer = "");
 
+// The longest designer file read: a larger one is an error, not a run out of memory.
+constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
+
 // The file's text, or nothing when it cannot be read.
 std::optional<std::string> ReadText(const std::filesystem::path& file);
 
-// Parses JSON text; malformed text is an error and gives nothing.
-std::optional<nlohmann::json> Parse(const std::string& text, DataErrors& errors);
-
-// Reads and parses a file; an unreadable file or malformed JSON is an error.
+// Reads and parses a file; an unreadable or too large file, or any failure to parse it
+// (JsonParse.hpp), is an error.
 std::optional<nlohmann::json> ReadJson(const std::filesystem::path& file, DataErrors& errors);
 
 // Path of file relative to root, for error lines.

@@ -69,8 +69,34 @@ Entry DataLibrary::Find(std::unordered_map<std::string, Entry>& loaded, const ch
 
 std::shared_ptr<const Template> DataLibrary::FindTemplate(std::string_view name, DataErrors* referrer,
                                                           const std::string& pointer) {
-  return Find(_templates, DataFiles::kTemplateFolder, "template", name, referrer, pointer,
-              [this](const std::string& key, const fs::path& file) { return LoadTemplate(key, file); });
+  std::shared_ptr<const Template> found =
+      Find(_templates, DataFiles::kTemplateFolder, "template", name, referrer, pointer,
+           [this](const std::string& key, const fs::path& file) { return LoadTemplate(key, file); });
+  if (found) NoteReference(std::string(name), referrer, pointer);
+  return found;
+}
+
+void DataLibrary::NoteReference(const std::string& to, const DataErrors* referrer, const std::string& pointer) {
+  for (const Reading& reading : _reading)
+    if (reading.errors == referrer) _references.push_back({reading.name, to, referrer->File(), pointer});
+}
+
+void DataLibrary::BreakReferrersOfBroken() {
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (const Reference& reference : _references) {
+      auto from = _templates.find(reference.from);
+      auto to = _templates.find(reference.to);
+      if (from == _templates.end() || !from->second || (to != _templates.end() && to->second)) continue;
+      from->second->Release();
+      from->second = nullptr;
+      DataErrors errors(reference.file);
+      errors.Add(reference.pointer, "the template " + Quoted(reference.to) + " has errors");
+      Report(errors);
+      changed = true;
+    }
+  }
+  _references.clear();
 }
 
 Asset* DataLibrary::FindAsset(std::string_view name, DataErrors* referrer, const std::string& pointer) {
@@ -85,15 +111,16 @@ std::shared_ptr<Template> DataLibrary::LoadTemplate(const std::string& name, con
   DataErrors errors(DataFiles::Relative(_root, file));
   LoadContext context{errors, this, {}};
   std::unique_ptr<GameObject> root;
+  _reading.push_back({name, &errors});
   const std::optional<nlohmann::json> json = DataFiles::ReadJson(file, errors);
   if (json) root = ObjectReader(context).ReadTemplate(*json, LastSegment(name));
-  if (root && errors.Empty()) {
-    loaded->SetPrototype(std::move(root));
-    return loaded;
-  }
-  _templates[name] = nullptr;
+  _reading.pop_back();
+  const bool good = root && errors.Empty();
+  if (good) loaded->SetPrototype(std::move(root));
+  else _templates[name] = nullptr;
   Report(errors);
-  return nullptr;
+  if (_reading.empty()) BreakReferrersOfBroken();
+  return _templates[name] ? loaded : nullptr;
 }
 
 Asset* DataLibrary::LoadAsset(const std::string& name, const fs::path& file) {

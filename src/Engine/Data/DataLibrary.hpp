@@ -4,6 +4,10 @@
 // for the whole run. Names may have folders ("Wallets/Coins") but stay inside
 // the assets folder. A file with errors is reported once and stays unusable.
 //
+// Templates that name each other are judged alike whichever is read first: a
+// template that named one while it was still being read, and that one then
+// proves broken, is broken too (with an error where it names it).
+//
 // Each runtime owns one (DataLibrary::Current()); checks and tools may make
 // their own. Main thread only.
 #include <filesystem>
@@ -55,8 +59,22 @@ class DataLibrary : public RuntimeSystem {
   std::optional<std::filesystem::path> Locate(std::string_view folder, std::string_view name, DataErrors* referrer,
                                               const std::string& pointer) const;
 
+  // A template reference made while templates are being read: kept until the
+  // outermost read ends, then a broken target breaks its referrer.
+  struct Reference {
+    std::string from, to, file, pointer;
+  };
+  struct Reading {
+    std::string name;
+    const DataErrors* errors;
+  };
+  void NoteReference(const std::string& to, const DataErrors* referrer, const std::string& pointer);
+  void BreakReferrersOfBroken();
+
   std::filesystem::path _root;
   ErrorSink _sink;
+  std::vector<Reading> _reading;  // the templates being read, outermost first
+  std::vector<Reference> _references;
   // An entry is null once its file proved broken.
   std::unordered_map<std::string, std::shared_ptr<Template>> _templates;
   std::unordered_map<std::string, Asset*> _assets;

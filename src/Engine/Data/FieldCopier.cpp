@@ -9,6 +9,18 @@ void Assign(const FieldRef& from, const FieldRef& to) {
   *static_cast<T*>(to.value) = *static_cast<const T*>(from.value);
 }
 
+// A copied number brought inside the field's range, as loading would demand.
+float Inside(float value, const FieldRef& field) {
+  return static_cast<float>(field.range.Clamp(KindRange(field.kind).Clamp(value)));
+}
+
+template <typename Vector>
+void AssignInside(const FieldRef& from, const FieldRef& to) {
+  Vector value = *static_cast<const Vector*>(from.value);
+  for (int i = 0; i < Vector::length(); ++i) value[i] = Inside(value[i], to);
+  *static_cast<Vector*>(to.value) = value;
+}
+
 template <typename T>
 T* Mapped(T* original, const CopyMap& map) {
   if (!original) return nullptr;
@@ -27,12 +39,18 @@ void FieldCopier::Visit(std::string_view, const FieldRef& field) {
 void FieldCopier::CopyValue(const FieldRef& from, const FieldRef& to, const CopyMap& map) {
   switch (from.kind) {
     case Kind::Bool: return Assign<bool>(from, to);
-    case Kind::Int: return Assign<int>(from, to);
-    case Kind::Float: return Assign<float>(from, to);
+    case Kind::Int:
+      *static_cast<int*>(to.value) = static_cast<int>(to.range.Clamp(*static_cast<const int*>(from.value)));
+      return;
+    case Kind::Float: *static_cast<float*>(to.value) = Inside(*static_cast<const float*>(from.value), to); return;
     case Kind::String: return Assign<std::string>(from, to);
-    case Kind::Vec2: return Assign<glm::vec2>(from, to);
-    case Kind::Vec3: return Assign<glm::vec3>(from, to);
-    case Kind::Color: return Assign<Color>(from, to);
+    case Kind::Vec2: return AssignInside<glm::vec2>(from, to);
+    case Kind::Vec3: return AssignInside<glm::vec3>(from, to);
+    case Kind::Color: {
+      const Color& c = *static_cast<const Color*>(from.value);
+      *static_cast<Color*>(to.value) = Color(Inside(c.r, to), Inside(c.g, to), Inside(c.b, to), Inside(c.a, to));
+      return;
+    }
     case Kind::LayerMask: return Assign<LayerMask>(from, to);
     case Kind::Template: return Assign<TemplateRef>(from, to);
     case Kind::Enum: return to.setEnum(to.value, from.getEnum(from.value));
@@ -46,8 +64,11 @@ void FieldCopier::CopyValue(const FieldRef& from, const FieldRef& to, const Copy
     case Kind::List: {
       const std::size_t size = from.listSize(from.value);
       to.listResize(to.value, size);
-      for (std::size_t i = 0; i < size; ++i)
-        CopyValue(from.listElement(from.value, i), to.listElement(to.value, i), map);
+      for (std::size_t i = 0; i < size; ++i) {
+        FieldRef element = to.listElement(to.value, i);
+        element.range = to.range;
+        CopyValue(from.listElement(from.value, i), element, map);
+      }
       return;
     }
   }

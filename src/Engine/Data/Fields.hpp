@@ -11,6 +11,11 @@
 // std::string, enums with EnumNames, glm::vec2, glm::vec3, Color, LayerMask, std::vector
 // of any of these, Ref<GameObject>, Ref<T> to components or interfaces,
 // TemplateRef and AssetRef<T>.
+//
+// A number field may say which values it accepts, and a string field that it
+// names a file under assets/ (FieldRange.hpp):
+//   fields.Field("radius", radius, Engine::Range::AtLeast(0));
+//   fields.Field("sprite", sprite, Engine::AssetFile::Image);
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <span>
@@ -21,6 +26,7 @@
 
 #include "Engine/Core/Color.hpp"
 #include "Engine/Data/Asset.hpp"
+#include "Engine/Data/FieldRange.hpp"
 #include "Engine/Data/TemplateRef.hpp"
 #include "Engine/Scene/Component.hpp"
 #include "Engine/Scene/LayerMask.hpp"
@@ -41,6 +47,10 @@ struct FieldRef {
   enum class Kind { Bool, Int, Float, String, Vec2, Vec3, Color, LayerMask, Enum, List, Object, Component, Template, Asset };
   Kind kind;
   void* value;
+  // Numbers (and the elements of lists of them): the values accepted; see KindRange for the default.
+  Range range{};
+  // Strings (and lists of them): the file they name under assets/, if any.
+  AssetFileRule file{};
   // Enum
   std::span<const std::string_view> enumNames{};
   int (*getEnum)(const void*) = nullptr;
@@ -60,12 +70,33 @@ struct FieldRef {
 template <typename T>
 FieldRef MakeFieldRef(T& value);
 
+// The range a field has when it declares none: floats (and vectors) finite and
+// within a float, colour channels from 0 to 1, anything else unlimited. A
+// declared range holds on top of it.
+Range KindRange(FieldRef::Kind kind);
+
 class Fields {
  public:
   virtual ~Fields() = default;
   template <typename T>
   void Field(std::string_view name, T& value) {
     Visit(name, MakeFieldRef(value));
+  }
+  template <typename T>
+  void Field(std::string_view name, T& value, Range range) {
+    FieldRef field = MakeFieldRef(value);
+    field.range = range;
+    Visit(name, field);
+  }
+  template <typename T>
+  void Field(std::string_view name, T& value, AssetFileRule file) {
+    FieldRef field = MakeFieldRef(value);
+    field.file = file;
+    Visit(name, field);
+  }
+  template <typename T>
+  void Field(std::string_view name, T& value, AssetFile file) {
+    Field(name, value, AssetFileRule{file, false});
   }
 
  protected:

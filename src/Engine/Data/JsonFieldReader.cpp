@@ -1,9 +1,11 @@
+#include "Engine/Core/Quoted.hpp"
 #include "Engine/Data/JsonFieldReader.hpp"
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
+#include "Engine/Data/AssetFileCheck.hpp"
 #include "Engine/Data/DataLibrary.hpp"
 #include "Engine/Data/JsonPointer.hpp"
 #include "Engine/Data/ProjectSettings.hpp"
@@ -14,7 +16,7 @@ using json = nlohmann::json;
 using Kind = FieldRef::Kind;
 
 std::string Found(const json& value) {
-  if (value.is_string()) return "found the string \"" + value.get<std::string>() + "\"";
+  if (value.is_string()) return "found the string " + Quoted(value.get<std::string>());
   if (value.is_number()) return "found the number " + value.dump();
   return std::string("found ") + (value.is_boolean() ? "a boolean"
                                   : value.is_null()  ? "null"
@@ -35,14 +37,35 @@ bool Mismatch(LoadContext& context, const std::string& pointer, std::string_view
   return false;
 }
 
-bool ReadFloats(const json& value, float* out, std::size_t count, const std::string& pointer, LoadContext& context,
-                std::string_view expected) {
-  if (!value.is_array() || value.size() != count) return Mismatch(context, pointer, expected, value);
-  for (std::size_t i = 0; i < count; ++i) {
-    if (!value[i].is_number()) return Mismatch(context, JsonPointer::Append(pointer, i), "a number", value[i]);
-    out[i] = value[i].get<float>();
+// A number inside the range of the field's kind and the field's own; false (with an error) when not.
+bool InRange(double number, const FieldRef& field, const std::string& pointer, LoadContext& context,
+             const json& value) {
+  const Range kind = KindRange(field.kind);
+  if (!kind.Contains(number)) {
+    const bool isFloat = field.kind != Kind::Color && field.kind != Kind::Int;
+    context.errors.Add(pointer, "out of range: expected a number " +
+                                    (isFloat ? std::string("that fits a float (at most 3.4e38 either way)")
+                                             : kind.Describe()) +
+                                    ", " + Found(value));
+    return false;
   }
-  return true;
+  if (field.range.Contains(number)) return true;
+  context.errors.Add(pointer, "out of range: expected a number " + field.range.Describe() + ", " + Found(value));
+  return false;
+}
+
+bool ReadFloats(const json& value, float* out, std::size_t count, const std::string& pointer, LoadContext& context,
+                std::string_view expected, const FieldRef& field) {
+  if (!value.is_array() || value.size() != count) return Mismatch(context, pointer, expected, value);
+  bool ok = true;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string at = JsonPointer::Append(pointer, i);
+    if (!value[i].is_number()) return Mismatch(context, at, "a number", value[i]);
+    const double number = value[i].get<double>();
+    if (InRange(number, field, at, context, value[i])) out[i] = static_cast<float>(number);
+    else ok = false;
+  }
+  return ok;
 }
 
 int HexDigit(char c) {
@@ -65,13 +88,14 @@ bool ReadHexColor(const std::string& text, Color& out) {
   return true;
 }
 
-bool ReadColor(const json& value, Color& out, const std::string& pointer, LoadContext& context) {
+bool ReadColor(const json& value, const FieldRef& field, const std::string& pointer, LoadContext& context) {
   constexpr std::string_view expected = "a colour ([r, g, b], [r, g, b, a] or \"#RRGGBB\")";
+  Color& out = *static_cast<Color*>(field.value);
   if (value.is_string())
     return ReadHexColor(value.get<std::string>(), out) || Mismatch(context, pointer, expected, value);
   float channels[4] = {0, 0, 0, 1};
   const std::size_t count = value.is_array() && value.size() == 3 ? 3 : 4;
-  if (!ReadFloats(value, channels, count, pointer, context, expected)) return false;
+  if (!ReadFloats(value, channels, count, pointer, context, expected, field)) return false;
   out = Color(channels[0], channels[1], channels[2], channels[3]);
   return true;
 }
@@ -107,7 +131,7 @@ bool ReadEnum(const json& value, const FieldRef& field, const std::string& point
   }
   std::string members;
   for (std::string_view member : field.enumNames) members += (members.empty() ? "" : ", ") + std::string(member);
-  context.errors.Add(pointer, "unknown enum member \"" + name + "\"; expected one of: " + members);
+  context.errors.Add(pointer, "unknown enum member " + Quoted(name) + "; expected one of: " + members);
   return false;
 }
 
@@ -115,9 +139,12 @@ bool ReadList(const json& value, const FieldRef& field, const std::string& point
   if (!value.is_array()) return Mismatch(context, pointer, "an array", value);
   field.listResize(field.value, value.size());
   bool ok = true;
-  for (std::size_t i = 0; i < value.size(); ++i)
-    ok &= JsonFieldReader::ReadValue(value[i], field.listElement(field.value, i), JsonPointer::Append(pointer, i),
-                                     context);
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    FieldRef element = field.listElement(field.value, i);
+    element.range = field.range;  // what the list declares holds for each element
+    element.file = field.file;
+    ok &= JsonFieldReader::ReadValue(value[i], element, JsonPointer::Append(pointer, i), context);
+  }
   return ok;
 }
 
@@ -155,7 +182,7 @@ bool ReadAsset(const json& value, const FieldRef& field, const std::string& poin
   Asset* asset = context.library->FindAsset(*name, &context.errors, pointer);
   if (!asset) return false;
   if (field.setAsset(field.value, asset)) return true;
-  context.errors.Add(pointer, "wrong kind: the asset \"" + *name + "\" is not of this field's type");
+  context.errors.Add(pointer, "wrong kind: the asset " + Quoted(*name) + " is not of this field's type");
   return false;
 }
 
@@ -177,15 +204,15 @@ void JsonFieldReader::Visit(std::string_view name, const FieldRef& field) {
   const std::string key(name);
   _claimed.insert(key);
   auto it = _object.find(key);
-  if (it == _object.end()) return;
-  ReadValue(*it, field, JsonPointer::Append(_pointer, key), _context);
+  if (it != _object.end()) ReadValue(*it, field, JsonPointer::Append(_pointer, key), _context);
+  else if (field.file.required) AssetFileCheck::Check("", field.file, JsonPointer::Append(_pointer, key), _context);
 }
 
 void JsonFieldReader::ReportUnknownKeys(std::string_view owner) {
   for (auto it = _object.begin(); it != _object.end(); ++it)
     if (!_claimed.count(it.key()))
       _context.errors.Add(JsonPointer::Append(_pointer, it.key()),
-                          "unknown field \"" + it.key() + "\" on " + std::string(owner));
+                          "unknown field " + Quoted(it.key()) + " on " + std::string(owner));
 }
 
 const std::string* JsonFieldReader::StringAt(const json& node, const char* key) {
@@ -202,17 +229,21 @@ bool JsonFieldReader::ReadValue(const json& value, const FieldRef& field, const 
       return *static_cast<bool*>(field.value) = value.get<bool>(), true;
     case Kind::Int:
       if (!IsInt(value)) return Mismatch(context, pointer, "a whole number", value);
+      if (!InRange(value.get<double>(), field, pointer, context, value)) return false;
       return *static_cast<int*>(field.value) = value.get<int>(), true;
     case Kind::Float:
       if (!value.is_number()) return Mismatch(context, pointer, "a number", value);
-      return *static_cast<float*>(field.value) = value.get<float>(), true;
+      if (!InRange(value.get<double>(), field, pointer, context, value)) return false;
+      return *static_cast<float*>(field.value) = static_cast<float>(value.get<double>()), true;
     case Kind::String:
       if (!value.is_string()) return Mismatch(context, pointer, "a string", value);
-      return *static_cast<std::string*>(field.value) = value.get<std::string>(), true;
-    case Kind::Vec2: return ReadFloats(value, &static_cast<glm::vec2*>(field.value)->x, 2, pointer, context, "[x, y]");
+      *static_cast<std::string*>(field.value) = value.get<std::string>();
+      return AssetFileCheck::Check(*static_cast<std::string*>(field.value), field.file, pointer, context);
+    case Kind::Vec2:
+      return ReadFloats(value, &static_cast<glm::vec2*>(field.value)->x, 2, pointer, context, "[x, y]", field);
     case Kind::Vec3:
-      return ReadFloats(value, &static_cast<glm::vec3*>(field.value)->x, 3, pointer, context, "[x, y, z]");
-    case Kind::Color: return ReadColor(value, *static_cast<Color*>(field.value), pointer, context);
+      return ReadFloats(value, &static_cast<glm::vec3*>(field.value)->x, 3, pointer, context, "[x, y, z]", field);
+    case Kind::Color: return ReadColor(value, field, pointer, context);
     case Kind::LayerMask: return ReadLayerMask(value, *static_cast<LayerMask*>(field.value), pointer, context);
     case Kind::Enum: return ReadEnum(value, field, pointer, context);
     case Kind::List: return ReadList(value, field, pointer, context);

@@ -1,3 +1,4 @@
+#include "Engine/Core/Quoted.hpp"
 #include "Engine/Data/ObjectReader.hpp"
 
 #include <algorithm>
@@ -91,7 +92,7 @@ std::unique_ptr<GameObject> ObjectReader::Start(const json& node, const std::str
     _context.errors.Add(at, "templates cannot be resolved here");
   } else if (auto found = _context.library->FindTemplate(it->get<std::string>(), &_context.errors, at)) {
     if (found->Prototype()) return found->MakeCopy();
-    _context.errors.Add(at, "template \"" + found->Name() + "\" contains itself");
+    _context.errors.Add(at, "template " + Quoted(found->Name()) + " contains itself");
   }
   return std::make_unique<GameObject>("GameObject");
 }
@@ -115,14 +116,14 @@ void ObjectReader::ReadProperties(GameObject& object, const json& node, const st
     if (IsKnownTag(p.tag)) object.SetTag(p.tag);
     else
       _context.errors.Add(JsonPointer::Append(pointer, "tag"),
-                          "unknown tag \"" + p.tag + "\"; tags are listed in project.json");
+                          "unknown tag " + Quoted(p.tag) + "; tags are listed in project.json");
   }
   if (node.contains("layer") && node["layer"].is_string()) {
     const int layer = project.LayerIndex(p.layer);
     if (layer >= 0) object.SetLayer(layer);
     else
       _context.errors.Add(JsonPointer::Append(pointer, "layer"),
-                          "unknown layer \"" + p.layer + "\"; layers are listed in project.json");
+                          "unknown layer " + Quoted(p.layer) + "; layers are listed in project.json");
   }
   object.SetActive(p.active);
   if (node.contains("position")) object.Transform().SetLocalPosition(p.position);

@@ -1,3 +1,4 @@
+#include "Engine/Core/Quoted.hpp"
 #include "Engine/Data/ProjectSettingsReader.hpp"
 
 #include <algorithm>
@@ -36,9 +37,9 @@ struct ProjectFile {
     f.Field("layers", layers);
     f.Field("tags", tags);
     f.Field("ignoredCollisions", ignoredCollisions);
-    f.Field("fixedDeltaTime", fixedDeltaTime);
+    f.Field("fixedDeltaTime", fixedDeltaTime, Range{0.0, 1.0, true});  // seconds
     f.Field("gravity", gravity);
-    f.Field("referenceResolution", referenceResolution);
+    f.Field("referenceResolution", referenceResolution, Range::Above(0));
     f.Field("defaultEase", defaultEase);
     f.Field("fontPath", fontPath);
   }
@@ -59,7 +60,7 @@ void CheckScenes(const fs::path& root, const ProjectFile& file, DataErrors& erro
     const auto path = DataFiles::Resolve(root, DataFiles::kSceneFolder, file.scenes[i], errors, at);
     std::error_code ec;
     if (path && !fs::is_regular_file(*path, ec))
-      errors.Add(at, "dangling reference \"" + file.scenes[i] + "\": there is no scenes/" + file.scenes[i] + ".json");
+      errors.Add(at, "dangling reference " + Quoted(file.scenes[i]) + ": there is no scenes/" + file.scenes[i] + ".json");
   }
 }
 
@@ -87,10 +88,7 @@ void HandDefaultEase(const std::string& name) {
 void CheckValues(const ProjectFile& file, DataErrors& errors) {
   Ease ease;
   if (!TryParseEase(file.defaultEase, ease))
-    errors.Add("/defaultEase", "unknown enum member \"" + file.defaultEase + "\"; expected an ease name");
-  if (!(file.fixedDeltaTime > 0.0f)) errors.Add("/fixedDeltaTime", "wrong kind: expected a step above 0 seconds");
-  if (!(file.referenceResolution.x > 0.0f && file.referenceResolution.y > 0.0f))
-    errors.Add("/referenceResolution", "wrong kind: expected a width and height above 0");
+    errors.Add("/defaultEase", "unknown enum member " + Quoted(file.defaultEase) + "; expected an ease name");
   if (file.layers.size() > 32) errors.Add("/layers", "wrong kind: expected at most 32 layer names");
 }
 }  // namespace

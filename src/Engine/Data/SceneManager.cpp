@@ -1,3 +1,4 @@
+#include "Engine/Core/Quoted.hpp"
 #include "Engine/Data/SceneManager.hpp"
 
 #include <chrono>
@@ -31,7 +32,7 @@ ReadResult ReadSceneFile(const fs::path& file, const std::string& relative, std:
 }
 
 void LogCannotLoad(std::string_view scene, const std::string& reason) {
-  Debug::LogError("Scene \"" + std::string(scene) + "\" cannot be loaded: " + reason);
+  Debug::LogError("Scene " + Quoted(std::string(scene)) + " cannot be loaded: " + reason);
 }
 
 void Finish(SceneLoad::State& state, bool succeeded) {

@@ -1,3 +1,4 @@
+#include "Engine/Core/Quoted.hpp"
 #include "Engine/Data/SceneReader.hpp"
 
 #include "Engine/Data/JsonPointer.hpp"
@@ -17,7 +18,7 @@ std::unique_ptr<Scene> SceneReader::Read(const nlohmann::json& file, std::string
   }
   for (auto it = file.begin(); it != file.end(); ++it)
     if (it.key() != "objects")
-      context.errors.Add(JsonPointer::Append("", it.key()), "unknown field \"" + it.key() + "\" on a scene");
+      context.errors.Add(JsonPointer::Append("", it.key()), "unknown field " + Quoted(it.key()) + " on a scene");
   auto scene = std::make_unique<Scene>(std::move(name), buildIndex);
   ObjectReader reader(context);
   const nlohmann::json& objects = file["objects"];

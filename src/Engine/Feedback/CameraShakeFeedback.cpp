@@ -9,7 +9,7 @@ namespace Engine {
 
 void CameraShakeFeedback::Describe(Fields& fields) {
   FeedbackEffect::Describe(fields);
-  fields.Field("duration", duration);
+  fields.Field("duration", duration, Range::AtLeast(0));
   fields.Field("amplitude", amplitude);
   fields.Field("vibrato", vibrato);
 }

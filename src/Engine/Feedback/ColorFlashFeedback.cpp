@@ -11,7 +11,7 @@ void ColorFlashFeedback::Describe(Fields& fields) {
   FeedbackEffect::Describe(fields);
   fields.Field("target", target);
   fields.Field("color", color);
-  fields.Field("duration", duration);
+  fields.Field("duration", duration, Range::AtLeast(0));
 }
 
 }  // namespace Engine

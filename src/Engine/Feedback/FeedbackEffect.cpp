@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-void FeedbackEffect::Describe(Fields& fields) { fields.Field("delay", delay); }
+void FeedbackEffect::Describe(Fields& fields) { fields.Field("delay", delay, Range::AtLeast(0)); }
 
 Engine::GameObject& FeedbackEffect::TargetOr(const Ref<Engine::GameObject>& target) const {
   if (Engine::GameObject* object = target.Get()) return *object;

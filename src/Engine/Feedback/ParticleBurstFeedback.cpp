@@ -10,7 +10,7 @@ namespace Engine {
 void ParticleBurstFeedback::Describe(Fields& fields) {
   FeedbackEffect::Describe(fields);
   fields.Field("target", target);
-  fields.Field("count", count);
+  fields.Field("count", count, Range::AtLeast(0));
 }
 
 }  // namespace Engine

@@ -14,7 +14,7 @@ void PunchFeedback::Describe(Fields& fields) {
   fields.Field("target", target);
   fields.Field("property", property);
   fields.Field("punch", punch);
-  fields.Field("duration", duration);
+  fields.Field("duration", duration, Range::AtLeast(0));
   fields.Field("vibrato", vibrato);
   fields.Field("elasticity", elasticity);
 }

@@ -10,8 +10,8 @@ namespace Engine {
 void SoundFeedback::Describe(Fields& fields) {
   FeedbackEffect::Describe(fields);
   fields.Field("soundName", soundName);
-  fields.Field("volume", volume);
-  fields.Field("pitch", pitch);
+  fields.Field("volume", volume, Range::AtLeast(0));
+  fields.Field("pitch", pitch, Range::AtLeast(0));
 }
 
 }  // namespace Engine

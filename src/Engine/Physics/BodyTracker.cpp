@@ -36,6 +36,11 @@ void BodyTracker::Remove(int& slot) {
   slot = -1;
 }
 
+void BodyTracker::WakeTouching(b2Body& body) {
+  for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next)
+    if (edge->contact->IsTouching()) edge->other->SetAwake(true);
+}
+
 void BodyTracker::Place(b2Body& body, const Transform& transform) {
   const glm::vec3 p = transform.Position();
   const b2Vec2 position(p.x, p.y);

@@ -27,6 +27,9 @@ class BodyTracker {
   static void Place(b2Body& body, const Transform& transform);
   // The object's world rotation about z, in radians.
   static float AngleAboutZ(const Transform& transform);
+  // Box2D leaves a sleeping body where it rests when the shapes under it go;
+  // woken, it falls, or touches the shapes built in their place again.
+  static void WakeTouching(b2Body& body);
 
  private:
   struct Entry {

@@ -9,7 +9,7 @@ namespace Engine {
 
 void BoxCollider2D::Describe(Fields& fields) {
   Collider2D::Describe(fields);
-  fields.Field("size", size);
+  fields.Field("size", size, Range::AtLeast(0));
 }
 
 void BoxCollider2D::BuildShape(ShapeSink& sink) const {

@@ -22,13 +22,6 @@ b2Transform PoseInBody(const Transform& collider, const Transform& body) {
   return b2Transform(offset, b2Rot(BodyTracker::AngleAboutZ(collider) - bodyAngle));
 }
 
-// Box2D leaves a sleeping body where it rests when the shapes under it go;
-// woken, it falls, or touches the shapes built in their place again.
-void WakeTouching(b2Body& body) {
-  for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next)
-    if (edge->contact->IsTouching()) edge->other->SetAwake(true);
-}
-
 }  // namespace
 
 ContactGroup ContactGroup::New() {
@@ -112,20 +105,25 @@ void Collider2D::Attach() {
 
 void Collider2D::Detach() {
   if (!_world) return;
-  if (!_fixtures.empty()) WakeTouching(*_fixtures.front()->GetBody());
-  for (b2Fixture* fixture : _fixtures) fixture->GetBody()->DestroyFixture(fixture);
+  if (!_fixtures.empty()) BodyTracker::WakeTouching(*_fixtures.front()->GetBody());
+  if (_ownBody) {
+    _world->Tracker().Remove(_trackSlot);
+    _world->World().DestroyBody(_ownBody);  // with all its fixtures, in one walk
+    _ownBody = nullptr;
+  } else {
+    // Newest first: Box2D then finds each at the head of the body's list, not at its end.
+    for (auto fixture = _fixtures.rbegin(); fixture != _fixtures.rend(); ++fixture)
+      (*fixture)->GetBody()->DestroyFixture(*fixture);
+  }
+  if (_rigidbody) _rigidbody->RemoveCollider(*this);
+  ForgetShapes();
+}
+
+void Collider2D::ForgetShapes() {
   _fixtures.clear();
   _world->Colliders().Release(_handle);
   _handle = {};
-  if (_ownBody) {
-    _world->Tracker().Remove(_trackSlot);
-    _world->World().DestroyBody(_ownBody);
-    _ownBody = nullptr;
-  }
-  if (_rigidbody) {
-    _rigidbody->RemoveCollider(*this);
-    _rigidbody = nullptr;
-  }
+  _rigidbody = nullptr;
   _world = nullptr;
 }
 

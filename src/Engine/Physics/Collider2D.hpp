@@ -94,6 +94,9 @@ class Collider2D : public Component {
 
   void Attach();
   void Detach();
+  // Drops the shapes' handles once they are gone: by Detach, or with the
+  // rigid body's whole Box2D body.
+  void ForgetShapes();
   Rigidbody2D* FindRigidbody() const;
 
   PhysicsWorld* _world = nullptr;

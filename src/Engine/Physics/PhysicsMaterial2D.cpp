@@ -5,8 +5,8 @@
 namespace Engine {
 
 void PhysicsMaterial2D::Describe(Fields& fields) {
-  fields.Field("friction", friction);
-  fields.Field("bounciness", bounciness);
+  fields.Field("friction", friction, Range::AtLeast(0));
+  fields.Field("bounciness", bounciness, Range::AtLeast(0));
 }
 
 }  // namespace Engine

@@ -33,7 +33,7 @@ Rigidbody2D::~Rigidbody2D() { ReleaseBody(); }
 
 void Rigidbody2D::Describe(Fields& fields) {
   fields.Field("bodyType", bodyType);
-  fields.Field("mass", mass);
+  fields.Field("mass", mass, Range::AtLeast(0));
   fields.Field("gravityScale", gravityScale);
   fields.Field("bullet", bullet);
   fields.Field("freezeRotation", freezeRotation);
@@ -70,6 +70,10 @@ void Rigidbody2D::OnEnable() {
 void Rigidbody2D::OnDisable() {
   _moving = false;
   if (!_body) return;
+  // The object is going, and its colliders with it: the body goes now, whole, before
+  // each collider would take its shapes off one by one.
+  for (const Engine::GameObject* o = &GameObject(); o; o = o->Parent())
+    if (o->IsDestroyed()) return ReleaseBody();
   _world->Tracker().Remove(_trackSlot);
   _body->SetEnabled(false);
 }
@@ -83,10 +87,15 @@ void Rigidbody2D::OnDestroy() {
 
 void Rigidbody2D::ReleaseBody() {
   if (!_body) return;
-  while (!_colliders.empty()) _colliders.back()->Detach();
+  BodyTracker::WakeTouching(*_body);
   _world->Tracker().Remove(_trackSlot);
+  // Box2D destroys every collider's fixtures with the body in one walk (and ends
+  // their contacts while the colliders still answer for them); one by one, each
+  // would cost a walk of the body's list and a new mass.
   _world->World().DestroyBody(_body);
   _body = nullptr;
+  for (Collider2D* collider : _colliders) collider->ForgetShapes();
+  _colliders.clear();
 }
 
 void Rigidbody2D::AddCollider(Collider2D& collider) {

@@ -1,3 +1,4 @@
+#include "Engine/Core/Quoted.hpp"
 #include "Engine/Pixels/DestructibleSprite.hpp"
 
 #include <algorithm>
@@ -41,11 +42,11 @@ bool Reaches(const StampPlacement& at, const PixelPicture& picture) {
 Event<DestructibleSprite&, std::span<const int>> DestructibleSprite::OnModifiedPixels;
 
 void DestructibleSprite::Describe(Fields& fields) {
-  fields.Field("picture", picture);
-  fields.Field("pixelsPerUnit", pixelsPerUnit);
+  fields.Field("picture", picture, AssetFileRule{AssetFile::Image, true});
+  fields.Field("pixelsPerUnit", pixelsPerUnit, Range::Above(0));
   fields.Field("sortingOrder", sortingOrder);
-  fields.Field("cellPixels", cellPixels);
-  fields.Field("blockPixels", blockPixels);
+  fields.Field("cellPixels", cellPixels, Range::Between(1, PixelPicture::kMaxSide));
+  fields.Field("blockPixels", blockPixels, Range::Between(1, PixelPicture::kMaxSide));
 }
 
 void DestructibleSprite::StampAll(PaintMode paint, glm::vec2 position, glm::vec2 size, float angle,
@@ -103,7 +104,7 @@ bool DestructibleSprite::LoadPicture(const std::string& name) {
     SetPicture(std::move(loaded));
     return true;
   }
-  Debug::LogError("Destructible sprite " + GameObject().Name() + ": picture \"" + name + "\" could not be read: " +
+  Debug::LogError("Destructible sprite " + GameObject().Name() + ": picture " + Quoted(name) + " could not be read: " +
                       error,
                   &GameObject());
   return false;

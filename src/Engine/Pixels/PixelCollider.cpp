@@ -35,7 +35,7 @@ void PixelCollider::Build(GameObject& object, const PixelPicture& picture, const
   _on = on;
   _frame = frame;
   _layout = layout;
-  _layout.blockPixels = std::max(layout.blockPixels, 1);
+  _layout.blockPixels = std::clamp(layout.blockPixels, 1, PixelPicture::kMaxSide);
   _blocksPerCell = std::clamp(layout.cellPixels / _layout.blockPixels, 1, 64);
   _layout.cellPixels = _blocksPerCell * _layout.blockPixels;
   _blocksX = (picture.Width() + _layout.blockPixels - 1) / _layout.blockPixels;

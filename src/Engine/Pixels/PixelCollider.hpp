@@ -26,7 +26,7 @@ class GameObject;
 
 struct PixelColliderLayout {
   int cellPixels = 0;   // side of a cell; rounded to whole blocks, at least 1 and at most 64 of them
-  int blockPixels = 0;  // the collider's resolution; at least 1
+  int blockPixels = 0;  // the collider's resolution; 1 to PixelPicture::kMaxSide
 };
 
 class PixelCollider {

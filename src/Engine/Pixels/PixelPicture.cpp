@@ -49,6 +49,10 @@ PixelPicture::PixelPicture(int width, int height, Color fill)
 
 bool PixelPicture::LoadPng(const std::string& path, std::string* error) {
   *this = PixelPicture();
+  if (std::string tooLarge = ImageFileSizeError(path); !tooLarge.empty()) {
+    if (error) *error = tooLarge;
+    return false;
+  }
   std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load(path.c_str()), SDL_FreeSurface);
   if (!loaded) {
     if (error) *error = IMG_GetError();
@@ -59,6 +63,10 @@ bool PixelPicture::LoadPng(const std::string& path, std::string* error) {
       SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
   if (!rgba) {
     if (error) *error = SDL_GetError();
+    return false;
+  }
+  if (std::string tooLarge = ImageSizeError(rgba->w, rgba->h); !tooLarge.empty()) {
+    if (error) *error = tooLarge;
     return false;
   }
   PixelPicture picture(rgba->w, rgba->h);

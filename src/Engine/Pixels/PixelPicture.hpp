@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Engine/Core/Color.hpp"
+#include "Engine/Core/ImageFileSize.hpp"
 
 namespace Engine {
 
@@ -23,11 +24,13 @@ struct PixelRect {
 class PixelPicture {
  public:
   static constexpr std::uint8_t OpaqueAlpha = 128;
+  static constexpr int kMaxSide = kMaxImageSide;  // of a picture file (ImageFileSize.hpp)
 
   PixelPicture() = default;
   PixelPicture(int width, int height, Color fill = Color::Clear());
   // Reads a PNG (any format SDL2_image knows) and converts it to RGBA8.
-  // Returns false, leaving the picture empty, when the file cannot be read.
+  // Returns false, leaving the picture empty, when the file cannot be read or
+  // a side is longer than kMaxSide.
   bool LoadPng(const std::string& path, std::string* error = nullptr);
 
   int Width() const { return _width; }

@@ -1,3 +1,4 @@
+#include "Engine/Core/Quoted.hpp"
 #include "Engine/Pixels/StampShape.hpp"
 
 #include <algorithm>
@@ -51,7 +52,7 @@ std::shared_ptr<const StampShape> StampShape::Load(const std::string& name) {
   std::string error;
   std::shared_ptr<const StampShape> shape;
   if (LoadAssetPicture(name, picture, error)) shape = std::make_shared<const StampShape>(FromPicture(picture));
-  else Debug::LogError("Stamp shape \"" + name + "\" could not be read: " + error);
+  else Debug::LogError("Stamp shape " + Quoted(name) + " could not be read: " + error);
   return loaded.emplace(key, std::move(shape)).first->second;
 }
 

@@ -19,7 +19,7 @@ glm::mat4 CameraToWorld(const Transform& t) {
 }  // namespace
 
 void Camera::Describe(Fields& fields) {
-  fields.Field("orthographicSize", orthographicSize);
+  fields.Field("orthographicSize", orthographicSize, Range::Above(0));
   fields.Field("backgroundColor", backgroundColor);
 }
 

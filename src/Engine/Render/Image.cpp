@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "Engine/Core/ImageFileSize.hpp"
 #include "Engine/Core/Log.hpp"
 #include "Engine/Render/SdlHandles.hpp"
 
@@ -30,9 +31,10 @@ bool Image::SavePng(const std::string& path) const {
 }
 
 std::optional<Image> Image::LoadPng(const std::string& path) {
+  if (!ImageFileSizeError(path).empty()) return std::nullopt;
   Sdl::SurfacePtr loaded(IMG_Load(path.c_str()));
   Sdl::SurfacePtr converted = loaded ? Sdl::ToRgba(loaded.get()) : nullptr;
-  if (!converted) return std::nullopt;
+  if (!converted || !ImageSizeError(converted->w, converted->h).empty()) return std::nullopt;
   Image image{converted->w, converted->h, std::vector<std::uint8_t>(std::size_t(converted->w) * converted->h * 4)};
   for (int row = 0; row < image.height; ++row)
     std::memcpy(&image.rgba[std::size_t(row) * image.width * 4],

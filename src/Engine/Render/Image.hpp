@@ -18,6 +18,7 @@ struct Image {
   Color At(int x, int y) const;
   // Writes a PNG; false (and a warning) when it cannot.
   bool SavePng(const std::string& path) const;
+  // Nothing for a file that cannot be read or is too large (ImageFileSize.hpp).
   static std::optional<Image> LoadPng(const std::string& path);
 };
 

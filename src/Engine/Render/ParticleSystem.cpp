@@ -18,13 +18,13 @@ namespace Engine {
 void ParticleSystem::Describe(Fields& fields) {
   fields.Field("startColor", startColor);
   fields.Field("startSpeed", startSpeed);
-  fields.Field("startLifetime", startLifetime);
-  fields.Field("startSize", startSize);
+  fields.Field("startLifetime", startLifetime, Range::AtLeast(0));
+  fields.Field("startSize", startSize, Range::AtLeast(0));
   fields.Field("gravityModifier", gravityModifier);
-  fields.Field("burstCount", burstCount);
+  fields.Field("burstCount", burstCount, Range::Between(0, kParticleLimit));
   fields.Field("playOnEnable", playOnEnable);
   fields.Field("sortingOrder", sortingOrder);
-  fields.Field("maxParticles", maxParticles);
+  fields.Field("maxParticles", maxParticles, Range::Between(0, kParticleLimit));
 }
 
 void ParticleSystem::OnEnable() {
@@ -39,7 +39,7 @@ void ParticleSystem::OnUpdate() { Simulate(Time::DeltaTime()); }
 void ParticleSystem::Play() { Emit(burstCount); }
 
 void ParticleSystem::Emit(int count) {
-  count = std::min(count, maxParticles - ParticleCount());
+  count = std::min(count, std::min(maxParticles, kParticleLimit) - ParticleCount());
   const glm::vec3 origin = Transform().Position();
   for (int i = 0; i < count; ++i) {
     const float angle = Random::Range(0.0f, 2.0f * std::numbers::pi_v<float>);

@@ -15,6 +15,8 @@ class RenderTarget;
 
 class ParticleSystem : public Component {
  public:
+  static constexpr int kParticleLimit = 10000;  // alive in one system at a time
+
   Color startColor = Color::White();
   float startSpeed = 5.0f;     // world units per second
   float startLifetime = 1.0f;  // seconds
@@ -23,7 +25,7 @@ class ParticleSystem : public Component {
   int burstCount = 30;
   bool playOnEnable = true;
   int sortingOrder = 0;
-  int maxParticles = 1000;
+  int maxParticles = 1000;  // at most kParticleLimit, whatever the field says
 
   void Describe(Fields& fields) override;
   void OnEnable() override;
@@ -31,7 +33,7 @@ class ParticleSystem : public Component {
   void OnUpdate() override;
 
   void Play();             // a burst of burstCount
-  void Emit(int count);    // count particles now (beyond maxParticles none)
+  void Emit(int count);    // count particles now (beyond maxParticles or kParticleLimit none)
   void Clear();            // removes every particle
   int ParticleCount() const { return int(_particles.size()); }
   bool IsAlive() const { return !_particles.empty(); }

@@ -1,6 +1,7 @@
 #include "Engine/Render/RenderTargetImpl.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_set>
 
@@ -145,6 +146,7 @@ void RenderTarget::Impl::DrawRect(const Texture* texture, Rect r, Rect uv, Color
     SDL_RenderFillRectF(renderer.get(), &rect);
     return;
   }
+  if (!(r.w <= kMaxCopySide && r.h <= kMaxCopySide)) return DrawHugeRect(*texture, r, uv, color, flipX, flipY);
   Texture::Impl& t = texture->Internal();
   if (software && IsFull(uv)) {
     // A copy of the texture at the drawn size: an unscaled copy is the software renderer's fast path.
@@ -160,6 +162,22 @@ void RenderTarget::Impl::DrawRect(const Texture* texture, Rect r, Rect uv, Color
                         int(std::lround(uv.w * t.width)), int(std::lround(uv.h * t.height))};
   const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   DrawImage(native, &source, ToSdl(r), color, flip);
+}
+
+void RenderTarget::Impl::DrawHugeRect(const Texture& texture, Rect r, Rect uv, Color color, bool flipX, bool flipY) {
+  const float x0 = std::max(r.x, 0.0f), x1 = std::min(r.x + r.w, float(width));
+  const float y0 = std::max(r.y, 0.0f), y1 = std::min(r.y + r.h, float(height));
+  if (!(x0 < x1 && y0 < y1)) return;  // off the target, or not a number
+  SDL_Texture* native = texture.Internal().Native(renderer.get());
+  if (!native) return;
+  // Texture coordinates of a point of the rectangle (y up); uv's y runs down from the texture's top.
+  auto u = [&](float x) { return uv.x + (flipX ? (r.x + r.w - x) : (x - r.x)) / r.w * uv.w; };
+  auto v = [&](float y) { return uv.y + (flipY ? (y - r.y) : (r.y + r.h - y)) / r.h * uv.h; };
+  const SDL_Color tint{color.R8(), color.G8(), color.B8(), color.A8()};
+  auto corner = [&](float x, float y) { return SDL_Vertex{{x, float(height) - y}, tint, {u(x), v(y)}}; };
+  const std::array<SDL_Vertex, 4> corners{corner(x0, y0), corner(x1, y0), corner(x1, y1), corner(x0, y1)};
+  static constexpr std::array<int, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+  AddGeometry(native, corners, kQuadIndices);
 }
 
 void RenderTarget::Impl::AddGeometry(SDL_Texture* texture, std::span<const SDL_Vertex> added,

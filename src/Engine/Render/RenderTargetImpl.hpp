@@ -25,6 +25,11 @@ struct VideoSubsystem {
 };
 
 struct RenderTarget::Impl {
+  // A texture drawn larger than this on a side (a tiny camera, a huge scale)
+  // is cut to the target and drawn as triangles: no copy or scaled blit of
+  // millions of pixels a side is ever asked of SDL.
+  static constexpr float kMaxCopySide = 4096.0f;
+
   // A software renderer drawing into a surface of that size.
   static std::unique_ptr<Impl> Offscreen(int width, int height);
   // A resizable, high-DPI aware window of width x height points with the
@@ -49,6 +54,7 @@ struct RenderTarget::Impl {
   SDL_FRect ToSdl(Rect screenRect) const;
   void DrawImage(SDL_Texture* texture, const SDL_Rect* source, SDL_FRect destination, Color tint, int flip);
   void DrawRect(const Texture* texture, Rect screenRect, Rect uv, Color color, bool flipX, bool flipY);
+  void DrawHugeRect(const Texture& texture, Rect screenRect, Rect uv, Color color, bool flipX, bool flipY);
   void AddGeometry(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
   void FlushBatch();
   void ApplyClip();

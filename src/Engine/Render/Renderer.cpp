@@ -1,3 +1,4 @@
+#include "Engine/Core/Quoted.hpp"
 #include "Engine/Render/Renderer.hpp"
 
 #include <filesystem>
@@ -7,8 +8,10 @@
 #include "Engine/Core/Log.hpp"
 #include "Engine/Data/AssetPath.hpp"
 #include "Engine/Input/Screen.hpp"
+#include "Engine/Input/ScriptedInput.hpp"
 #include "Engine/Render/Camera.hpp"
 #include "Engine/Render/CameraPass.hpp"
+#include "Engine/Render/Image.hpp"
 #include "Engine/Render/RenderFeedbacks.hpp"
 #include "Engine/Render/RenderTargetImpl.hpp"
 #include "Engine/Render/Texture.hpp"
@@ -29,6 +32,13 @@ std::unique_ptr<RenderTarget::Impl> MakeTarget(bool headless) {
   return RenderTarget::Impl::Offscreen(Renderer::DefaultWidth, Renderer::DefaultHeight);
 }
 
+// Writes one screenshot and prints where it went.
+bool WriteShot(const Image& frame, const std::string& path) {
+  if (!frame.SavePng(path)) return false;
+  Debug::Log("Screenshot: " + path);
+  return true;
+}
+
 }  // namespace
 
 Renderer::Renderer(Runtime& runtime)
@@ -39,6 +49,10 @@ Renderer::Renderer(Runtime& runtime)
       _worldDrawers(std::make_shared<DrawerList>()),
       _overlayDrawers(std::make_shared<DrawerList>()) {
   Screen::SetSize(Width(), Height());
+  // A script's screenshot is of the frame it is asked in, written once that frame is drawn.
+  _scriptShots = ScriptedInput::OnScreenshotRequested.Connect([this](const std::string& path) {
+    _pendingShots.push_back(path);
+  });
   SyncScreen();
 }
 
@@ -81,7 +95,7 @@ DrawerHandle Renderer::AddOverlayDrawer(int order, DrawFn draw) {
 std::shared_ptr<Texture> Renderer::LoadTexture(const std::string& name) {
   const std::optional<std::filesystem::path> file = AssetPath::Resolve(_runtime.Options().assetsDir, name);
   if (!file) {
-    Debug::LogWarning("Image \"" + name + "\" is not inside the assets folder");
+    Debug::LogWarning("Image " + Quoted(name) + " is not inside the assets folder");
     return nullptr;
   }
   const std::string key = std::filesystem::path(name).lexically_normal().generic_string();
@@ -92,7 +106,7 @@ std::shared_ptr<Texture> Renderer::LoadTexture(const std::string& name) {
 }
 
 bool Renderer::SaveScreenshot(const std::string& path) {
-  if (IsOffscreen()) return _target->ReadPixels().SavePng(path);
+  if (IsOffscreen()) return WriteShot(_target->ReadPixels(), path);
   _pendingShots.push_back(path);
   return true;
 }
@@ -154,7 +168,7 @@ void Renderer::RunImageEffects(const Camera* camera) {
 void Renderer::WritePendingScreenshots() {
   if (_pendingShots.empty()) return;
   const Image frame = _target->ReadPixels();
-  for (const std::string& path : _pendingShots) frame.SavePng(path);
+  for (const std::string& path : _pendingShots) WriteShot(frame, path);
   _pendingShots.clear();
 }
 

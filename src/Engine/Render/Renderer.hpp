@@ -33,6 +33,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Engine/Core/Event.hpp"
 #include "Engine/Render/DrawerList.hpp"
 #include "Engine/Render/Material.hpp"
 #include "Engine/Scene/RuntimeSystem.hpp"
@@ -79,7 +80,10 @@ class Renderer : public RuntimeSystem {
   std::shared_ptr<Texture> LoadTexture(const std::string& name);
 
   // Offscreen: writes the last frame now; window: after the next frame is
-  // drawn (a last frame is drawn for it when the runtime ends first).
+  // drawn (a last frame is drawn for it when the runtime ends first). Each
+  // screenshot written prints "Screenshot: <path>".
+  // An input script's screenshot step is served the same way, with the frame
+  // it runs in (offscreen too).
   bool SaveScreenshot(const std::string& path);
 
   void Render() override;
@@ -103,6 +107,7 @@ class Renderer : public RuntimeSystem {
   std::unique_ptr<Material> _sky;
   std::unordered_map<std::string, std::shared_ptr<Texture>> _textures;
   std::vector<std::string> _pendingShots;
+  Connection _scriptShots;  // a script's screenshot steps
 };
 
 }  // namespace Engine

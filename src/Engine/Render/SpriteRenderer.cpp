@@ -10,10 +10,10 @@
 namespace Engine {
 
 void SpriteRenderer::Describe(Fields& fields) {
-  fields.Field("sprite", sprite);
+  fields.Field("sprite", sprite, AssetFile::Image);
   fields.Field("color", color);
   fields.Field("sortingOrder", sortingOrder);
-  fields.Field("pixelsPerUnit", pixelsPerUnit);
+  fields.Field("pixelsPerUnit", pixelsPerUnit, Range::Above(0));
   fields.Field("flipX", flipX);
   fields.Field("flipY", flipY);
   fields.Field("rotationInvariant", rotationInvariant);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "Engine/Core/Log.hpp"
+#include "Engine/Core/ImageFileSize.hpp"
 #include "Engine/Render/TextureImpl.hpp"
 
 namespace Engine {
@@ -19,10 +20,12 @@ Texture::Texture(int width, int height, const void* rgba, int pitch) : Texture(w
 Texture::~Texture() = default;
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
-  Sdl::SurfacePtr loaded(IMG_Load(path.c_str()));
+  std::string tooLarge = ImageFileSizeError(path);
+  Sdl::SurfacePtr loaded(tooLarge.empty() ? IMG_Load(path.c_str()) : nullptr);
   Sdl::SurfacePtr rgba = loaded ? Sdl::ToRgba(loaded.get()) : nullptr;
-  if (!rgba) {
-    Debug::LogWarning("Cannot load image " + path + ": " + IMG_GetError());
+  if (rgba) tooLarge = ImageSizeError(rgba->w, rgba->h);
+  if (!rgba || !tooLarge.empty()) {
+    Debug::LogWarning("Cannot load image " + path + ": " + (tooLarge.empty() ? IMG_GetError() : tooLarge));
     return nullptr;
   }
   return std::make_shared<Texture>(rgba->w, rgba->h, rgba->pixels, rgba->pitch);

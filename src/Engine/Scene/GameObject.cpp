@@ -110,6 +110,37 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
   return owned;
 }
 
+void GameObject::DeleteTrees(const std::vector<GameObject*>& objects) {
+  constexpr std::size_t kMarked = 1, kTop = 2;
+  for (GameObject* o : objects) o->_deleteSlot = kMarked;
+  // An object inside another one of the batch goes with that one.
+  std::vector<GameObject*> tops;
+  for (GameObject* o : objects) {
+    if (o->_deleteSlot != kMarked) continue;  // listed twice
+    bool inside = false;
+    for (const GameObject* up = o->_parent; up && !inside; up = up->_parent) inside = up->_deleteSlot != 0;
+    if (inside || (!o->_parent && !o->_scene)) continue;  // a detached tree belongs to its builder
+    o->_deleteSlot = kTop;
+    tops.push_back(o);
+  }
+  for (GameObject* o : objects) o->_deleteSlot = 0;
+  for (std::size_t i = 0; i < tops.size(); ++i) tops[i]->_deleteSlot = i + 1;
+
+  std::vector<std::unique_ptr<GameObject>> owned(tops.size());
+  for (GameObject* o : tops) {
+    if (owned[o->_deleteSlot - 1]) continue;  // its list was walked for an earlier sibling
+    auto& list = o->_parent ? o->_parent->_children : o->_scene->_roots;
+    for (std::unique_ptr<GameObject>& member : list)
+      if (member->_deleteSlot != 0) owned[member->_deleteSlot - 1] = std::move(member);
+    std::erase(list, nullptr);
+  }
+  for (std::unique_ptr<GameObject>& o : owned) {
+    o->_deleteSlot = 0;
+    o->_parent = nullptr;
+    o.reset();
+  }
+}
+
 void GameObject::AddChild(std::unique_ptr<GameObject> child) {
   child->_parent = this;
   child->SetSceneRecursive(_scene);

@@ -105,6 +105,9 @@ class GameObject {
   void AttachComponent(Component& component);
   void SetSceneRecursive(Engine::Scene* scene);
   std::unique_ptr<GameObject> DetachFromParent();
+  // Deletes the objects (each with its children) in the order given, taking
+  // them out of their parents' and scenes' lists in one walk of each list.
+  static void DeleteTrees(const std::vector<GameObject*>& objects);
   template <typename T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
@@ -113,6 +116,7 @@ class GameObject {
   int _layer = 0;
   bool _activeSelf = true;
   bool _destroyPending = false;
+  std::size_t _deleteSlot = 0;  // while DeleteTrees runs: 1 + the object's place in its batch
   LifeToken _life;
   Engine::Transform _transform;
   std::unique_ptr<RectTransform> _rect;

@@ -144,12 +144,10 @@ void Runtime::FlushDestroys() {
     for (const Ref<GameObject>& ref : objects) {
       if (GameObject* o = ref.Get()) Lifecycle::NotifyDestroyed(*o);
     }
-    for (const Ref<GameObject>& ref : objects) {
-      GameObject* o = ref.Get();
-      if (!o) continue;  // went with an ancestor
-      std::unique_ptr<GameObject> owned = o->DetachFromParent();
-      owned.reset();
-    }
+    std::vector<GameObject*> live;  // hooks may have deleted some already
+    for (const Ref<GameObject>& ref : objects)
+      if (GameObject* o = ref.Get()) live.push_back(o);
+    GameObject::DeleteTrees(live);
   }
 }
 

@@ -10,16 +10,25 @@
 #include "Engine/Core/Log.hpp"
 #include "Engine/Core/Quoted.hpp"
 #include "Engine/Store/SaveFileAside.hpp"
+#include "Engine/Store/SaveFileLock.hpp"
 #include "Engine/Store/SaveTables.hpp"
 
 namespace Engine {
 namespace {
 
-// Another process holding the file, a full disk or no memory say nothing about
-// the file itself: it stays where it is.
+// Another process holding the file, a file or folder that may not be written, a
+// full disk or no memory say nothing about the file itself: it stays where it is.
 bool ShouldMoveAside(const SqliteError& error, const std::string& path) {
-  const int code = error.Code();
-  if (code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_FULL || code == SQLITE_NOMEM) return false;
+  switch (error.Code()) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+    case SQLITE_FULL:
+    case SQLITE_NOMEM: return false;
+    default: break;
+  }
   std::error_code ec;
   return path != SaveDatabase::kInMemory && std::filesystem::exists(path, ec);
 }
@@ -68,6 +77,13 @@ void Write(SaveTables* tables, std::string_view key, SaveKind kind, double value
 }  // namespace
 
 SaveDatabase::SaveDatabase(const std::string& path) : _path(path) {
+  if (path != kInMemory) {
+    _lock = std::make_unique<SaveFileLock>(path);
+    if (_lock->Status() == SaveFileLock::State::HeldByOther) {
+      OpenInMemory("another running copy of the game is using it");
+      return;
+    }
+  }
   std::string reason;
   bool moveAside = IsForeignFile(path);
   if (moveAside) reason = "file is not a database";
@@ -84,10 +100,16 @@ SaveDatabase::SaveDatabase(const std::string& path) : _path(path) {
       reason += "; moving it aside failed: " + moveError;
     }
   }
-  Debug::LogError("Save database " + path + " could not be used (" + reason + "); saves stay in memory for this run");
+  OpenInMemory(reason);
+}
+
+void SaveDatabase::OpenInMemory(const std::string& reason) {
+  Debug::LogError("Save database " + _path + " could not be used (" + reason + "); saves stay in memory for this run");
   _path = kInMemory;
+  _lock.reset();
+  std::string error;
   bool ignored = false;
-  if (!TryOpen(kInMemory, reason, ignored)) Debug::LogError("Save store has no database at all: " + reason);
+  if (!TryOpen(kInMemory, error, ignored)) Debug::LogError("Save store has no database at all: " + error);
 }
 
 bool SaveDatabase::TryOpen(const std::string& path, std::string& reason, bool& moveAside) {

@@ -11,8 +11,15 @@
 // Opening never fails. A database that is corrupt or cannot be opened is moved
 // aside as "save.sqlite.corrupt-<time>" (see SaveFileAside.hpp), an error is
 // logged and a fresh database takes its place. When no file can be used at all
-// (an unwritable folder, a database another process holds locked) an error is
-// logged and the stores live in memory for this run, starting from defaults.
+// (an unwritable folder or file, a database another process holds locked) an
+// error is logged once and the stores live in memory for this run, starting
+// from defaults.
+//
+// One running copy of the game per file: while one process has the database
+// open, another that opens it says so in that error and keeps its saves in
+// memory (SaveFileLock.hpp). Other programs that write the file at the same
+// time make a write wait for them (SqliteConnection::kBusyTimeoutMs); a write
+// that still fails is logged as an error.
 //
 // Keys are any text; they are always bound as statement parameters.
 // Main thread only.
@@ -22,6 +29,7 @@
 
 namespace Engine {
 
+class SaveFileLock;
 class SaveTables;
 
 class SaveDatabase {
@@ -57,7 +65,9 @@ class SaveDatabase {
   void BeginBatch();
   void EndBatch();
   bool TryOpen(const std::string& path, std::string& reason, bool& moveAside);
+  void OpenInMemory(const std::string& reason);  // logs why the file is not used
 
+  std::unique_ptr<SaveFileLock> _lock;  // held while a file is in use
   std::unique_ptr<SaveTables> _tables;  // null only if not even memory could be opened
   std::string _path;
   int _batchDepth = 0;

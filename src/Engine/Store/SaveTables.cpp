@@ -1,3 +1,4 @@
+#include "Engine/Core/Quoted.hpp"
 #include "Engine/Store/SaveTables.hpp"
 
 #include <sqlite3.h>
@@ -66,7 +67,7 @@ std::optional<double> SaveTables::ReadValue(std::string_view key, SaveKind kind)
   const bool fits = held == ToString(kind) && FitsKind(kind, isInteger, _readValue.ColumnIsReal(1), value);
   _readValue.Reset();
   if (fits) return value;
-  Debug::LogWarning("Save key \"" + std::string(key) + "\" holds " + (held.empty() ? "no value" : held) + ", not " +
+  Debug::LogWarning("Save key " + Quoted(std::string(key)) + " holds " + (held.empty() ? "no value" : held) + ", not " +
                     ToString(kind) + ": reading the default");
   return std::nullopt;
 }

@@ -66,12 +66,16 @@ std::string SqliteStatement::ColumnText(int column) const {
 
 SqliteConnection::SqliteConnection(const std::string& path) {
   const int result = sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (result != SQLITE_OK) {
-    const std::string message = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(result);
-    sqlite3_close_v2(_db);
-    _db = nullptr;
-    throw SqliteError(result & 0xff, message);
-  }
+  if (result != SQLITE_OK) Fail(result, _db ? sqlite3_errmsg(_db) : sqlite3_errstr(result));
+  // SQLite quietly opens a write-protected file for reading only; every write would then fail.
+  if (sqlite3_db_readonly(_db, "main") == 1) Fail(SQLITE_READONLY, "the file cannot be written");
+  sqlite3_busy_timeout(_db, kBusyTimeoutMs);
+}
+
+void SqliteConnection::Fail(int result, const std::string& message) {
+  sqlite3_close_v2(_db);
+  _db = nullptr;
+  throw SqliteError(result & 0xff, message);
 }
 
 SqliteConnection::~SqliteConnection() { sqlite3_close_v2(_db); }

@@ -52,6 +52,9 @@ class SqliteConnection {
  public:
   // Opens (or creates) the file for reading and writing; the path is taken
   // literally (no URI parsing). ":memory:" opens a private in-memory database.
+  // A file that can only be read throws SQLITE_READONLY. While another
+  // connection writes, a statement waits up to kBusyTimeoutMs for it.
+  static constexpr int kBusyTimeoutMs = 5000;
   explicit SqliteConnection(const std::string& path);
   ~SqliteConnection();
   SqliteConnection(const SqliteConnection&) = delete;
@@ -63,6 +66,8 @@ class SqliteConnection {
   std::string QueryText(const char* sql);
 
  private:
+  [[noreturn]] void Fail(int result, const std::string& message);  // closes, then throws
+
   sqlite3* _db = nullptr;
 };
 

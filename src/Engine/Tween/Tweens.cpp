@@ -1,3 +1,4 @@
+#include "Engine/Core/Quoted.hpp"
 #include "Engine/Tween/Tweens.hpp"
 
 #include "Engine/Core/Log.hpp"
@@ -20,7 +21,7 @@ Tween Punch(Transform& transform, Kind kind, glm::vec3 punch, float duration, in
 
 Tween StartAnchored(GameObject& object, Kind kind, const glm::vec4& to, float duration) {
   if (!object.Rect()) {
-    Debug::LogError("Cannot tween the anchored position of \"" + object.Name() + "\": it has no rectangle",
+    Debug::LogError("Cannot tween the anchored position of " + Quoted(object.Name()) + ": it has no rectangle",
                     &object);
     return {};
   }

@@ -53,7 +53,7 @@ void Canvas::Draw(RenderTarget& target) {
 
 void Canvas::Describe(Fields& fields) {
   fields.Field("sortingOrder", sortingOrder);
-  fields.Field("matchWidthOrHeight", matchWidthOrHeight);
+  fields.Field("matchWidthOrHeight", matchWidthOrHeight, Range::Between(0, 1));
 }
 
 void Canvas::OnEnable() {

@@ -31,7 +31,7 @@ UIGroupState CanvasGroup::StateOf(const Engine::GameObject& object) {
 }
 
 void CanvasGroup::Describe(Fields& fields) {
-  fields.Field("alpha", alpha);
+  fields.Field("alpha", alpha, Range::Between(0, 1));
   fields.Field("interactable", interactable);
   fields.Field("blocksRaycasts", blocksRaycasts);
   fields.Field("ignoreParentGroups", ignoreParentGroups);

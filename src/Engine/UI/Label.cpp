@@ -23,11 +23,20 @@ namespace {
 
 Color Opaque(Color c) { return {c.r, c.g, c.b, 1.0f}; }
 
+// The text up to kMaxTextLength bytes, cut before a UTF-8 character that would not fit whole.
+std::string ShownText(const std::string& text) {
+  if (text.size() <= Label::kMaxTextLength) return text;
+  std::size_t end = Label::kMaxTextLength;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
+}
+
 }  // namespace
 
 std::vector<TextSpan> Label::SpansOver(Color base) const {
-  if (!richText) return _text.empty() ? std::vector<TextSpan>{} : std::vector<TextSpan>{{_text, base}};
-  return ParseRichText(_text, base);
+  const std::string text = ShownText(_text);
+  if (!richText) return text.empty() ? std::vector<TextSpan>{} : std::vector<TextSpan>{{text, base}};
+  return ParseRichText(text, base);
 }
 
 const std::shared_ptr<Texture>& Label::TextTexture(float pixelsPerUnit) {
@@ -37,13 +46,15 @@ const std::shared_ptr<Texture>& Label::TextTexture(float pixelsPerUnit) {
 }
 
 Label::Shown Label::WhatShows(float pixelsPerUnit) const {
-  const float width = UILayout::Size(GameObject()).x * pixelsPerUnit;
-  return {_text,
+  // Clamped as floats: a huge or broken size must not reach an int conversion.
+  const float width = std::clamp(UILayout::Size(GameObject()).x * pixelsPerUnit, 1.0f, float(kMaxTextImageSide));
+  const float pixelSize = std::clamp(fontSize * pixelsPerUnit, 0.0f, float(kMaxPixelSize));
+  return {ShownText(_text),
           richText,
           Opaque(color),
           ProjectSettings::Current().fontPath,
-          int(std::lround(fontSize * pixelsPerUnit)),
-          std::max(int(std::floor(width + 0.01f)), 1),  // the 0.01 keeps 99.999... from losing a pixel
+          int(std::lround(pixelSize)),
+          int(std::floor(width + 0.01f)),  // the 0.01 keeps 99.999... from losing a pixel
           alignment};
 }
 
@@ -87,7 +98,7 @@ void Label::Draw(RenderTarget& target, float groupAlpha) {
 void Label::Describe(Fields& fields) {
   Graphic::Describe(fields);
   fields.Field("text", _text);
-  fields.Field("fontSize", fontSize);
+  fields.Field("fontSize", fontSize, Range::Between(0, kMaxFontSize));
   fields.Field("alignment", alignment);
   fields.Field("richText", richText);
 }

@@ -7,6 +7,11 @@
 // The text is drawn into a texture at the size it shows on screen, made again
 // only when the text, its colours, the font or that size changes. The alpha of
 // `color` fades the whole label, tagged parts too, without making it again.
+//
+// Whatever the fields say, the texture stays within limits: the font is at
+// most kMaxPixelSize pixels, the texture at most kMaxTextImageSide on a side
+// (TextLayout.hpp: lines beyond it are not shown), the text shown at most
+// kMaxTextLength bytes.
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +27,10 @@ class Texture;
 
 class Label : public Graphic {
  public:
+  static constexpr float kMaxFontSize = 1000.0f;  // canvas units, as designer data may write it
+  static constexpr int kMaxPixelSize = 512;
+  static constexpr std::size_t kMaxTextLength = 16384;
+
   float fontSize = 36.0f;
   UIAlignment alignment = UIAlignment::MiddleCenter;
   bool richText = true;

@@ -94,10 +94,10 @@ TextBlock LayoutText(const std::vector<TextSpan>& spans, const Font& font, int m
 
 Image DrawTextBlock(const TextBlock& block, const Font& font) {
   Image image;
-  image.width = std::max(block.width, 1);
-  image.height = std::max(block.height, 1);
+  image.width = std::clamp(block.width, 1, kMaxTextImageSide);
+  image.height = std::clamp(block.height, 1, kMaxTextImageSide);
   image.rgba.assign(std::size_t(image.width) * image.height * 4, 0);
-  for (std::size_t i = 0; i < block.lines.size(); ++i)
+  for (std::size_t i = 0; i < block.lines.size() && int(i) * block.lineHeight < image.height; ++i)
     for (const TextRun& run : block.lines[i].runs)
       font.Draw(image, run.x, int(i) * block.lineHeight, run.text, run.color);
   return image;

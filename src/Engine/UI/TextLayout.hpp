@@ -35,7 +35,9 @@ struct TextBlock {
 // alignX places each line in the block's width: 0 left, 0.5 centred, 1 right.
 // maxWidth 0 or less: no limit.
 TextBlock LayoutText(const std::vector<TextSpan>& spans, const Font& font, int maxWidth, float alignX);
-// The block on a transparent image of its size (at least 1 x 1).
+// The block on a transparent image of its size (at least 1 x 1, at most
+// kMaxTextImageSide on a side: what lies beyond is cut off).
+constexpr int kMaxTextImageSide = 4096;
 Image DrawTextBlock(const TextBlock& block, const Font& font);
 
 }  // namespace Engine

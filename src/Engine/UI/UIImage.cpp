@@ -55,11 +55,11 @@ std::vector<glm::vec2> UIImage::RadialFan(const UIRect& local) const {
 
 void UIImage::Describe(Fields& fields) {
   Graphic::Describe(fields);
-  fields.Field("sprite", sprite);
+  fields.Field("sprite", sprite, AssetFile::Image);
   fields.Field("imageType", type);  // "type" names the component in designer files
   fields.Field("fillMethod", fillMethod);
   fields.Field("fillOrigin", fillOrigin);
-  fields.Field("fillAmount", fillAmount);
+  fields.Field("fillAmount", fillAmount, Range::Between(0, 1));
 }
 
 void UIImage::OnCreate() {

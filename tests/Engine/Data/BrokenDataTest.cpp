@@ -37,8 +37,13 @@ const BrokenFile kBrokenFiles[] = {
     {"template", "MissingAsset", "/components/0/material", "dangling reference \"Nope\": there is no data/Nope.json"},
     {"template", "ContainsItself", "/children/0/template", "template \"ContainsItself\" contains itself"},
     {"template", "Malformed", "", "malformed JSON"},
+    {"template", "NumberTooLarge", "/components/0/radius", "a number too large"},
+    {"template", "DuplicateKey", "/name", "duplicate id: the key \"name\" is given twice"},
+    {"template", "EscapingSprite", "/components/0/sprite", "the image \"../outside.png\" escapes assets/"},
+    {"template", "MissingPicture", "/components/0/picture", "missing image"},
     {"asset", "UnknownAssetType", "/type", "unknown type \"Engine.Nope\""},
     {"asset", "WrongKindAsset", "/friction", "wrong kind: expected a number, found a boolean"},
+    {"asset", "OutOfRange", "/friction", "out of range: expected a number at least 0, found the number -0.5"},
 };
 
 class BrokenData : public DataFixture, public ::testing::WithParamInterface<BrokenFile> {
@@ -89,7 +94,7 @@ TEST_F(BrokenScene, ACheckListsEveryErrorOfTheFolder) {
   }
   EXPECT_EQ(report.scenes, 2);
   EXPECT_EQ(report.Summary(),
-            "checked 2 scenes, 11 templates, 2 assets, 0 other JSON files and project.json: 14 errors");
+            "checked 2 scenes, 15 templates, 3 assets, 0 other JSON files and project.json: 19 errors");
 }
 
 TEST(DataCheck, AGoodFolderHasNoErrorsAndASummary) {
@@ -106,7 +111,11 @@ TEST(DataCheck, CountsErrorLinesOfAssetHooksAsErrorsOfTheirFile) {
   Engine::Testing::TestHost host;
   Engine::Testing::TempFolder folder;
   std::filesystem::create_directories(folder.Path() / "data");
-  std::ofstream(folder.File("project.json")) << "{}";
+  std::filesystem::create_directories(folder.Path() / "scenes");
+  std::ofstream(folder.File("project.json")) << R"({ "scenes": ["Main"] })";
+  std::ofstream(folder.File("scenes/Main.json")) << R"({ "objects": [] })";
+  std::filesystem::create_directories(folder.Path() / "sounds");
+  std::ofstream(folder.File("sounds/none.wav")) << "not a sound";  // there, so only the clip's own hook can fail
   std::ofstream(folder.File("data/Click.json")) << R"({ "type": "Engine.AudioClip", "file": "sounds/none.wav" })";
   const Engine::ProjectSettings saved = Engine::ProjectSettings::Current();
   const Engine::DataCheckReport report = Engine::DataCheck::Run(folder.Path());

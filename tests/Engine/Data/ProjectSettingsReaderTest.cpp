@@ -97,7 +97,9 @@ const BadProject kBadProjects[] = {
      "unknown layer \"Water\""},
     {"NotAPair", R"({ "ignoredCollisions": [["Default"]] })", "/ignoredCollisions/0", "expected a pair of layer names"},
     {"UnknownEase", R"({ "defaultEase": "Wobbly" })", "/defaultEase", "unknown enum member \"Wobbly\""},
-    {"ZeroStep", R"({ "fixedDeltaTime": 0 })", "/fixedDeltaTime", "expected a step above 0 seconds"},
+    {"ZeroStep", R"({ "fixedDeltaTime": 0 })", "/fixedDeltaTime", "out of range: expected a number above 0"},
+    {"HugeStep", R"({ "fixedDeltaTime": 1e300 })", "/fixedDeltaTime", "out of range: expected a number that fits a float"},
+    {"SlowStep", R"({ "fixedDeltaTime": 2 })", "/fixedDeltaTime", "above 0 and at most 1"},
     {"WrongKindGravity", R"({ "gravity": -9.81 })", "/gravity", "wrong kind: expected [x, y]"},
 };
 

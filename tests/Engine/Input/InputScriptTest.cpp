@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "Engine/Core/Time.hpp"
 #include "Engine/Input/InputScript.hpp"
 #include "InputTestSupport.hpp"
+#include "TempFolder.hpp"
 
 namespace {
 
@@ -163,12 +165,16 @@ TEST_F(ScriptRun, FocusScreenshotAndQuit) {
   std::vector<std::string> shots;
   const Engine::EventToken token = Engine::ScriptedInput::OnScreenshotRequested.Add(
       [&](const std::string& path) { shots.push_back(path); });
-  Run("focus lost\nwait 1\nfocus gained\nscreenshot a.png\nwait 1\nquit");
+  const Engine::Testing::TempFolder folder;
+  const std::string shot = folder.File("a.png");
+  Run("focus lost\nwait 1\nfocus gained\nscreenshot " + shot + "\nwait 1\nquit");
   host.Frames(1);
   EXPECT_EQ(focus->changes, (std::vector<bool>{false}));
   host.Frames(1);
   EXPECT_EQ(focus->changes, (std::vector<bool>{false, true}));
-  EXPECT_EQ(shots, (std::vector<std::string>{"a.png"}));
+  EXPECT_EQ(shots, (std::vector<std::string>{shot}));
+  EXPECT_TRUE(std::filesystem::exists(shot)) << "written with the frame it was asked in";
+  EXPECT_TRUE(host.log().Contains(Engine::LogLevel::Info, "Screenshot: " + shot));
   EXPECT_FALSE(Engine::Application::IsQuitRequested());
   host.Frames(1);
   EXPECT_TRUE(Engine::Application::IsQuitRequested());

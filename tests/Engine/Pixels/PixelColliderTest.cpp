@@ -234,5 +234,18 @@ TEST(PixelCollider, BoxesCoverExactlyTheBlocksWithOpaquePixels) {
   EXPECT_LT(solidBlocks, 16 * 20);
 }
 
+// Block and cell sides far beyond the picture keep their arithmetic inside int:
+// the whole picture is one block and the ball still meets it.
+TEST(PixelCollider, HugeBlockAndCellSidesMakeOneBlock) {
+  PhysicsScene scene;
+  SpriteSetup setup = Square2x2();
+  setup.blockPixels = 2147483647;
+  setup.cellPixels = 2147483647;
+  MakeSprite(scene.host, setup);
+  GameObject* ball = scene.Ball({-3.0f, 0.3f}, {5.0f, 0.0f});
+  scene.Steps(60);
+  EXPECT_EQ(ContactsWith(*ball, "Picture"), 1);
+}
+
 }  // namespace
 }  // namespace Engine

@@ -96,4 +96,15 @@ TEST_F(ParticleSystemTest, SortingOrderPlacesTheBatchAmongSprites) {
   EXPECT_GT(Draw(50, 100).g, 0.9f);
 }
 
+// Counts far beyond reason stay at the limit of one system instead of asking for gigabytes.
+TEST_F(ParticleSystemTest, HugeCountsStopAtTheLimit) {
+  ParticleSystem& particles = Make(false);
+  particles.maxParticles = 2147483647;
+  particles.burstCount = 2147483647;
+  particles.Play();
+  EXPECT_EQ(particles.ParticleCount(), ParticleSystem::kParticleLimit);
+  particles.Emit(2147483647);
+  EXPECT_EQ(particles.ParticleCount(), ParticleSystem::kParticleLimit);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "Engine/Core/ImageFileSize.hpp"
 #include "Engine/Render/Screenshot.hpp"
 #include "Engine/Scene/Transform.hpp"
 #include "RenderScene.hpp"
@@ -238,6 +239,37 @@ TEST(RendererTextures, ASpriteLoadsItsImageWhenCreated) {
   EXPECT_EQ(sprite->LocalSize(), glm::vec2(1.0f));
   EXPECT_FALSE(sprite->LoadSprite("nothing.png"));
   EXPECT_EQ(sprite->sprite, "blue.png");  // a failed load keeps what it had
+}
+
+// A camera that shows next to nothing draws a sprite huge: it is scaled on the
+// fly, not copied at its drawn size of millions of pixels a side.
+TEST_F(RendererTest, ACameraOfNoSizeDrawsTheSpriteThatFillsIt) {
+  Sprite("Red", Color::Red(), {0.0f, 0.0f});
+  for (float size : {0.0f, -1.0f, 1e-30f}) {
+    SCOPED_TRACE(size);
+    camera->orthographicSize = size;
+    EXPECT_TRUE(ColorNear(Draw(Width / 2, Height / 2), Color::Red()));
+  }
+}
+
+// An image file larger than the limit on a side is refused by its header, before its pixels are read.
+TEST(ImageFiles, ASideBeyondTheLimitIsRefusedWithItsSize) {
+  TempFolder folder;
+  const int side = Engine::kMaxImageSide + 1;
+  for (auto [width, height] : {std::pair{side, 1}, std::pair{1, side}}) {
+    Image strip{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4, 255)};
+    const std::string path = folder.File("strip.png");
+    ASSERT_TRUE(strip.SavePng(path));
+    EXPECT_EQ(Engine::ImageFileSizeError(path), "the image is " + std::to_string(width) + " x " + std::to_string(height) +
+                                              " pixels, more than 8192 on a side");
+    EXPECT_FALSE(Image::LoadPng(path).has_value());
+    Debug::SetConsoleEnabled(false);
+    EXPECT_EQ(Texture::Load(path), nullptr);
+    Debug::SetConsoleEnabled(true);
+  }
+  Image fits{Engine::kMaxImageSide, 1, std::vector<std::uint8_t>(std::size_t(Engine::kMaxImageSide) * 4, 255)};
+  ASSERT_TRUE(fits.SavePng(folder.File("fits.png")));
+  EXPECT_EQ(Engine::ImageFileSizeError(folder.File("fits.png")), "");
 }
 
 }  // namespace

@@ -142,4 +142,37 @@ TEST_F(Hierarchy, PersistentObjectsSurviveASceneChange) {
   EXPECT_EQ(manager->ChildCount(), 1u);
 }
 
+// Many objects destroyed in one frame leave in one sweep: every one is gone with
+// its children, each hears OnDestroy once, and the others keep their order.
+TEST_F(Hierarchy, ManyObjectsDestroyedAtOnceLeaveTheRestInOrder) {
+  struct Counted : Engine::Component {
+    int* destroyed = nullptr;
+    void OnDestroy() override { ++*destroyed; }
+  };
+  int destroyed = 0;
+  std::vector<GameObject*> roots;
+  for (int i = 0; i < 8; ++i) {
+    roots.push_back(host.Create("Root" + std::to_string(i)));
+    for (int c = 0; c < 3; ++c) host.Create("Child" + std::to_string(c), roots.back());
+    roots.back()->ForEachInHierarchy([&](GameObject& o) { o.AddComponent<Counted>()->destroyed = &destroyed; });
+  }
+  host.Frames(1);
+  Engine::Ref<GameObject> innerChild(roots[3]->Child(1));
+  for (int i : {5, 1, 3, 6}) GameObject::Destroy(roots[i]);
+  GameObject::Destroy(roots[3]->Child(1));  // inside a destroyed root: goes with it
+  GameObject::Destroy(roots[2]->Child(0));
+  GameObject::Destroy(roots[2]->Child(2));
+  GameObject::Destroy(roots[5]);  // twice
+  host.Frames(1);
+
+  EXPECT_EQ(destroyed, 4 * 4 + 2);
+  EXPECT_FALSE(innerChild);
+  std::vector<std::string> names;
+  for (const auto& root : host.runtime().ActiveScene().Roots()) names.push_back(root->Name());
+  EXPECT_EQ(names, (std::vector<std::string>{"Root0", "Root2", "Root4", "Root7"}));
+  ASSERT_EQ(roots[2]->ChildCount(), 1u);
+  EXPECT_EQ(roots[2]->Child(0)->Name(), "Child1");
+  EXPECT_EQ(roots[2]->Child(0)->Parent(), roots[2]);
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Engine/Render/Renderer.hpp"
 #include "Engine/Render/Texture.hpp"
 #include "Engine/UI/CanvasGroup.hpp"
+#include "Engine/UI/TextLayout.hpp"
 #include "UITestScene.hpp"
 
 namespace Engine {
@@ -108,6 +109,28 @@ TEST_F(LabelTest, TextTextureIsRemadeOnlyWhenWhatItShowsChangesAndWrapsAtTheWidt
 
   label->SetText("");
   EXPECT_EQ(label->TextTexture(1.0f), nullptr);
+}
+
+// Sizes and texts far beyond reason give a texture within the limits, not a request for gigabytes.
+TEST_F(LabelTest, HugeSizesAndTextsStayWithinTheLimits) {
+  struct Case {
+    const char* name;
+    float fontSize;
+    float pixelsPerUnit;  // a camera of orthographic size 0 makes this huge
+    std::size_t textLength;
+  };
+  for (const Case& c : {Case{"font size 100000", 100000.0f, 0.5f, 20}, Case{"tiny camera", 36.0f, 4.8e6f, 20},
+                        Case{"infinite scale", 36.0f, 1e38f, 20}, Case{"50 MB of text", 36.0f, 0.5f, 50u << 20}}) {
+    SCOPED_TRACE(c.name);
+    std::string text(c.textLength, ' ');
+    for (std::size_t i = 0; i < c.textLength; ++i) text[i] = "ab cd\xc3\xa9 "[i % 8];  // words and two-byte letters
+    Label* label = MakeLabel(text, {300, 400}, c.fontSize);
+    const std::shared_ptr<Texture> texture = label->TextTexture(c.pixelsPerUnit);
+    ASSERT_TRUE(texture);
+    EXPECT_LE(texture->Width(), kMaxTextImageSide);
+    EXPECT_LE(texture->Height(), kMaxTextImageSide);
+    GameObject::Destroy(&label->GameObject());
+  }
 }
 
 }  // namespace

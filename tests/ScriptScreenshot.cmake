@@ -1,0 +1,25 @@
+# Runs the real game headless with an input script that takes a screenshot in
+# the middle of the run, and checks that the PNG is written and its path printed.
+# -DAPP=... -DWORK=<a folder of this test's own>
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/save ${WORK}/shots)
+set(shot ${WORK}/shots/middle.png)
+file(WRITE ${WORK}/play.txt "wait 10\nscreenshot ${shot}\nwait 10\nquit\n")
+execute_process(COMMAND ${APP} --headless --save-dir ${WORK}/save --script ${WORK}/play.txt
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "exit status ${status}\n${out}${err}")
+endif()
+if(NOT "${out}${err}" MATCHES "Screenshot: ${shot}")
+  message(FATAL_ERROR "the screenshot's path is not printed:\n${out}${err}")
+endif()
+if(NOT "${out}${err}" MATCHES "Ran 21 frames")
+  message(FATAL_ERROR "the script should end the run after 21 frames:\n${out}${err}")
+endif()
+if(NOT EXISTS ${shot})
+  message(FATAL_ERROR "no file at ${shot}:\n${out}${err}")
+endif()
+file(READ ${shot} head LIMIT 8 HEX)
+if(NOT head STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "${shot} is not a PNG (starts with ${head})")
+endif()
