@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "AppTest.hpp"
 #include "TempFolder.hpp"
@@ -14,13 +12,6 @@ namespace fs = std::filesystem;
 using namespace Quenlock::Testing;
 using Engine::Testing::TempFolder;
 
-std::string Read(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
 TEST(Install, TheInstalledGameRunsHeadlessFromTheAssetsBesideIt) {
   TempFolder folder;
   const fs::path prefix = folder.Path() / "prefix";
@@ -30,7 +21,7 @@ TEST(Install, TheInstalledGameRunsHeadlessFromTheAssetsBesideIt) {
   const fs::path game = prefix / "bin/quenlock", assets = prefix / "share/quenlock/assets";
   ASSERT_TRUE(fs::exists(game));
   EXPECT_TRUE(fs::exists(assets / "project.json"));
-  EXPECT_NE(Read(prefix / "share/applications/quenlock.desktop").find("Exec=quenlock\n"), std::string::npos);
+  EXPECT_NE(ReadFile(prefix / "share/applications/quenlock.desktop").find("Exec=quenlock\n"), std::string::npos);
   EXPECT_TRUE(fs::exists(prefix / "share/icons/hicolor/256x256/apps/quenlock.png"));
 
   // It checks and reads its own copy: a broken file put there is found.
@@ -53,9 +44,9 @@ TEST(Install, TheInstalledGameRunsHeadlessFromTheAssetsBesideIt) {
                     built),
             0)
       << built;
-  const std::string picture = Read(folder.Path() / "installed.png");
+  const std::string picture = ReadFile(folder.Path() / "installed.png");
   EXPECT_FALSE(picture.empty());
-  EXPECT_TRUE(picture == Read(folder.Path() / "built.png")) << "the installed game draws another picture";
+  EXPECT_TRUE(picture == ReadFile(folder.Path() / "built.png")) << "the installed game draws another picture";
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
 // --record writes a script that --script replays to the same frames.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <regex>
-#include <sstream>
 
 #include "AppTest.hpp"
 #include "TempFolder.hpp"
@@ -12,13 +10,6 @@ namespace {
 
 using namespace Quenlock::Testing;
 using Engine::Testing::TempFolder;
-
-std::string Read(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
 
 // The game's own lines, without the screenshot's path.
 std::string GameLines(const std::string& output) {
@@ -43,10 +34,10 @@ TEST(RecordReplay, AReplayOfARecordingEndsOnTheSameFrameWithTheSamePictureAndLog
       << replayed;
   EXPECT_NE(replayed.find("Ran 240 frames"), std::string::npos) << replayed;
   EXPECT_EQ(GameLines(replayed), GameLines(played));
-  const std::string picture = Read(folder.File("played.png"));
+  const std::string picture = ReadFile(folder.File("played.png"));
   ASSERT_FALSE(picture.empty());
-  EXPECT_TRUE(picture == Read(folder.File("replayed.png"))) << "the final pictures differ";
-  EXPECT_EQ(Read(again), Read(recording));  // a replay records what it replayed
+  EXPECT_TRUE(picture == ReadFile(folder.File("replayed.png"))) << "the final pictures differ";
+  EXPECT_EQ(ReadFile(again), ReadFile(recording));  // a replay records what it replayed
 }
 
 TEST(RecordReplay, ARecordingThatCannotBeWrittenIsABadArgument) {
