@@ -20,6 +20,7 @@
 #include "Engine/Render/Renderer.hpp"
 #include "Engine/Render/Screenshot.hpp"
 #include "Engine/Scene/Runtime.hpp"
+#include "Quenlock/Autoplay.hpp"
 
 namespace {
 
@@ -32,6 +33,7 @@ struct Options {
   std::string record;
   std::string checkData;
   std::string screenshot;
+  bool autoplay = false;
   std::string scene;
 };
 
@@ -114,6 +116,7 @@ int main(int argc, char** argv) {
   CLI::Option* checkData = cli.add_option("--check-data", options.checkData,
                                           "Check every designer file under DIR (default: assets) and exit")
                                ->expected(0, 1);
+  cli.add_flag("--autoplay", options.autoplay, "Let a bot drive the paddle (demos and tests)");
   cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame to this file at the end");
   cli.add_option("--scene", options.scene, "Start on this scene of the build list, once the first scene has booted the kit");
   try {
@@ -152,6 +155,7 @@ int main(int argc, char** argv) {
   if (!options.record.empty() && !StartRecording(options.record, options)) return 2;
   // A script's "screenshot FILE" is served by the renderer, with the frame it runs in.
   if (!LoadFirstScenes(options.scene)) return 1;
+  if (options.autoplay) Quenlock::Autoplay::Start();
   const long long frames = runtime.Run(options.frames);
   Engine::Debug::Log("Ran " + std::to_string(frames) + " frames");
   if (!options.screenshot.empty()) Engine::Screenshot::Save(options.screenshot);  // prints its path

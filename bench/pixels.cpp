@@ -140,6 +140,19 @@ void Memset(benchmark::State& state, int bytesPerPixel) {
 void BM_MemsetAlphaBytes(benchmark::State& state) { Memset(state, 1); }
 void BM_MemsetRgbaBytes(benchmark::State& state) { Memset(state, 4); }
 
+// What a level pays while it loads for one stamp size: every angle and phase
+// of a 64-pixel disc, from a cold shape (the masks a stamp would otherwise
+// build on first use, during play).
+void BM_PrepareOneStampSize(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    const StampShape shape = StampShape::Disc(64);
+    state.ResumeTiming();
+    shape.Prepare({StampPixels, StampPixels});
+    benchmark::DoNotOptimize(shape.CachedBytes());
+  }
+}
+
 BENCHMARK(BM_StampCutDisc);
 BENCHMARK(BM_StampCutSquare);
 BENCHMARK(BM_StampPaintDisc);
@@ -148,6 +161,7 @@ BENCHMARK(BM_SpriteStampCutDisc);
 BENCHMARK(BM_CopyRgbaOfAStamp);
 BENCHMARK(BM_MemsetAlphaBytes);
 BENCHMARK(BM_MemsetRgbaBytes);
+BENCHMARK(BM_PrepareOneStampSize)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

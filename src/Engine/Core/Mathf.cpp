@@ -62,4 +62,14 @@ float Mathf::InverseLerp(float a, float b, float value) {
   return a == b ? 0.0f : Clamp01((value - a) / (b - a));
 }
 
+glm::vec2 Mathf::Normalize(glm::vec2 v) {
+  const float length = glm::length(v);
+  return length < Epsilon ? glm::vec2(0.0f) : v / length;
+}
+
+glm::vec3 Mathf::Normalize(glm::vec3 v) {
+  const float length = glm::length(v);
+  return length < Epsilon ? glm::vec3(0.0f) : v / length;
+}
+
 }  // namespace Engine

@@ -22,6 +22,10 @@ class Mathf {
   static float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
   static float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
   static float InverseLerp(float a, float b, float value);
+  // Shorter than this, a vector has no direction: Normalize gives zero.
+  static constexpr float Epsilon = 0.00001f;
+  static glm::vec2 Normalize(glm::vec2 v);
+  static glm::vec3 Normalize(glm::vec3 v);
 };
 
 }  // namespace Engine

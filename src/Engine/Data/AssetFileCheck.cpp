@@ -36,6 +36,7 @@ bool AssetFileCheck::Check(const std::string& name, AssetFileRule rule, const st
   }
   std::error_code ec;
   if (!std::filesystem::is_regular_file(*file, ec)) {
+    if (!context.library->ChecksFiles()) return true;
     context.errors.Add(pointer, "dangling reference " + Quoted(name) + ": there is no such " + noun + " under assets/");
     return false;
   }

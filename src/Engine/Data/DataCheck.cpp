@@ -44,6 +44,7 @@ class Checker {
  public:
   explicit Checker(const fs::path& root) : _root(root), _library(root) {
     _library.SetErrorSink([this](const DataErrors& errors) { Append(_report.errors, errors); });
+    _library.SetChecksFiles(true);
   }
 
   DataCheckReport Run() {

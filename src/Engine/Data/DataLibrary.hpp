@@ -40,6 +40,11 @@ class DataLibrary : public RuntimeSystem {
   // Where the errors of each file go; by default to the debug log.
   void SetErrorSink(ErrorSink sink) { _sink = std::move(sink); }
   void Report(const DataErrors& errors) const;
+  // Whether a file field must name a file that exists; on for the data check.
+  // At run time the component that opens the file says when it is missing,
+  // and the rest of the file is used. A name escaping assets/ is always an error.
+  void SetChecksFiles(bool on) { _checksFiles = on; }
+  bool ChecksFiles() const { return _checksFiles; }
 
   // A template or asset by name; nullptr when missing or broken. A referrer
   // (the file that names it) gets an error at pointer when the name escapes
@@ -75,6 +80,7 @@ class DataLibrary : public RuntimeSystem {
   ErrorSink _sink;
   std::vector<Reading> _reading;  // the templates being read, outermost first
   std::vector<Reference> _references;
+  bool _checksFiles = false;
   // An entry is null once its file proved broken.
   std::unordered_map<std::string, std::shared_ptr<Template>> _templates;
   std::unordered_map<std::string, Asset*> _assets;

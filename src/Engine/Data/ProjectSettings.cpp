@@ -23,12 +23,21 @@ int ProjectSettings::LayerIndex(std::string_view name) const {
   return -1;
 }
 
+std::uint32_t ProjectSettings::LayerBit(std::string_view name) const {
+  const int index = LayerIndex(name);
+  return index >= 0 ? 1u << index : 0u;
+}
+
 std::uint32_t ProjectSettings::LayerMask(std::initializer_list<std::string_view> names) const {
   std::uint32_t mask = 0;
-  for (std::string_view name : names) {
-    const int index = LayerIndex(name);
-    if (index >= 0) mask |= 1u << index;
-  }
+  for (std::string_view name : names) mask |= LayerBit(name);
+  return mask;
+}
+
+std::uint32_t ProjectSettings::LayerMaskOrAll(std::span<const std::string> names) const {
+  if (names.empty()) return 0xFFFFFFFFu;
+  std::uint32_t mask = 0;
+  for (const std::string& name : names) mask |= LayerBit(name);
   return mask;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,10 +27,14 @@ struct ProjectSettings {
   static ProjectSettings& Current();
   int LayerIndex(std::string_view name) const;  // -1 when unknown
   std::uint32_t LayerMask(std::initializer_list<std::string_view> names) const;
+  // The layers named in a designer field; every layer when the list is empty.
+  // Unknown names add nothing.
+  std::uint32_t LayerMaskOrAll(std::span<const std::string> names) const;
   bool LayersCollide(int a, int b) const { return (collides[a] >> b) & 1u; }
   void SetLayersCollide(int a, int b, bool collide);
 
  private:
+  std::uint32_t LayerBit(std::string_view name) const;  // 0 for an unknown name
   static std::array<std::uint32_t, 32> AllCollide();
 };
 

@@ -7,10 +7,9 @@
 #include <string>
 
 #include "Engine/Data/ObjectCopier.hpp"
+#include "Engine/Scene/GameObject.hpp"
 
 namespace Engine {
-
-class GameObject;
 
 class Template {
  public:
@@ -22,6 +21,12 @@ class Template {
   // that would contain an instance of itself is found out).
   const GameObject* Prototype() const { return _prototype.get(); }
   void SetPrototype(std::unique_ptr<GameObject> prototype);
+  // The first T on the tree (inactive objects included), read from the tree
+  // itself: what a copy would hold, without making one.
+  template <typename T>
+  const T* FindComponent() const {
+    return _prototype ? _prototype->GetComponentInChildren<T>(true) : nullptr;
+  }
   // A detached copy of the tree, references inside it pointing into the copy.
   std::unique_ptr<GameObject> MakeCopy() const;
   // Drops the tree. Templates that name each other keep each other alive, so

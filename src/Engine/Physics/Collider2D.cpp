@@ -91,8 +91,10 @@ void Collider2D::Attach() {
     _world->Tracker().Add(*body, Transform(), nullptr, _trackSlot);
   }
   b2FixtureDef definition;
-  definition.friction = material ? material->friction : PhysicsMaterial2D().friction;
-  definition.restitution = material ? material->bounciness : PhysicsMaterial2D().bounciness;
+  const PhysicsMaterial2D surface = material ? *material : PhysicsMaterial2D();
+  definition.friction = surface.friction;
+  definition.restitution = surface.bounciness;
+  definition.restitutionThreshold = surface.bounceThreshold;
   definition.isSensor = isTrigger;
   definition.density = 1.0f;  // the rigid body's mass decides
   definition.userData.pointer = reinterpret_cast<uintptr_t>(this);

@@ -7,6 +7,7 @@ namespace Engine {
 void PhysicsMaterial2D::Describe(Fields& fields) {
   fields.Field("friction", friction, Range::AtLeast(0));
   fields.Field("bounciness", bounciness, Range::AtLeast(0));
+  fields.Field("bounceThreshold", bounceThreshold, Range::AtLeast(0));
 }
 
 }  // namespace Engine

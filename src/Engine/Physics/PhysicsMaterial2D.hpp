@@ -10,6 +10,10 @@ class PhysicsMaterial2D : public Asset {
  public:
   float friction = 0.4f;    // 0 = ice; two surfaces grip with the geometric mean of theirs
   float bounciness = 0.0f;  // 0 = no bounce, 1 = keeps the normal speed; two surfaces take the larger
+  // Impacts slower than this (units per second along the normal) do not
+  // bounce; two surfaces take the smaller. 0 makes every impact bounce, so a
+  // ball that grazes a wall leaves it again instead of sliding along it.
+  float bounceThreshold = 1.0f;
 
   void Describe(Fields& fields) override;
 };

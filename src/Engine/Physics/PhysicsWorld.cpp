@@ -34,6 +34,8 @@ PhysicsWorld* PhysicsWorld::Current() {
   return Runtime::CurrentSystem<PhysicsWorld>();
 }
 
+const b2World& PhysicsWorld::Native() const { return _impl->world; }
+
 void PhysicsWorld::PhysicsStep(float dt) {
   SyncTransforms();
   _impl->tracker.ApplyMoves(dt);

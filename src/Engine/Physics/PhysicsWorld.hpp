@@ -41,6 +41,9 @@ class PhysicsWorld : public RuntimeSystem {
   void SetGravity(glm::vec2 gravity);
   // Moves the bodies of objects moved in code since the last step (queries do it first).
   void SyncTransforms();
+  // The Box2D world underneath, read only: benchmarks copy its bodies to
+  // compare our step with bare Box2D stepping the same bodies.
+  const b2World& Native() const;
 
  private:
   friend class Rigidbody2D;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 #include <glm/mat2x2.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/matrix.hpp>
@@ -73,6 +74,12 @@ bool DestructibleSprite::StampPlaced(const StampPlacement& placement, const Stam
   _collider.MarkChanged(_result.Dirty());
   OnModifiedPixels.Invoke(*this, _result.Changed());
   return true;
+}
+
+void DestructibleSprite::PrepareStamp(const StampShape& shape, glm::vec2 size) const {
+  StampPlacement placement;
+  if (!PlacementOf(glm::vec2(Transform().Position()), size, 0.0f, placement)) return;
+  shape.Prepare({glm::length(placement.axisU), glm::length(placement.axisV)});
 }
 
 bool DestructibleSprite::PlacementOf(glm::vec2 position, glm::vec2 size, float angle, StampPlacement& out) const {

@@ -71,6 +71,11 @@ class DestructibleSprite : public Component {
   float AlphaRatio() const;
   PictureFrame Frame() const;
 
+  // Makes the shape's masks for stamps of that size (world units) on this
+  // picture as it is placed now, every angle included, so the first stamps of
+  // play find them ready. Costs about as much as a few thousand cold stamps.
+  void PrepareStamp(const StampShape& shape, glm::vec2 size) const;
+
   // The stamp's footprint in this picture's pixels; false when the picture is seen edge-on.
   bool PlacementOf(glm::vec2 position, glm::vec2 size, float angle, StampPlacement& out) const;
 

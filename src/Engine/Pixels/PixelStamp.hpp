@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -20,6 +21,14 @@ struct StampMask;
 
 enum class PaintMode { Cut = 0, Paint = 1 };
 const char* ToString(PaintMode mode);
+
+// Designer fields name the mode ("Cut", "Paint").
+template <typename E>
+struct EnumNames;
+template <>
+struct EnumNames<PaintMode> {
+  static constexpr std::string_view names[] = {"Cut", "Paint"};
+};
 
 // Where a stamp lands, in picture pixels (x right, y down). The shape's width
 // runs along axisU and its height along axisV; a stamp of 64 x 64 pixels turned

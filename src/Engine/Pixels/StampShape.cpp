@@ -2,9 +2,12 @@
 #include "Engine/Pixels/StampShape.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -20,6 +23,8 @@ namespace {
 
 // Masks of many sizes would grow without end; past this the cache starts again.
 constexpr std::size_t MaxCachedBytes = std::size_t{256} << 20;
+// Enough to make a level's preparing short without taking the whole machine.
+constexpr unsigned MaxPrepareThreads = 4;
 
 std::uint64_t SizeKey(glm::ivec2 sizeEighths) {
   return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(sizeEighths.x)) << 32) |
@@ -103,9 +108,27 @@ const StampMask& StampShape::Mask(int angleStep, glm::ivec2 sizeEighths, glm::iv
 
 void StampShape::Prepare(glm::vec2 sizePixels) const {
   const glm::ivec2 eighths(std::lround(sizePixels.x * SizeSteps), std::lround(sizePixels.y * SizeSteps));
-  for (int angle = 0; angle < AngleSteps; ++angle)
-    for (int py = 0; py < PhaseSteps; ++py)
-      for (int px = 0; px < PhaseSteps; ++px) Mask(angle, eighths, {px, py});
+  auto& masks = _masks[SizeKey(eighths)];
+  masks.resize(AngleSteps * PhaseSteps * PhaseSteps);
+  std::vector<int> missing;
+  for (int slot = 0; slot < static_cast<int>(masks.size()); ++slot)
+    if (!masks[slot]) missing.push_back(slot);
+  // Masks are independent reads of the shape: build them on several threads,
+  // each into its own slots, and count their bytes once all are done.
+  const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, MaxPrepareThreads));
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i = next++; i < missing.size(); i = next++) {
+      const int slot = missing[i];
+      const int angle = slot / (PhaseSteps * PhaseSteps), phase = slot % (PhaseSteps * PhaseSteps);
+      masks[slot] = std::make_unique<StampMask>(MakeMask(angle, eighths, {phase % PhaseSteps, phase / PhaseSteps}));
+    }
+  };
+  std::vector<std::thread> helpers;
+  for (int t = 1; t < threads; ++t) helpers.emplace_back(work);
+  work();
+  for (std::thread& helper : helpers) helper.join();
+  for (int slot : missing) _cachedBytes += masks[slot]->alpha.size();
 }
 
 StampMask StampShape::Resample(glm::vec2 axisU, glm::vec2 axisV, glm::vec2 subPixel) const {

@@ -1,14 +1,17 @@
 #pragma once
 // A pool of copies of one template. Spawn hands out an active object at a
-// position and rotation: the first of the pool's instances that is inactive
-// (given back by deactivating it, as objects that leave play are), or else a
-// new instance. The pool keeps Refs, so instances destroyed elsewhere are
-// forgotten; it never destroys an instance in use.
+// position and rotation: an instance that was given back by deactivating it
+// (as objects that leave play are), or else a new instance. Spawning takes
+// constant time however many instances are in use: each instance carries a
+// PooledInstance that puts it on the pool's free list when it goes inactive.
+// The pool keeps Refs, so instances destroyed elsewhere are forgotten; it
+// never destroys an instance in use.
 //
 // The template may change at run time: instances of the old one are not handed
 // out again (those inactive at the change are destroyed, those in use are left
 // to their users). A factory may stand in for the template (objects built in
 // code, tests); setting one is a change of template too.
+#include <cstdint>
 #include <functional>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -19,6 +22,8 @@
 #include "Engine/Scene/Ref.hpp"
 
 namespace Engine {
+
+class PooledInstance;
 
 class ObjectPool : public Component {
  public:
@@ -47,6 +52,9 @@ class ObjectPool : public Component {
   void Describe(Fields& fields) override;
 
  private:
+  friend class PooledInstance;
+  // An instance went inactive: it may be handed out again.
+  void Free(PooledInstance& instance);
   Engine::GameObject* Reuse(glm::vec3 position, glm::quat rotation, Engine::GameObject* parent);
   Engine::GameObject* MakeNew(glm::vec3 position, glm::quat rotation, Engine::GameObject* parent);
   void ChangeSource();
@@ -54,7 +62,10 @@ class ObjectPool : public Component {
 
   Factory _factory;
   TemplateRef _instancesTemplate;  // the template the instances were made from
+  std::uint32_t _generation = 0;   // counts template changes; older instances are not taken back
   std::vector<Ref<Engine::GameObject>> _instances;
+  std::size_t _prunedSize = 0;  // instances listed after the last prune
+  std::vector<Ref<PooledInstance>> _free;  // given back, newest last; checked again when taken
 };
 
 }  // namespace Engine

@@ -5,11 +5,19 @@
 #include <vector>
 
 #include "Engine/Core/Application.hpp"
+#include "Engine/Core/DecimalText.hpp"
 #include "Engine/Core/Mathf.hpp"
 #include "Engine/Core/Random.hpp"
 #include "TestHost.hpp"
 
 namespace {
+
+TEST(DecimalText, ShortestDecimalThatReadsBack) {
+  EXPECT_EQ(Engine::DecimalText(0.42f), "0.42");
+  EXPECT_EQ(Engine::DecimalText(1.0f), "1");
+  EXPECT_EQ(Engine::DecimalText(-3.5f), "-3.5");
+  EXPECT_EQ(Engine::DecimalText(0.05f), "0.05");
+}
 
 TEST(Random, RangesAndSeeds) {
   Engine::Random::InitState(42);

@@ -83,8 +83,8 @@ TEST_F(BrokenScene, ReportsItsDanglingReferenceAndBuildsNothing) {
 
 TEST_F(BrokenScene, ACheckListsEveryErrorOfTheFolder) {
   const Engine::DataCheckReport report = Engine::DataCheck::Run(DataTest::TestData("broken"));
-  // One error per broken file, the scene included; the fine scene adds none.
-  EXPECT_EQ(report.errors.size(), std::size(kBrokenFiles) + 1);
+  // One error per broken file, the scene and the missing file included; the fine scene adds none.
+  EXPECT_EQ(report.errors.size(), std::size(kBrokenFiles) + 2);
   for (const BrokenFile& c : kBrokenFiles) {
     const std::string file = std::string(std::string(c.kind) == "template" ? "templates/" : "data/") + c.name + ".json";
     const bool listed = std::any_of(report.errors.begin(), report.errors.end(), [&](const Engine::DataError& e) {
@@ -94,7 +94,7 @@ TEST_F(BrokenScene, ACheckListsEveryErrorOfTheFolder) {
   }
   EXPECT_EQ(report.scenes, 2);
   EXPECT_EQ(report.Summary(),
-            "checked 2 scenes, 15 templates, 3 assets, 0 other JSON files and project.json: 19 errors");
+            "checked 2 scenes, 16 templates, 3 assets, 0 other JSON files and project.json: 20 errors");
 }
 
 TEST(DataCheck, AGoodFolderHasNoErrorsAndASummary) {

@@ -134,6 +134,7 @@ class AssetFiles : public ::testing::Test {
     wide.SavePng(folder.File("sprites/wide.png"));
     std::ofstream(outside.File("secret.png")) << "x";
     std::filesystem::create_symlink(outside.File("secret.png"), folder.Path() / "sprites/link.png");
+    library.SetChecksFiles(true);
   }
 
   // The errors of a template holding one component with these fields.
@@ -174,6 +175,14 @@ TEST_F(AssetFiles, NamesThatCannotBeUsedAreErrors) {
   }
   EXPECT_TRUE(Read(R"("type": "Engine.SpriteRenderer", "sprite": "sprites/dot.png")").Empty());
   EXPECT_TRUE(Read(R"("type": "Engine.SpriteRenderer")").Empty()) << "a sprite renderer may draw no sprite";
+}
+
+// In the game a missing file leaves the rest of the file in use (the component
+// that opens it says so); a name that escapes assets/ stays an error.
+TEST_F(AssetFiles, OnlyTheCheckRequiresNamedFilesToExist) {
+  library.SetChecksFiles(false);
+  EXPECT_TRUE(Read(R"("type": "Engine.SpriteRenderer", "sprite": "sprites/none.png")").Empty());
+  EXPECT_EQ(Read(R"("type": "Engine.SpriteRenderer", "sprite": "../sprites/dot.png")").Count(), 1u);
 }
 
 // Designer text with control characters comes out escaped: one error stays one line.

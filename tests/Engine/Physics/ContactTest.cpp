@@ -47,6 +47,21 @@ TEST(ContactTest, BallSeesItsBounceAndBothSidesSeeTheContact) {
   EXPECT_LT(ball->Transform().Position().x, 1.75f);
 }
 
+TEST(ContactTest, BounceThresholdDecidesWhetherASlowImpactBounces) {
+  // A ball that grazes a wall at 0.5 units per second across it: with the
+  // default threshold it slides along the wall, with 0 it bounces off.
+  for (const float threshold : {1.0f, 0.0f}) {
+    PhysicsScene scene;
+    scene.bouncy.bounceThreshold = threshold;
+    GameObject* ball = scene.Ball({1.5f, 0.0f}, {0.5f, 8.0f});
+    scene.Wall({2.0f, 0.0f}, {0.5f, 40.0f});
+    scene.Steps(60);
+    const float across = ball->GetComponent<Engine::Rigidbody2D>()->Velocity().x;
+    if (threshold > 0.0f) EXPECT_NEAR(across, 0.0f, kTolerance) << "slides along the wall";
+    else EXPECT_NEAR(across, -0.5f, kTolerance) << "bounces off";
+  }
+}
+
 TEST(ContactTest, ColliderOnAChildReportsToItsObjectAndTheBodyObject) {
   PhysicsScene scene;
   auto root = std::make_unique<GameObject>("BallRoot");

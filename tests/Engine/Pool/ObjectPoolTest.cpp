@@ -5,6 +5,7 @@
 
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Pool/ObjectPool.hpp"
+#include "Engine/Pool/PooledLifetime.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
 #include "TestHost.hpp"
 
@@ -56,7 +57,7 @@ TEST_F(Pool, SpawnGivesAnActiveObjectAtThePose) {
   EXPECT_EQ(pool->InstanceCount(), 1u);
 }
 
-TEST_F(Pool, ReusesTheFirstInactiveInstanceBeforeMakingNew) {
+TEST_F(Pool, ReusesAGivenBackInstanceBeforeMakingNew) {
   GameObject* a = pool->Spawn({0, 0, 0});
   GameObject* b = pool->Spawn({0, 0, 0});
   GameObject* c = pool->Spawn({0, 0, 0});
@@ -65,7 +66,7 @@ TEST_F(Pool, ReusesTheFirstInactiveInstanceBeforeMakingNew) {
   b->SetActive(false);
 
   GameObject* again = pool->Spawn({5, 6, 0});
-  EXPECT_EQ(again, b);  // the first inactive one in the pool's order
+  EXPECT_EQ(again, b);  // the last one given back
   EXPECT_TRUE(b->ActiveSelf());
   EXPECT_EQ(b->Transform().Position(), glm::vec3(5, 6, 0));
   EXPECT_EQ(pool->Spawn({0, 0, 0}), c);
@@ -76,6 +77,30 @@ TEST_F(Pool, ReusesTheFirstInactiveInstanceBeforeMakingNew) {
   EXPECT_EQ(made, 4);
   EXPECT_EQ(pool->InstanceCount(), 4u);
   EXPECT_EQ(pool->InactiveCount(), 0u);
+}
+
+// Spawning does not look through the instances in use: it takes the free list,
+// and checks each entry again, since an instance may have changed since.
+TEST_F(Pool, HandsOutOnlyInstancesThatAreStillInactive) {
+  GameObject* a = pool->Spawn({0, 0, 0});
+  GameObject* b = pool->Spawn({0, 0, 0});
+  a->SetActive(false);
+  a->SetActive(true);  // taken back into use by its owner, not through the pool
+  GameObject* parent = host.Create("Parent");
+  b->SetParent(parent);
+  parent->SetActive(false);  // b is hidden, yet still active itself: in use
+  GameObject* c = pool->Spawn({0, 0, 0});
+  EXPECT_NE(c, a);
+  EXPECT_NE(c, b);
+  EXPECT_EQ(made, 3);
+
+  a->SetActive(false);
+  a->SetActive(true);
+  a->SetActive(false);  // given back twice over: handed out once
+  EXPECT_EQ(pool->Spawn({0, 0, 0}), a);
+  EXPECT_EQ(made, 3);
+  EXPECT_NE(pool->Spawn({0, 0, 0}), a);
+  EXPECT_EQ(made, 4);
 }
 
 TEST_F(Pool, AReusedInstanceIsPlacedBeforeItsEnableHooksRun) {
@@ -122,6 +147,22 @@ TEST_F(Pool, NothingToCopyFromGivesNullAndAWarning) {
   EXPECT_EQ(pool->Spawn({0, 0, 0}), nullptr);
   EXPECT_TRUE(
       host.log().Contains(Engine::LogLevel::Warning, "Object pool on Pool has no template to spawn from"));
+}
+
+TEST_F(Pool, AnEffectWithALifetimeGivesItselfBack) {
+  pool->SetFactory([this](glm::vec3 p, glm::quat r, GameObject* parent) {
+    GameObject* effect = Make("Burst", p, r, parent);
+    effect->AddComponent<Engine::PooledLifetime>()->lifetime = 0.5f;
+    return effect;
+  });
+  GameObject* burst = pool->Spawn({0, 0, 0});
+  host.Frames(29);  // 29/60 s
+  EXPECT_TRUE(burst->ActiveSelf());
+  host.Frames(1);
+  EXPECT_FALSE(burst->ActiveSelf());
+  EXPECT_EQ(pool->Spawn({0, 0, 0}), burst);
+  host.Frames(29);
+  EXPECT_TRUE(burst->ActiveSelf());  // counted again from the reuse
 }
 
 class FieldNames : public Engine::Fields {

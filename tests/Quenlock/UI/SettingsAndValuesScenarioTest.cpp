@@ -78,7 +78,7 @@ TEST_F(SettingsAndValuesScenario, SettingsCoinsBestScoreAndPaletteSurviveARestar
     ASSERT_NE(music, nullptr);
     EXPECT_TRUE(music->IsOn()) << "a fresh install plays music";
     music->Toggle();
-    host->runtime().FindFirst<Engine::Slider>()->SetValue(0.3f);
+    panel->GetComponentInChildren<Engine::Slider>(true)->SetValue(0.3f);  // the panel's, not the HUD's progress bar
 
     Money()->Add(25);
     host->Frames(1);

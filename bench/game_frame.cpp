@@ -1,0 +1,288 @@
+// The real Game scene at its busiest: the mixed starter level (level 3:
+// bricks, solid bricks, bombs and a picture) with 597 balls in play, booted
+// from the first scene as the game boots, drawn offscreen at 540 x 960. The
+// frame is everything the game does: components, contact dispatch to the
+// hittables, stamps, collider rebuilds, texture upload and drawing.
+//
+// Nothing is warmed that the game does not warm itself: the level's stamp
+// shapes are prepared by the level's own loading, and the timing starts with
+// the first frame after the balls are made.
+//
+// BM_GameFrame: median of the frames (target under 4 ms); first_second_max_ms,
+// the slowest frame of the first second at 597 balls (target at most 8 ms);
+// rss_mb, the resident size with the 597 balls in play.
+// BM_PhysicsOverBare: our physics step with its contact dispatch through the
+// game's components, against bare Box2D stepping a copy of the same bodies,
+// step by step in turn (target: ratio at most 1.5).
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Log.hpp"
+#include "Engine/Core/Time.hpp"
+#include "Engine/Data/DataErrors.hpp"
+#include "Engine/Data/ProjectSettings.hpp"
+#include "Engine/Data/ProjectSettingsReader.hpp"
+#include "Engine/Data/SceneManager.hpp"
+#include "Engine/Input/Input.hpp"
+#include "Engine/Physics/Collider2D.hpp"
+#include "Engine/Physics/PhysicsWorld.hpp"
+#include "Engine/Render/Camera.hpp"
+#include "Engine/Scene/Runtime.hpp"
+#include "Engine/Store/SaveStore.hpp"
+#include "Quenlock/BallSystem/Ball.hpp"
+#include "Quenlock/BallSystem/BallManager.hpp"
+#include "Quenlock/Core/Level.hpp"
+#include "Quenlock/Core/LevelManager.hpp"
+#include "Quenlock/Player/Paddle.hpp"
+#include "Tessel/Core/GameManager.hpp"
+#include "Tessel/Core/GameStateEvent.hpp"
+#include "Tessel/Core/GameActionEvent.hpp"
+#include "Tessel/Modules/LevelsSystem/LevelsManager.hpp"
+
+namespace {
+
+constexpr std::size_t kBalls = 597;
+constexpr int kMixedLevel = 3;
+constexpr int kFirstSecond = 60;
+constexpr int kTimedFrames = 600;
+constexpr int kComparedSteps = 300;
+constexpr int kRoundSteps = 60;
+
+double Milliseconds(std::chrono::steady_clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+template <typename Run>
+double MillisecondsOf(Run run) {
+  const auto start = std::chrono::steady_clock::now();
+  run();
+  return Milliseconds(std::chrono::steady_clock::now() - start);
+}
+
+double ResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  while (status >> key) {
+    if (key == "VmRSS:") {
+      double kilobytes = 0.0;
+      status >> kilobytes;
+      return kilobytes / 1024.0;
+    }
+    status.ignore(1 << 12, '\n');
+  }
+  return 0.0;
+}
+
+// The game booted on the mixed level, its first ball released by a drag,
+// and 597 balls flying every way in the lower field.
+class GameAt597 {
+ public:
+  GameAt597() {
+    Engine::Debug::SetConsoleEnabled(false);
+    Engine::DataErrors errors(Engine::ProjectSettingsReader::kFileName);
+    Engine::ProjectSettingsReader::Load(QUENLOCK_ASSETS_DIR, Engine::ProjectSettings::Current(), errors);
+    Engine::RuntimeOptions options;
+    options.assetsDir = QUENLOCK_ASSETS_DIR;
+    options.saveDir = ":memory:";
+    options.fixedDeltaTime = Engine::ProjectSettings::Current().fixedDeltaTime;
+    _runtime = std::make_unique<Engine::Runtime>(options);
+    Engine::Debug::AddSink(&_quiet);
+    Engine::SaveStore::SetInt(Tessel::Modules::LevelsSystem::LevelsManager::CurrentLevelKey, kMixedLevel);
+    Engine::SceneManager::Get().LoadScene(0);
+    for (int i = 0; i < 60 && !LevelMade(); ++i) _runtime->Frame();
+    loadSeconds = Engine::Time::UnscaledTimeSinceStart();
+    StartByDrag();
+    FillBalls();
+  }
+  ~GameAt597() {
+    _runtime.reset();
+    Engine::Debug::RemoveSink(&_quiet);
+    Tessel::Core::GameStateEvent::Reset();
+    Tessel::Core::GameActionEvent::Reset();
+  }
+
+  bool Ready() const {
+    return LevelMade() && Quenlock::Core::LevelManager::Instance()->CurrentLevel()->GameObject().Name() ==
+                              "Level" + std::to_string(kMixedLevel) &&
+           Tessel::Core::GameManager::Instance()->CurrentState() == Tessel::Core::GameState::InGame &&
+           BallsInPlay() == kBalls;
+  }
+  std::string Problem() const {
+    if (!LevelMade()) return "no level was made";
+    return "on " + Quenlock::Core::LevelManager::Instance()->CurrentLevel()->GameObject().Name() + " in state " +
+           std::string(Tessel::Core::ToString(Tessel::Core::GameManager::Instance()->CurrentState())) + " with " +
+           std::to_string(BallsInPlay()) + " balls";
+  }
+  static std::size_t BallsInPlay() { return Quenlock::BallSystem::BallManager::Instance()->AllBallsInScene().size(); }
+  void Frame() { _runtime->Frame(); }
+  // Tops the balls in play up to 597, flying every way in the lower field.
+  void FillBalls() {
+    auto* balls = Quenlock::BallSystem::BallManager::Instance();
+    std::uniform_real_distribution<float> x(-4.2f, 4.2f), y(-5.5f, -2.0f), turn(0.0f, 6.2831853f);
+    while (balls->AllBallsInScene().size() < kBalls) {
+      Quenlock::BallSystem::Ball* ball = balls->SpawnBall({x(_random), y(_random), 0.0f});
+      const float a = turn(_random);
+      ball->Shoot(ball->mainSpeed * glm::vec2(std::cos(a), std::sin(a)));
+    }
+  }
+  Engine::Runtime& Runtime() { return *_runtime; }
+
+  double loadSeconds = 0.0;
+
+ private:
+  // The log is kept off the console and dropped: 597 balls write many lines.
+  struct Quiet : Engine::ILogSink {
+    void Write(const Engine::LogEntry&) override {}
+  } _quiet;
+
+  static bool LevelMade() {
+    return Quenlock::Core::LevelManager::Instance() && Quenlock::Core::LevelManager::Instance()->CurrentLevel();
+  }
+
+  void StartByDrag() {
+    const glm::vec3 paddle = _runtime->FindFirst<Quenlock::Player::Paddle>()->Transform().Position();
+    Touch(Engine::InputEvent::Type::TouchDown, paddle);
+    _runtime->Frame();
+    Touch(Engine::InputEvent::Type::TouchMove, paddle + glm::vec3(0.5f, 0.0f, 0.0f));
+    for (int i = 0; i < 10 && Tessel::Core::GameManager::Instance()->CurrentState() != Tessel::Core::GameState::InGame;
+         ++i)
+      _runtime->Frame();
+  }
+  static void Touch(Engine::InputEvent::Type type, glm::vec3 world) {
+    const glm::vec3 screen = Engine::Camera::Main()->WorldToScreenPoint(world);
+    Engine::InputEvent event{type};
+    event.touch = 1;
+    event.position = {screen.x, screen.y};
+    Engine::Input::Current()->Apply(event);
+  }
+
+  std::unique_ptr<Engine::Runtime> _runtime;
+  std::mt19937 _random{11};
+};
+
+void BM_GameFrame(benchmark::State& state) {
+  GameAt597 game;
+  if (!game.Ready()) {
+    state.SkipWithError(game.Problem().c_str());
+    return;
+  }
+  std::vector<double> frames;
+  std::size_t fewest = kBalls;
+  for (auto _ : state) {
+    frames.push_back(MillisecondsOf([&] { game.Frame(); }));
+    state.PauseTiming();
+    fewest = std::min(fewest, GameAt597::BallsInPlay());
+    game.FillBalls();  // balls lost past the paddle come back, so 597 stay in play
+    state.ResumeTiming();
+  }
+  const double firstSecondMax = *std::max_element(frames.begin(), frames.begin() + kFirstSecond);
+  if (std::getenv("GAME_FRAME_LIST"))
+    for (int i = 0; i < kFirstSecond; ++i) std::fprintf(stderr, "frame %d: %.2f ms\n", i, frames[i]);
+  const double rss = ResidentMegabytes();
+  std::sort(frames.begin(), frames.end());
+  state.counters["median_ms"] = frames[frames.size() / 2];
+  state.counters["p95_ms"] = frames[frames.size() * 95 / 100];
+  state.counters["first_second_max_ms"] = firstSecondMax;
+  state.counters["fewest_balls"] = double(fewest);
+  state.counters["boot_s"] = game.loadSeconds;
+  state.counters["rss_mb"] = rss;
+}
+BENCHMARK(BM_GameFrame)->Iterations(kTimedFrames)->Unit(benchmark::kMillisecond);
+
+// A bare Box2D copy of every body of a world: same types, poses, velocities,
+// bullets, shapes, surfaces, sensors, and the layer matrix as filter bits.
+class BareCopy {
+ public:
+  explicit BareCopy(const b2World& source) : _world(source.GetGravity()) {
+    for (const b2Body* body = source.GetBodyList(); body; body = body->GetNext()) Copy(*body);
+  }
+  void Step(float dt) { _world.Step(dt, 8, 3); }
+
+ private:
+  void Copy(const b2Body& body) {
+    b2BodyDef definition;
+    definition.type = body.GetType();
+    definition.position = body.GetPosition();
+    definition.angle = body.GetAngle();
+    definition.linearVelocity = body.GetLinearVelocity();
+    definition.angularVelocity = body.GetAngularVelocity();
+    definition.gravityScale = body.GetGravityScale();
+    definition.bullet = body.IsBullet();
+    definition.fixedRotation = body.IsFixedRotation();
+    definition.enabled = body.IsEnabled();
+    b2Body* copy = _world.CreateBody(&definition);
+    for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+      b2FixtureDef shape;
+      shape.shape = fixture->GetShape();
+      shape.density = fixture->GetDensity();
+      shape.friction = fixture->GetFriction();
+      shape.restitution = fixture->GetRestitution();
+      shape.restitutionThreshold = fixture->GetRestitutionThreshold();
+      shape.isSensor = fixture->IsSensor();
+      shape.filter = FilterOf(*fixture);
+      copy->CreateFixture(&shape);
+    }
+    b2MassData mass;
+    body.GetMassData(&mass);
+    if (body.GetType() == b2_dynamicBody) copy->SetMassData(&mass);
+  }
+
+  static b2Filter FilterOf(const b2Fixture& fixture) {
+    const auto* collider = reinterpret_cast<const Engine::Collider2D*>(const_cast<b2Fixture&>(fixture).GetUserData().pointer);
+    const int layer = collider ? collider->GameObject().Layer() : 0;
+    b2Filter filter;
+    filter.categoryBits = uint16(1u << layer);
+    filter.maskBits = 0;
+    for (int other = 0; other < 16; ++other)
+      if (Engine::ProjectSettings::Current().LayersCollide(layer, other)) filter.maskBits |= uint16(1u << other);
+    return filter;
+  }
+
+  b2World _world;
+};
+
+void BM_PhysicsOverBare(benchmark::State& state) {
+  GameAt597 game;
+  if (!game.Ready()) {
+    state.SkipWithError("the game did not reach the mixed level with 597 balls");
+    return;
+  }
+  // Rounds of one second: both worlds start each round from the same bodies,
+  // so balls that our game takes out of play do not tip the scales.
+  Engine::PhysicsWorld& physics = *Engine::PhysicsWorld::Current();
+  const float dt = Engine::Time::FixedDeltaTime();
+  std::unique_ptr<BareCopy> bare;
+  double ours = 0.0, alone = 0.0;
+  int step = 0;
+  for (auto _ : state) {
+    if (step++ % kRoundSteps == 0) {
+      state.PauseTiming();
+      game.FillBalls();
+      physics.SyncTransforms();
+      bare = std::make_unique<BareCopy>(physics.Native());
+      state.ResumeTiming();
+    }
+    ours += MillisecondsOf([&] { physics.PhysicsStep(dt); });
+    alone += MillisecondsOf([&] { bare->Step(dt); });
+  }
+  const double steps = double(state.iterations());
+  state.counters["ours_ms"] = ours / steps;
+  state.counters["bare_ms"] = alone / steps;
+  state.counters["ratio"] = ours / alone;
+}
+BENCHMARK(BM_PhysicsOverBare)->Iterations(kComparedSteps)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,72 @@
+#include "Quenlock/BallSystem/BallManager.hpp"
+
+#include <algorithm>
+
+#include "Engine/Core/Log.hpp"
+#include "Engine/Data/Fields.hpp"
+#include "Engine/Scene/TypeRegistry.hpp"
+#include "Quenlock/BallSystem/Ball.hpp"
+#include "Quenlock/Core/LevelManager.hpp"
+#include "Tessel/Core/GameStateEvent.hpp"
+
+ENGINE_REGISTER_COMPONENT(Quenlock::BallSystem::BallManager, "Quenlock.BallSystem.BallManager", 0)
+
+namespace Quenlock::BallSystem {
+
+namespace {
+Engine::Ref<BallManager> s_instance;
+}
+
+BallManager* BallManager::Instance() { return s_instance.Get(); }
+
+void BallManager::Describe(Engine::Fields& fields) {
+  fields.Field("ballDiePool", ballDiePool);
+  fields.Field("ballHitPool", ballHitPool);
+  fields.Field("spawnPoint", spawnPoint);
+  fields.Field("ballTemplate", ballTemplate);
+}
+
+void BallManager::OnCreate() {
+  _allBallsInScene.clear();
+  s_instance = this;
+}
+
+void BallManager::OnEnable() { Tessel::Core::GameStateEvent::AddListener(this); }
+
+void BallManager::OnDisable() { Tessel::Core::GameStateEvent::RemoveListener(this); }
+
+void BallManager::OnDestroy() { _allBallsInScene.clear(); }
+
+void BallManager::OnStart() {
+  const glm::vec3 point = spawnPoint ? spawnPoint->Transform().Position() : Transform().Position();
+  _startBall = SpawnBall(point);
+  if (_startBall) _startBall->Stop();
+}
+
+Ball* BallManager::SpawnBall(glm::vec3 point) {
+  Engine::GameObject* object = ballTemplate.Instantiate(point, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  Ball* ball = object ? object->GetComponent<Ball>() : nullptr;
+  if (!ball) {
+    Engine::Debug::LogError("BallManager: the ball template makes no Ball", &GameObject());
+    return nullptr;
+  }
+  _allBallsInScene.push_back(ball);
+  return ball;
+}
+
+void BallManager::DespawnBall(Ball* ball) {
+  const auto found = std::find(_allBallsInScene.begin(), _allBallsInScene.end(), ball);
+  if (!ball || found == _allBallsInScene.end()) return;
+  ball->GameObject().SetActive(false);
+  _allBallsInScene.erase(found);
+  if (ballDiePool) ballDiePool->Spawn(ball->Transform().Position());
+  if (!_allBallsInScene.empty()) return;
+  Engine::Debug::Log("All Balls Gone YOU LOOOOSE!!!!!");
+  if (Core::LevelManager* levelManager = Core::LevelManager::Instance()) levelManager->Lose();
+}
+
+void BallManager::OnGameStateChanged(Tessel::Core::GameState newState, Tessel::Core::GameState) {
+  if (newState == Tessel::Core::GameState::InGame && _startBall) _startBall->Play();
+}
+
+}  // namespace Quenlock::BallSystem

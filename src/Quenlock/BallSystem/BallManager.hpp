@@ -1,0 +1,52 @@
+#pragma once
+// The one place where balls come into play and leave it. The first ball of the
+// level waits, stopped, at the spawn point until the game starts; new balls
+// come from the ball template (the three-ball power-up); a ball that reaches a
+// shredder or an obstacle leaves play, and the last one to leave loses the level.
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "Engine/Data/TemplateRef.hpp"
+#include "Engine/Pool/ObjectPool.hpp"
+#include "Engine/Scene/Component.hpp"
+#include "Engine/Scene/Ref.hpp"
+#include "Tessel/Core/IGameStateListener.hpp"
+
+namespace Quenlock::BallSystem {
+
+class Ball;
+
+class BallManager : public Engine::Component, public Tessel::Core::IGameStateListener {
+ public:
+  Engine::Ref<Engine::ObjectPool> ballDiePool;  // the effect where a ball leaves play
+  Engine::Ref<Engine::ObjectPool> ballHitPool;  // hit effects, for effects to use
+  Engine::Ref<Engine::GameObject> spawnPoint;
+  Engine::TemplateRef ballTemplate;
+
+  // The ball manager most recently created; null when there is none.
+  static BallManager* Instance();
+
+  // The balls in play, in the order they were made.
+  const std::vector<Ball*>& AllBallsInScene() const { return _allBallsInScene; }
+  Engine::ObjectPool* BallHitPool() const { return ballHitPool.Get(); }
+
+  // A new ball from the template at point, in play; null when the template makes no ball.
+  Ball* SpawnBall(glm::vec3 point);
+  // Takes a ball out of play; a ball that is not in play (or null) is ignored.
+  void DespawnBall(Ball* ball);
+
+  void OnGameStateChanged(Tessel::Core::GameState newState, Tessel::Core::GameState oldState) override;
+
+  void Describe(Engine::Fields& fields) override;
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnStart() override;
+  void OnDestroy() override;
+
+ private:
+  std::vector<Ball*> _allBallsInScene;  // deactivated, never destroyed, while listed
+  Engine::Ref<Ball> _startBall;
+};
+
+}  // namespace Quenlock::BallSystem

@@ -1,0 +1,71 @@
+#include "Quenlock/DestructibleSystem/DestructibleManager.hpp"
+
+#include "Engine/Core/DecimalText.hpp"
+#include "Engine/Core/Log.hpp"
+#include "Engine/Data/Fields.hpp"
+#include "Engine/Pixels/DestructibleSprite.hpp"
+#include "Engine/Pool/ObjectPool.hpp"
+#include "Engine/Scene/GameObject.hpp"
+#include "Engine/Scene/TypeRegistry.hpp"
+#include "Quenlock/Core/Level.hpp"
+#include "Quenlock/Core/LevelManager.hpp"
+#include "Quenlock/DestructibleSystem/DestructibleObject.hpp"
+#include "Quenlock/DestructibleSystem/StampPreparer.hpp"
+
+ENGINE_REGISTER_COMPONENT(Quenlock::DestructibleSystem::DestructibleManager,
+                          "Quenlock.DestructibleSystem.DestructibleManager", 0)
+
+namespace Quenlock::DestructibleSystem {
+
+namespace {
+// The float nearest a designer's decimal may lie a hair below it (0.7f is
+// 0.69999999); a relative tolerance of about float's rounding keeps that
+// decimal's own pixel count a win, and is far below one pixel of any picture.
+constexpr double ThresholdTolerance = 1e-7;
+}  // namespace
+
+void DestructibleManager::Describe(Engine::Fields& fields) {
+  fields.Field("minRatioToWin", minRatioToWin);
+  fields.Field("diePool", diePool);
+}
+
+void DestructibleManager::OnCreate() { _instance.Reset(this); }
+
+void DestructibleManager::OnEnable() {
+  DestructibleObject::OnAnyDestructibleObjectDamaged.Add(this, &DestructibleManager::OnAnyDestructibleObjectDamaged);
+}
+
+void DestructibleManager::OnDisable() {
+  DestructibleObject::OnAnyDestructibleObjectDamaged.Remove(this,
+                                                           &DestructibleManager::OnAnyDestructibleObjectDamaged);
+}
+
+void DestructibleManager::RegisterMainDestructibleObject(DestructibleObject* mainDestructibleObject) {
+  const Core::LevelManager* levels = Core::LevelManager::Instance();
+  const Core::Level* level = levels ? levels->CurrentLevel() : nullptr;
+  if (diePool && level) diePool->SetPoolTemplate(level->DieObjectTemplate());
+  _mainDestructibleObject.Reset(mainDestructibleObject);
+  if (mainDestructibleObject && mainDestructibleObject->DestructibleSprite())
+    StampPreparer::PrepareFor(*mainDestructibleObject->DestructibleSprite());
+}
+
+bool DestructibleManager::RatioWins(int opaqueCount, int startOpaqueCount, float minRatioToWin) {
+  if (startOpaqueCount <= 0) return true;  // nothing to erase: the alpha ratio reads 0
+  const double threshold = double(minRatioToWin) * double(startOpaqueCount) * (1.0 + ThresholdTolerance);
+  return double(opaqueCount) <= threshold;
+}
+
+void DestructibleManager::OnAnyDestructibleObjectDamaged(DestructibleObject& object, glm::vec3 point) {
+  if (diePool) diePool->Spawn(point);
+  if (&object != _mainDestructibleObject.Get()) return;
+  const Engine::DestructibleSprite* sprite = object.DestructibleSprite();
+  if (!sprite) return;
+  const float ratio = sprite->AlphaRatio();
+  Engine::Debug::Log(Engine::DecimalText(ratio) + " - " + object.GameObject().Name(), &object.GameObject());
+  OnProgressionRatioChanged.Invoke(1.0f - ratio);
+  if (!RatioWins(sprite->Picture().OpaqueCount(), sprite->StartOpaqueCount(), minRatioToWin)) return;
+  Engine::Debug::Log("Win");
+  if (Core::LevelManager* levels = Core::LevelManager::Instance()) levels->Win();
+}
+
+}  // namespace Quenlock::DestructibleSystem

@@ -1,0 +1,53 @@
+#pragma once
+// Knows the level's main picture, turns its hits into progress (the share of
+// the picture destroyed) and wins the level when at most minRatioToWin of it
+// is left. Every hit of any picture shows an effect from diePool.
+#include <glm/vec3.hpp>
+
+#include "Engine/Core/Event.hpp"
+#include "Engine/Scene/Component.hpp"
+#include "Engine/Scene/Ref.hpp"
+
+namespace Engine {
+class ObjectPool;
+}
+
+namespace Quenlock::DestructibleSystem {
+
+class DestructibleObject;
+
+class DestructibleManager : public Engine::Component {
+ public:
+  static DestructibleManager* Instance() { return _instance.Get(); }
+
+  // Designer fields.
+  float minRatioToWin = 0.05f;
+  Engine::Ref<Engine::ObjectPool> diePool;
+
+  // The share of the main picture destroyed, 0 to 1, after each of its hits.
+  Engine::Event<float> OnProgressionRatioChanged;
+
+  Engine::ObjectPool* DiePool() const { return diePool.Get(); }
+  DestructibleObject* MainDestructibleObject() const { return _mainDestructibleObject.Get(); }
+  // Called once per level by the level: the picture becomes the main one and
+  // the current level's die-effect template the template of diePool.
+  void RegisterMainDestructibleObject(DestructibleObject* mainDestructibleObject);
+
+  // True when opaqueCount of startOpaqueCount pixels is at or below the share
+  // minRatioToWin. The threshold is the decimal the designer wrote: 0.7 wins
+  // at 700 of 1000 pixels although the float 0.7 is a hair below 0.7.
+  static bool RatioWins(int opaqueCount, int startOpaqueCount, float minRatioToWin);
+
+  void Describe(Engine::Fields& fields) override;
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void OnAnyDestructibleObjectDamaged(DestructibleObject& object, glm::vec3 point);
+
+  inline static Engine::Ref<DestructibleManager> _instance;
+  Engine::Ref<DestructibleObject> _mainDestructibleObject;
+};
+
+}  // namespace Quenlock::DestructibleSystem

@@ -1,0 +1,82 @@
+#include "Quenlock/Player/PlayerPowerUpInteractor.hpp"
+
+#include <glm/geometric.hpp>
+#include <vector>
+
+#include "Engine/Core/Log.hpp"
+#include "Engine/Core/Mathf.hpp"
+#include "Engine/Core/Random.hpp"
+#include "Engine/Core/Time.hpp"
+#include "Engine/Data/Fields.hpp"
+#include "Engine/Input/Input.hpp"
+#include "Engine/Scene/GameObject.hpp"
+#include "Engine/Scene/TypeRegistry.hpp"
+#include "Quenlock/BallSystem/Ball.hpp"
+#include "Quenlock/BallSystem/BallManager.hpp"
+#include "Quenlock/Player/PlayerShooter.hpp"
+#include "Quenlock/PowerUpSystem/PowerUp.hpp"
+
+ENGINE_REGISTER_COMPONENT(Quenlock::Player::PlayerPowerUpInteractor, "Quenlock.Player.PlayerPowerUpInteractor", 0)
+
+namespace Quenlock::Player {
+
+namespace {
+constexpr float CompanionDistance = 0.4f;  // world units from the ball they join
+constexpr float CompanionPush = 5.0f;      // capped at the ball's speed
+constexpr int CompanionsPerBall = 2;
+}  // namespace
+
+void PlayerPowerUpInteractor::Describe(Engine::Fields& fields) {
+  fields.Field("threeBallCoolDown", threeBallCoolDown);
+  fields.Field("maxBall", maxBall);
+}
+
+void PlayerPowerUpInteractor::OnUpdate() {
+  if (Engine::Input::GetKeyDown(Engine::Key::Space)) ActivateThreeBall();
+}
+
+void PlayerPowerUpInteractor::OnCollectPowerUp(PowerUpSystem::PowerUp& collectedPowerUp) {
+  PowerUpInteractor::OnCollectPowerUp(collectedPowerUp);
+  switch (collectedPowerUp.PowerUpTypeType()) {
+    case PowerUpSystem::PowerUpType::ThreeBall: ActivateThreeBall(); break;
+    case PowerUpSystem::PowerUpType::Power: ActivatePowerUpPower(); break;
+    case PowerUpSystem::PowerUpType::Shooter: ActivateShooterPowerUp(); break;
+  }
+}
+
+void PlayerPowerUpInteractor::ActivateThreeBall() {
+  const double now = Engine::Time::TimeSinceStart();
+  if (now < _lastTimeThreeBallPowerUp + threeBallCoolDown) return;
+  _lastTimeThreeBallPowerUp = now;
+  BallSystem::BallManager* balls = BallSystem::BallManager::Instance();
+  if (!balls) return;
+  // A copy: the new balls are not multiplied in the same activation.
+  std::vector<Engine::Ref<BallSystem::Ball>> inPlay(balls->AllBallsInScene().begin(), balls->AllBallsInScene().end());
+  if (static_cast<int>(inPlay.size()) >= maxBall) return;
+  for (const Engine::Ref<BallSystem::Ball>& ball : inPlay) {
+    if (!ball) continue;
+    for (int i = 0; i < CompanionsPerBall; ++i) {
+      const glm::vec3 from = ball->Transform().Position();
+      BallSystem::Ball* companion = balls->SpawnBall(from + RandomPointOnCircleEdge(CompanionDistance));
+      if (!companion) continue;
+      const glm::vec3 dir = Engine::Mathf::Normalize(companion->Transform().Position() - from);
+      companion->AddVelocity({CompanionPush * dir.x, CompanionPush * dir.y});
+      companion->UpdateVelocity();
+    }
+  }
+}
+
+void PlayerPowerUpInteractor::ActivateShooterPowerUp() {
+  if (PlayerShooter* shooter = GetComponent<PlayerShooter>()) shooter->Activate();
+}
+
+glm::vec3 PlayerPowerUpInteractor::RandomPointOnCircleEdge(float radius) {
+  // A uniform point inside the unit circle, pushed out to the rim.
+  glm::vec2 v;
+  do {
+    v = {Engine::Random::Range(-1.0f, 1.0f), Engine::Random::Range(-1.0f, 1.0f)};
+  } while (glm::dot(v, v) > 1.0f);
+  return glm::vec3(Engine::Mathf::Normalize(v) * radius, 0.0f);
+}
+
+}  // namespace Quenlock::Player

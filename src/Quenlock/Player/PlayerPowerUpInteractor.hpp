@@ -1,0 +1,34 @@
+#pragma once
+// The paddle's catcher: three-ball triples the balls in play (up to a limit,
+// with a cool-down), the shooter starts the paddle gun's burst, power is
+// consumed. Space triples the balls too.
+#include <glm/vec3.hpp>
+
+#include "Engine/Scene/Ref.hpp"
+#include "Quenlock/PowerUpSystem/PowerUpInteractor.hpp"
+
+namespace Quenlock::Player {
+
+class PlayerShooter;
+
+class PlayerPowerUpInteractor : public PowerUpSystem::PowerUpInteractor {
+ public:
+  // Designer fields.
+  float threeBallCoolDown = 0.5f;  // seconds of game time
+  int maxBall = 200;
+
+  void OnCollectPowerUp(PowerUpSystem::PowerUp& collectedPowerUp) override;
+  void ActivateThreeBall();
+  void ActivatePowerUpPower() {}
+  void ActivateShooterPowerUp();
+  // A random direction scaled to radius, in the plane z = 0.
+  static glm::vec3 RandomPointOnCircleEdge(float radius);
+
+  void Describe(Engine::Fields& fields) override;
+  void OnUpdate() override;
+
+ private:
+  double _lastTimeThreeBallPowerUp = -1000.0;
+};
+
+}  // namespace Quenlock::Player

@@ -1,0 +1,26 @@
+#include "Quenlock/PowerUpSystem/PowerUpInteractor.hpp"
+
+#include <string>
+
+#include "Engine/Core/Log.hpp"
+#include "Engine/Physics/Collider2D.hpp"
+#include "Engine/Scene/GameObject.hpp"
+#include "Engine/Scene/TypeRegistry.hpp"
+#include "Quenlock/PowerUpSystem/PowerUp.hpp"
+
+ENGINE_REGISTER_COMPONENT(Quenlock::PowerUpSystem::PowerUpInteractor, "Quenlock.PowerUpSystem.PowerUpInteractor", 0)
+
+namespace Quenlock::PowerUpSystem {
+
+void PowerUpInteractor::OnTriggerEnter(Engine::Collider2D& other) {
+  PowerUp* powerUp = other.GameObject().GetComponentInParent<PowerUp>();
+  // A power-up caught by two of the paddle's colliders in one step counts once.
+  if (powerUp && powerUp->GameObject().ActiveSelf()) OnCollectPowerUp(*powerUp);
+}
+
+void PowerUpInteractor::OnCollectPowerUp(PowerUp& collectedPowerUp) {
+  collectedPowerUp.Collect(*this);
+  Engine::Debug::Log(std::string("Activate => ") + ToString(collectedPowerUp.PowerUpTypeType()));
+}
+
+}  // namespace Quenlock::PowerUpSystem

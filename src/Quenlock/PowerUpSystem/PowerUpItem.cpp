@@ -1,0 +1,14 @@
+#include "Quenlock/PowerUpSystem/PowerUpItem.hpp"
+
+#include "Engine/Data/Fields.hpp"
+
+ENGINE_REGISTER_ASSET(Quenlock::PowerUpSystem::PowerUpItem, "Quenlock.PowerUpSystem.PowerUpItem")
+
+namespace Quenlock::PowerUpSystem {
+
+void PowerUpItem::Describe(Engine::Fields& fields) {
+  fields.Field("spawnChance", spawnChance);
+  fields.Field("powerUp", powerUp);
+}
+
+}  // namespace Quenlock::PowerUpSystem

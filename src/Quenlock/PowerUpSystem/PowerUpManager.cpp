@@ -1,0 +1,88 @@
+#include "Quenlock/PowerUpSystem/PowerUpManager.hpp"
+
+#include "Engine/Core/Random.hpp"
+#include "Engine/Core/Time.hpp"
+#include "Engine/Data/Fields.hpp"
+#include "Engine/Data/Template.hpp"
+#include "Engine/Pixels/DestructibleSprite.hpp"
+#include "Engine/Scene/GameObject.hpp"
+#include "Engine/Scene/TypeRegistry.hpp"
+#include "Quenlock/BallSystem/BallManager.hpp"
+#include "Quenlock/BricksSystem/DestructibleBrick.hpp"
+#include "Quenlock/PowerUpSystem/PowerUp.hpp"
+#include "Quenlock/PowerUpSystem/PowerUpItem.hpp"
+
+ENGINE_REGISTER_COMPONENT(Quenlock::PowerUpSystem::PowerUpManager, "Quenlock.PowerUpSystem.PowerUpManager", 0)
+
+namespace Quenlock::PowerUpSystem {
+
+namespace {
+// While few balls are in play, pixel changes release power-ups more often.
+constexpr std::size_t FewBalls = 5;
+constexpr float FewBallsBonus = 0.35f;
+}  // namespace
+
+void PowerUpManager::Describe(Engine::Fields& fields) {
+  fields.Field("spawnChance", spawnChance);
+  fields.Field("minDelayBetweenPowerUps", minDelayBetweenPowerUps);
+  fields.Field("powerUps", powerUps);
+}
+
+void PowerUpManager::OnCreate() { _instance.Reset(this); }
+
+void PowerUpManager::OnEnable() {
+  Engine::DestructibleSprite::OnModifiedPixels.Add(this, &PowerUpManager::OnModifiedPixels);
+}
+
+void PowerUpManager::OnDisable() {
+  Engine::DestructibleSprite::OnModifiedPixels.Remove(this, &PowerUpManager::OnModifiedPixels);
+}
+
+void PowerUpManager::OnStart() { _ballManager.Reset(BallSystem::BallManager::Instance()); }
+
+float PowerUpManager::CurrentChance() const {
+  const std::size_t balls = _ballManager ? _ballManager->AllBallsInScene().size() : 0;
+  return balls < FewBalls ? spawnChance + FewBallsBonus : spawnChance;
+}
+
+void PowerUpManager::OnModifiedPixels(Engine::DestructibleSprite& sprite, std::span<const int>) {
+  if (Engine::Time::TimeSinceStart() <= _lastSpawnedAt + minDelayBetweenPowerUps) return;
+  if (Engine::Random::Value() > CurrentChance()) return;
+  const PowerUpItem* item = GetRandomPowerUpItem();
+  if (!item || Engine::Random::Value() > item->spawnChance) return;
+  Release(item, sprite.Transform().Position());
+}
+
+PowerUp* PowerUpManager::SpawnPowerUp(BricksSystem::DestructibleBrick& destructibleBrick) {
+  return Release(GetRandomPowerUpItem(), destructibleBrick.Transform().Position());
+}
+
+PowerUp* PowerUpManager::SpawnPowerUp(PowerUpType powerUpType, Engine::GameObject& parent) {
+  return Release(GetPowerUpByType(powerUpType), parent.Transform().Position());
+}
+
+PowerUp* PowerUpManager::Release(const PowerUpItem* item, glm::vec3 position) {
+  if (!item) return nullptr;
+  Engine::GameObject* made = item->powerUp.Instantiate(position, glm::quat(1, 0, 0, 0));
+  if (!made) return nullptr;
+  _lastSpawnedAt = Engine::Time::TimeSinceStart();
+  return made->GetComponent<PowerUp>();
+}
+
+void PowerUpManager::DespawnPowerUp(PowerUp& powerUp) { powerUp.GameObject().SetActive(false); }
+
+PowerUpItem* PowerUpManager::GetRandomPowerUpItem() const {
+  if (powerUps.empty()) return nullptr;
+  return powerUps[Engine::Random::Range(0, static_cast<int>(powerUps.size()))].Get();
+}
+
+PowerUpItem* PowerUpManager::GetPowerUpByType(PowerUpType type) const {
+  for (const Engine::AssetRef<PowerUpItem>& item : powerUps) {
+    if (!item || !item->powerUp) continue;
+    const PowerUp* powerUp = item->powerUp.Get()->FindComponent<PowerUp>();
+    if (powerUp && powerUp->PowerUpTypeType() == type) return item.Get();
+  }
+  return nullptr;
+}
+
+}  // namespace Quenlock::PowerUpSystem

@@ -1,0 +1,66 @@
+#pragma once
+// Releases power-ups: from a dying brick that carries one (always), from a
+// scene trigger (its kind), and from any change of a picture's pixels, under
+// a chance and a minimum delay that every release starts.
+#include <glm/vec3.hpp>
+#include <span>
+#include <vector>
+
+#include "Engine/Data/Asset.hpp"
+#include "Engine/Scene/Component.hpp"
+#include "Engine/Scene/Ref.hpp"
+#include "Quenlock/PowerUpSystem/PowerUpType.hpp"
+
+namespace Engine {
+class DestructibleSprite;
+class GameObject;
+}  // namespace Engine
+
+namespace Quenlock::BallSystem {
+class BallManager;
+}
+namespace Quenlock::BricksSystem {
+class DestructibleBrick;
+}
+
+namespace Quenlock::PowerUpSystem {
+
+class PowerUp;
+class PowerUpItem;
+
+class PowerUpManager : public Engine::Component {
+ public:
+  static PowerUpManager* Instance() { return _instance.Get(); }
+
+  // Designer fields.
+  float spawnChance = 0.75f;
+  float minDelayBetweenPowerUps = 0.25f;  // seconds of game time
+  std::vector<Engine::AssetRef<PowerUpItem>> powerUps;
+
+  // The first listed power-up of that kind, at the position of parent.
+  PowerUp* SpawnPowerUp(PowerUpType powerUpType, Engine::GameObject& parent);
+  // A power-up at a dying brick.
+  PowerUp* SpawnPowerUp(BricksSystem::DestructibleBrick& destructibleBrick);
+  void DespawnPowerUp(PowerUp& powerUp);
+  // One item, each equally likely; null when the list is empty.
+  PowerUpItem* GetRandomPowerUpItem() const;
+  // The first item whose power-up is of that kind, or null.
+  PowerUpItem* GetPowerUpByType(PowerUpType type) const;
+
+  void Describe(Engine::Fields& fields) override;
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnStart() override;
+
+ private:
+  void OnModifiedPixels(Engine::DestructibleSprite& sprite, std::span<const int> changed);
+  float CurrentChance() const;
+  PowerUp* Release(const PowerUpItem* item, glm::vec3 position);
+
+  inline static Engine::Ref<PowerUpManager> _instance;
+  Engine::Ref<BallSystem::BallManager> _ballManager;
+  double _lastSpawnedAt = -1000.0;
+};
+
+}  // namespace Quenlock::PowerUpSystem

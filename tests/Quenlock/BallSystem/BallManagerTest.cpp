@@ -1,0 +1,92 @@
+// The ball manager: the waiting first ball, its release, and the last ball
+// out losing the level, once.
+#include <gtest/gtest.h>
+
+#include "../Support/PlayFixture.hpp"
+#include "Engine/Data/DataLibrary.hpp"
+#include "Engine/Pool/ObjectPool.hpp"
+#include "Quenlock/BallSystem/Ball.hpp"
+#include "Quenlock/BallSystem/BallManager.hpp"
+#include "Quenlock/Core/LevelManager.hpp"
+#include "Tessel/Core/GameManager.hpp"
+#include "Tessel/Core/GameStateEvent.hpp"
+
+namespace {
+
+using Quenlock::BallSystem::Ball;
+using Quenlock::BallSystem::BallManager;
+using Tessel::Core::GameState;
+
+constexpr const char* kAllGone = "All Balls Gone YOU LOOOOSE!!!!!";
+
+class BallManagerTest : public PlayTest::PlayFixture {
+ protected:
+  BallManagerTest() {
+    Tessel::Core::GameStateEvent::Reset();
+    Engine::GameObject* managers = host.Create("Managers");
+    game = managers->AddComponent<Tessel::Core::GameManager>();
+    managers->AddComponent<Quenlock::Core::LevelManager>();
+    Engine::GameObject* spawn = host.Create("Spawn");
+    spawn->Transform().SetPosition({1.0f, -2.0f, 0.0f});
+    dies = &MakePool("Play/BallHitEffect");
+    balls = managers->AddComponent<BallManager>();
+    balls->ballTemplate = Engine::TemplateRef(Engine::DataLibrary::Current()->FindTemplate("Ball"));
+    balls->spawnPoint = spawn;
+    balls->ballDiePool = dies;
+    host.Frames(1);
+  }
+  ~BallManagerTest() override { Tessel::Core::GameStateEvent::Reset(); }
+
+  Tessel::Core::GameManager* game = nullptr;
+  BallManager* balls = nullptr;
+  Engine::ObjectPool* dies = nullptr;
+};
+
+TEST_F(BallManagerTest, TheFirstBallWaitsStoppedAtTheSpawnUntilTheGameStarts) {
+  ASSERT_EQ(balls->AllBallsInScene().size(), 1u);
+  Ball* first = balls->AllBallsInScene()[0];
+  EXPECT_TRUE(first->IsStopped());
+  EXPECT_EQ(first->Transform().Position(), glm::vec3(1.0f, -2.0f, 0.0f));
+  host.Frames(30);
+  EXPECT_EQ(first->Transform().Position(), glm::vec3(1.0f, -2.0f, 0.0f));
+
+  Tessel::Core::GameStateEvent::Trigger(GameState::Win);
+  EXPECT_TRUE(first->IsStopped()) << "only InGame releases it";
+  game->StartGame();
+  EXPECT_FALSE(first->IsStopped());
+  EXPECT_EQ(first->Velocity(), glm::vec2(0.0f)) << "released, not launched";
+}
+
+TEST_F(BallManagerTest, TheLevelIsLostOnlyWhenTheLastBallLeavesAndOnlyOnce) {
+  game->StartGame();
+  Ball* first = balls->AllBallsInScene()[0];
+  Ball* second = balls->SpawnBall({0, 0, 0});
+  Ball* third = balls->SpawnBall({0, 1, 0});
+  ASSERT_EQ(balls->AllBallsInScene().size(), 3u);
+  EXPECT_FALSE(second->IsStopped()) << "later balls start dynamic";
+
+  balls->DespawnBall(second);
+  balls->DespawnBall(second);  // a shredder may report the same ball twice
+  balls->DespawnBall(nullptr);
+  EXPECT_EQ(dies->InstanceCount(), 1u);
+  EXPECT_FALSE(second->GameObject().ActiveSelf());
+  balls->DespawnBall(first);
+  EXPECT_EQ(game->CurrentState(), GameState::InGame);
+  EXPECT_EQ(LogCount(kAllGone), 0);
+
+  balls->DespawnBall(third);
+  EXPECT_EQ(dies->InstanceCount() - dies->InactiveCount(), 3u) << "the last effect comes before the loss";
+  EXPECT_EQ(LogCount(kAllGone), 1);
+  EXPECT_EQ(game->CurrentState(), GameState::Lose);
+  balls->DespawnBall(third);
+  EXPECT_EQ(LogCount(kAllGone), 1);
+}
+
+TEST_F(BallManagerTest, LosingTheWaitingBallBeforeTheStartIsRefusedByTheGameManager) {
+  balls->DespawnBall(balls->AllBallsInScene()[0]);
+  EXPECT_EQ(LogCount(kAllGone), 1);
+  EXPECT_EQ(game->CurrentState(), GameState::PreGame);
+  EXPECT_TRUE(host.log().Contains(Engine::LogLevel::Warning, "Can't Lose"));
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+// The picture's progress and its win: the share destroyed is sent after each
+// hit of the main picture, and the level is won at the threshold.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "../Support/PlayFixture.hpp"
+#include "Engine/Pixels/DestructibleSprite.hpp"
+#include "Engine/Pool/ObjectPool.hpp"
+#include "Quenlock/BallSystem/Ball.hpp"
+#include "Quenlock/DestructibleSystem/DestructibleManager.hpp"
+#include "Quenlock/DestructibleSystem/DestructibleObject.hpp"
+
+namespace {
+
+using Quenlock::DestructibleSystem::DestructibleManager;
+using Quenlock::DestructibleSystem::DestructibleObject;
+
+struct ThresholdCase {
+  int opaque, start;
+  float minRatio;
+  bool wins;
+};
+
+TEST(WinThreshold, IsTheDecimalTheDesignerWrote) {
+  const ThresholdCase cases[] = {
+      {50, 1000, 0.05f, true},   // exactly 5 % left
+      {51, 1000, 0.05f, false},
+      {49, 1000, 0.05f, true},
+      {700, 1000, 0.7f, true},   // 0.7f is a hair below 0.7
+      {701, 1000, 0.7f, false},
+      {3, 7, 0.42857143f, true},  // 3/7 as a float
+      {35000, 700000, 0.05f, true},
+      {35001, 700000, 0.05f, false},
+      {0, 0, 0.05f, true},  // a picture with nothing to erase reads 0
+  };
+  for (const ThresholdCase& c : cases)
+    EXPECT_EQ(DestructibleManager::RatioWins(c.opaque, c.start, c.minRatio), c.wins)
+        << c.opaque << " of " << c.start << " at " << c.minRatio;
+}
+
+class PictureProgress : public PlayTest::PlayFixture {
+ protected:
+  PictureProgress() {
+    manager = host.Create("Destructible Manager")->AddComponent<DestructibleManager>();
+    manager->diePool = &MakePool("Effects/PictureHit");
+    picture = &MakePicture({0, 0, 0});  // 20 x 20 pixels
+    manager->RegisterMainDestructibleObject(picture->GetComponent<DestructibleObject>());
+    manager->OnProgressionRatioChanged.Add([this](float value) { progress.push_back(value); });
+  }
+  DestructibleObject& Main() { return *picture->GetComponent<DestructibleObject>(); }
+
+  DestructibleManager* manager = nullptr;
+  Engine::DestructibleSprite* picture = nullptr;
+  std::vector<float> progress;
+};
+
+TEST_F(PictureProgress, SendsTheShareDestroyedAndWinsAtTheThreshold) {
+  ErasePixels(*picture, 120);  // 30 % of 400, erased without a hit: nothing yet
+  EXPECT_TRUE(progress.empty());
+  Main().Damage(false);
+  ASSERT_EQ(progress.size(), 1u);
+  EXPECT_FLOAT_EQ(progress[0], 0.3f);
+  EXPECT_TRUE(host.log().Contains(Engine::LogLevel::Info, "0.7 - Picture"));
+  EXPECT_EQ(LogCount("Win"), 0);
+
+  ErasePixels(*picture, 259);  // 21 left: 5.25 %
+  Main().Damage(false);
+  EXPECT_EQ(LogCount("Win"), 0);
+  ErasePixels(*picture, 1);  // 20 left: exactly 5 %
+  Main().Damage(false);
+  EXPECT_EQ(LogCount("Win"), 1);
+  Main().Damage(false);  // every later hit tries again; the game manager refuses the repeats
+  EXPECT_EQ(LogCount("Win"), 2);
+  EXPECT_EQ(manager->DiePool()->InstanceCount(), 4u);  // one effect at every hit
+}
+
+TEST_F(PictureProgress, AnotherPictureShowsItsHitsButMakesNoProgress) {
+  Engine::DestructibleSprite& other = MakePicture({5, 0, 0});
+  ErasePixels(other, 399);
+  other.GetComponent<DestructibleObject>()->Damage(false);
+  EXPECT_TRUE(progress.empty());
+  EXPECT_EQ(LogCount("Win"), 0);
+  EXPECT_EQ(manager->DiePool()->InstanceCount(), 1u);
+}
+
+TEST_F(PictureProgress, ABallHitJoltsThePictureAwayAndItSettlesBack) {
+  host.Frames(1);  // the picture's rest position is taken on its first frame
+  Engine::GameObject* ball = host.Create("Ball");
+  ball->Transform().SetPosition({0, -3, 0});
+  auto* hitBall = ball->AddComponent<Quenlock::BallSystem::Ball>();
+  Main().Damage(*hitBall, false);
+  EXPECT_NEAR(picture->Transform().Position().y, 0.2f, 1e-5f);  // shakeAmount, straight away from the ball
+  host.Frames(30);
+  EXPECT_NEAR(picture->Transform().Position().y, 0.0f, 1e-3f);
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+// The real Game scene, booted from the first scene: a drag starts the level,
+// the bot wins the picture-only level at its threshold, losing every ball
+// loses, Space multiplies 199 balls into 597, and a level picked out of order
+// plays its own content.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "../Support/PlayFixture.hpp"
+#include "Engine/Data/SceneManager.hpp"
+#include "Engine/Input/Input.hpp"
+#include "Engine/Input/ScriptedInput.hpp"
+#include "Engine/Pixels/DestructibleSprite.hpp"
+#include "Engine/Render/Camera.hpp"
+#include "Quenlock/Autoplay.hpp"
+#include "Quenlock/BallSystem/Ball.hpp"
+#include "Quenlock/BallSystem/BallManager.hpp"
+#include "Quenlock/Core/Level.hpp"
+#include "Quenlock/Core/LevelManager.hpp"
+#include "Quenlock/DestructibleSystem/DestructibleObject.hpp"
+#include "Quenlock/Player/Paddle.hpp"
+#include "Tessel/Core/GameActionEvent.hpp"
+#include "Tessel/Core/GameManager.hpp"
+#include "Tessel/Core/GameStateEvent.hpp"
+#include "Tessel/Modules/LevelsSystem/LevelsManager.hpp"
+
+namespace {
+
+using Quenlock::BallSystem::BallManager;
+using Quenlock::Core::LevelManager;
+using Tessel::Core::GameManager;
+using Tessel::Core::GameState;
+using Tessel::Modules::LevelsSystem::LevelsManager;
+using Type = Engine::InputEvent::Type;
+
+class PlayField : public PlayTest::PlayFixture {
+ protected:
+  ~PlayField() override {
+    Tessel::Core::GameStateEvent::Reset();
+    Tessel::Core::GameActionEvent::Reset();
+  }
+  // Boots build scene 0 and runs until the Game scene has made its level.
+  void StartToGame() {
+    ASSERT_TRUE(Engine::SceneManager::Get().LoadScene(0));
+    RunUntil([] { return LevelManager::Instance() && LevelManager::Instance()->CurrentLevel(); }, 30);
+    ASSERT_NE(GameManager::Instance(), nullptr);
+    ASSERT_EQ(State(), GameState::PreGame);
+  }
+  template <typename F>
+  bool RunUntil(F done, int frames) {
+    for (int i = 0; i < frames && !done(); ++i) host.Frames(1);
+    return done();
+  }
+  static GameState State() { return GameManager::Instance()->CurrentState(); }
+  static Quenlock::Player::Paddle& ThePaddle() {
+    return *Engine::Runtime::Get().FindFirst<Quenlock::Player::Paddle>();
+  }
+  // A finger event at a world point of the play field.
+  static void Finger(Type type, glm::vec2 world) {
+    const glm::vec3 screen = Engine::Camera::Main()->WorldToScreenPoint({world, 0.0f});
+    Engine::InputEvent event{type};
+    event.touch = 1;
+    event.position = {screen.x, screen.y};
+    Engine::Input::Current()->Apply(event);
+  }
+  // Touches the paddle and drags it to x.
+  void DragPaddleTo(float x) {
+    const glm::vec3 at = ThePaddle().Transform().Position();
+    Finger(Type::TouchDown, {at.x, at.y});
+    host.Frames(1);
+    Finger(Type::TouchMove, {x, at.y});
+    host.Frames(1);
+  }
+  // Space goes down at the start of the next frame and up at the one after.
+  void PressSpace() {
+    auto* script = dynamic_cast<Engine::ScriptedInput*>(Engine::Input::Current()->Backend());
+    ASSERT_NE(script, nullptr);
+    Engine::InputEvent space{Type::KeyDown};
+    space.key = Engine::Key::Space;
+    script->Queue(space);
+    host.Frames(1);
+    space.type = Type::KeyUp;
+    script->Queue(space);
+    host.Frames(1);
+  }
+  static std::size_t Balls() { return BallManager::Instance()->AllBallsInScene().size(); }
+};
+
+TEST_F(PlayField, ADragStartsTheLevelAndTheFirstBallComesDownOntoThePaddle) {
+  StartToGame();
+  EXPECT_EQ(LevelsManager::Instance()->levelsCount, static_cast<int>(LevelManager::Instance()->levels.size()))
+      << "one template for every level";
+  Quenlock::BallSystem::Ball* first = BallManager::Instance()->AllBallsInScene().at(0);
+  host.Frames(30);
+  EXPECT_TRUE(first->IsStopped()) << "waits for the drag";
+  DragPaddleTo(0.5f);
+  EXPECT_EQ(State(), GameState::InGame);
+  EXPECT_FALSE(first->IsStopped());
+  ASSERT_TRUE(RunUntil([&] { return first->Velocity().y > 9.0f; }, 120)) << "bounced off the paddle at full speed";
+  EXPECT_EQ(host.log().Count(Engine::LogLevel::Error), 0);
+}
+
+TEST_F(PlayField, TheLevelIsLostWhenItsLastBallFallsPastThePaddle) {
+  StartToGame();
+  DragPaddleTo(3.7f);  // starts the level and moves away from the ball
+  ASSERT_TRUE(RunUntil([] { return State() == GameState::Lose; }, 300));
+  EXPECT_EQ(Balls(), 0u);
+  EXPECT_EQ(LogCount("All Balls Gone YOU LOOOOSE!!!!!"), 1);
+}
+
+TEST_F(PlayField, TheBotWinsThePictureOnlyLevelAtItsThreshold) {
+  StartToGame();
+  Quenlock::Core::Level* level = LevelManager::Instance()->CurrentLevel();
+  ASSERT_EQ(level->GameObject().Name(), "Level1");
+  Engine::DestructibleSprite& picture = *level->DestructibleObject()->DestructibleSprite();
+  // Most of the picture gone already, so the bot's part is the last hits.
+  ErasePixels(picture, static_cast<int>(picture.StartOpaqueCount() * 0.93f));
+  Quenlock::Autoplay::Start();
+  ASSERT_TRUE(RunUntil([] { return State() == GameState::Win; }, 60 * 90));
+  EXPECT_LE(picture.AlphaRatio(), 0.05f);
+  EXPECT_GT(picture.AlphaRatio(), 0.03f) << "won as the threshold was crossed";
+  EXPECT_EQ(LevelsManager::Instance()->CurrentLevelIndex(), 2);
+}
+
+TEST_F(PlayField, SpaceTriplesOneHundredAndNinetyNineBallsIntoFiveHundredAndNinetySeven) {
+  StartToGame();
+  DragPaddleTo(0.5f);
+  while (Balls() < 199) BallManager::Instance()->SpawnBall({0.0f, 0.0f, 0.0f});
+  PressSpace();
+  EXPECT_EQ(Balls(), 597u);
+  host.Frames(40);  // past the cool-down
+  PressSpace();
+  EXPECT_EQ(Balls(), 597u) << "at the limit nothing more is made";
+  host.Frames(60);
+  EXPECT_EQ(State(), GameState::InGame);
+}
+
+TEST_F(PlayField, ALevelPickedOutOfOrderPlaysItsOwnTemplate) {
+  StartToGame();
+  const LevelsManager& levels = *LevelsManager::Instance();
+  LevelsManager::Instance()->OpenCustomLevel(levels.GetAllLevels()->at(2));
+  ASSERT_TRUE(RunUntil([] {
+    return LevelManager::Instance() && LevelManager::Instance()->CurrentLevel() &&
+           LevelManager::Instance()->CurrentLevel()->GameObject().Name() == "Level3";
+  }, 600));
+  EXPECT_EQ(levels.CurrentLevelIndex(), 1) << "the counter stays";
+  EXPECT_EQ(State(), GameState::PreGame);
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+#!/usr/bin/env python3
+"""Draws the placeholder pictures of the starter levels and the small sprites
+of the play field into assets/, as PNG files. Python's standard library only.
+
+    tools/make_pictures.py            # writes every picture
+    tools/make_pictures.py --check    # exits 1 when a written file differs
+
+Each picture is a shape function: (x, y) in [-1, 1] (y up) -> (r, g, b, a) in
+0..255, sampled 4 times per pixel so edges are smooth.
+"""
+import math
+import struct
+import sys
+import zlib
+from pathlib import Path
+
+ASSETS = Path(__file__).resolve().parent.parent / "assets"
+
+
+def png_bytes(width, height, rows):
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    raw = b"".join(b"\x00" + bytes(row) for row in rows)
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+
+def render(width, height, shape):
+    offsets = ((0.25, 0.25), (0.75, 0.25), (0.25, 0.75), (0.75, 0.75))
+    rows = []
+    for py in range(height):
+        row = []
+        for px in range(width):
+            acc = [0.0, 0.0, 0.0, 0.0]
+            for ox, oy in offsets:
+                x = (px + ox) / width * 2 - 1
+                y = 1 - (py + oy) / height * 2
+                r, g, b, a = shape(x, y)
+                acc[0] += r * a
+                acc[1] += g * a
+                acc[2] += b * a
+                acc[3] += a
+            alpha = acc[3] / 4
+            if alpha <= 0:
+                row += (0, 0, 0, 0)
+            else:
+                row += (round(acc[0] / acc[3]), round(acc[1] / acc[3]), round(acc[2] / acc[3]), round(alpha))
+        rows.append(row)
+    return png_bytes(width, height, rows)
+
+
+def mix(c1, c2, t):
+    t = max(0.0, min(1.0, t))
+    return tuple(a + (b - a) * t for a, b in zip(c1, c2))
+
+
+CLEAR = (0, 0, 0, 0)
+
+
+def flower(x, y):
+    """Level 1: a big flower with round petals around a golden heart."""
+    r = math.hypot(x, y)
+    angle = math.atan2(y, x)
+    petal_edge = 0.62 + 0.3 * abs(math.cos(3 * angle))
+    if r < 0.3:
+        return (*mix((255, 200, 60), (230, 130, 30), r / 0.3), 255)
+    if r < petal_edge:
+        ring = (r - 0.3) / (petal_edge - 0.3)
+        return (*mix((255, 120, 160), (200, 60, 140), ring), 255)
+    return CLEAR
+
+
+def heart(x, y):
+    """Level 3: a heart with a lighter shine."""
+    x, y = x * 1.25, y * 1.25 + 0.15
+    inside = (x * x + y * y - 1) ** 3 - x * x * y ** 3 <= 0
+    if not inside:
+        return CLEAR
+    shine = math.hypot(x + 0.45, y - 0.45) < 0.25
+    return (255, 170, 180, 255) if shine else (*mix((240, 70, 90), (170, 30, 60), (0.6 - y) / 1.6), 255)
+
+
+def gift(x, y):
+    """Level 4: a wrapped gift box with a ribbon."""
+    if abs(x) > 0.8 or y > 0.55 or y < -0.9:
+        bow = math.hypot(abs(x) - 0.22, y - 0.72) < 0.2 and y < 0.95
+        return (255, 210, 80, 255) if bow else CLEAR
+    if abs(x) < 0.1 or abs(y + 0.2) < 0.08:
+        return (255, 210, 80, 255)
+    stripe = int((x + y + 2) * 6) % 2
+    return (70, 170, 230, 255) if stripe else (50, 130, 200, 255)
+
+
+def star(x, y):
+    """Level 5: a five-pointed star."""
+    angle = math.atan2(y, x) - math.pi / 2
+    r = math.hypot(x, y)
+    sector = (angle % (2 * math.pi / 5)) / (2 * math.pi / 5)
+    edge = 0.45 + 0.5 * abs(1 - 2 * sector) ** 1.6
+    if r > edge:
+        return CLEAR
+    return (*mix((255, 235, 120), (240, 160, 20), r / edge), 255)
+
+
+def soft_disc(x, y):
+    """The ball's stamp: a disc whose rim fades over its outer tenth."""
+    r = math.hypot(x, y)
+    return (255, 255, 255, round(255 * max(0.0, min(1.0, (1 - r) / 0.1))))
+
+
+def pill(x, y):
+    """The paddle: a rounded pill with a light top edge."""
+    half_width, half_height = 1.0, 1.0
+    ex = max(0.0, abs(x) - (half_width - 0.25)) / 0.25
+    inside = ex * ex + y * y <= 1
+    if not inside:
+        return CLEAR
+    return (*mix((250, 250, 255), (120, 200, 255), (1 - y) / 1.2), 255)
+
+
+def ring(x, y):
+    """A ball gate: a glowing ring."""
+    r = math.hypot(x, y)
+    glow = max(0.0, 1 - abs(r - 0.8) / 0.18)
+    return (150, 255, 230, round(255 * glow))
+
+
+def ball(x, y):
+    """The ball: a bright disc with a soft rim, drawn at the size it shows on a 540 x 960 screen."""
+    r = math.hypot(x, y)
+    alpha = max(0.0, min(1.0, (1 - r) / 0.15))
+    return (*mix((255, 255, 250), (255, 214, 120), r), round(255 * alpha))
+
+
+def white(x, y):
+    return (255, 255, 255, 255)
+
+
+PICTURES = {
+    "pictures/level1.png": (720, 720, flower),
+    "pictures/level3.png": (640, 640, heart),
+    "pictures/level4.png": (640, 640, gift),
+    "pictures/level5.png": (640, 640, star),
+    "sprites/stamp_round.png": (64, 64, soft_disc),
+    "sprites/paddle.png": (256, 64, pill),
+    "sprites/white.png": (4, 4, white),
+    "sprites/gate.png": (128, 128, ring),
+    "sprites/ball_small.png": (15, 15, ball),
+}
+
+
+def main():
+    check = "--check" in sys.argv[1:]
+    differs = False
+    for name, (width, height, shape) in PICTURES.items():
+        path = ASSETS / name
+        data = render(width, height, shape)
+        if check:
+            if not path.exists() or path.read_bytes() != data:
+                print(f"{name}: differs from what the tool draws")
+                differs = True
+            continue
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(data)
+        print(f"wrote {name} ({width} x {height})")
+    return 1 if differs else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
