@@ -9,6 +9,7 @@ struct ScreenState {
   int width = Screen::DefaultWidth;
   int height = Screen::DefaultHeight;
   Screen::Placement placement;
+  std::function<void()> refresh;
 };
 
 ScreenState& State() {
@@ -33,6 +34,12 @@ const Screen::Placement& Screen::WindowPlacement() { return State().placement; }
 void Screen::SetWindowPlacement(const Placement& placement) {
   State().placement = placement;
   State().placement.pixelsPerPoint = std::max(placement.pixelsPerPoint, 1e-3f);
+}
+
+void Screen::SetPlacementRefresh(std::function<void()> refresh) { State().refresh = std::move(refresh); }
+
+void Screen::RefreshPlacement() {
+  if (State().refresh) State().refresh();
 }
 
 glm::vec2 Screen::FromWindow(glm::vec2 point) {

@@ -3,6 +3,7 @@
 // turning window and touch coordinates into screen positions (pixels, y up
 // from the bottom-left). The renderer keeps both up to date; until it does,
 // the portrait default 540 x 960 holds and fills a window of that size.
+#include <functional>
 #include <glm/vec2.hpp>
 
 namespace Engine {
@@ -31,6 +32,12 @@ class Screen {
   static const Placement& WindowPlacement();
   // Also sets the window's size to the screen's: a window that the screen fills.
   static void SetWindowPlacement(const Placement& placement);
+
+  // The renderer installs how to read the window's placement again; the
+  // window's event queue asks for it as soon as the window changes size, so
+  // the pointer events after a resize map through the new bars. Empty: none.
+  static void SetPlacementRefresh(std::function<void()> refresh);
+  static void RefreshPlacement();
 
   // A window point (y down from the top-left) as a screen position; points on
   // the bars fall outside 0..Size().

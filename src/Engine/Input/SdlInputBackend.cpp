@@ -80,6 +80,7 @@ std::optional<InputEvent> FromKey(const SDL_KeyboardEvent& e) {
 }
 
 std::optional<InputEvent> FromWindowEvent(const SDL_WindowEvent& e) {
+  if (e.event == SDL_WINDOWEVENT_SIZE_CHANGED) Screen::RefreshPlacement();  // before the events after it map
   if (e.event == SDL_WINDOWEVENT_FOCUS_LOST) return InputEvent{Type::FocusLost};
   if (e.event == SDL_WINDOWEVENT_FOCUS_GAINED) return InputEvent{Type::FocusGained};
   return std::nullopt;

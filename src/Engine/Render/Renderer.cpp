@@ -54,9 +54,10 @@ Renderer::Renderer(Runtime& runtime)
     _pendingShots.push_back(path);
   });
   SyncScreen();
+  if (!IsOffscreen()) Screen::SetPlacementRefresh([this] { SyncScreen(); });
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() { Screen::SetPlacementRefresh(nullptr); }
 
 Renderer* Renderer::Current() {
   return Runtime::CurrentSystem<Renderer>();
