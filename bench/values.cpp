@@ -45,20 +45,23 @@ double Milliseconds(Clock::duration d) { return std::chrono::duration<double, st
 // Times pairs of frames, one plain and one after `load`, and reports both and their difference.
 template <typename Load>
 void PairedFrames(benchmark::State& state, Engine::Runtime& runtime, const char* extra, Load load) {
-  double plain = 0.0, loaded = 0.0;
+  double plain = 0.0, loaded = 0.0, calls = 0.0;
   for (auto _ : state) {
     const auto t0 = Clock::now();
     runtime.Frame();
     const auto t1 = Clock::now();
     load();
-    runtime.Frame();
     const auto t2 = Clock::now();
+    runtime.Frame();
+    const auto t3 = Clock::now();
     plain += Milliseconds(t1 - t0);
-    loaded += Milliseconds(t2 - t1);
+    calls += Milliseconds(t2 - t1);
+    loaded += Milliseconds(t3 - t1);
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["plain_ms"] = plain / n;
   state.counters["loaded_ms"] = loaded / n;
+  state.counters["calls_ms"] = calls / n;  // the requests alone, before the frame
   state.counters[extra] = (loaded - plain) / n;
 }
 

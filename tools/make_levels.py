@@ -4,36 +4,42 @@
 Each level is a Level component at the root and its pieces as children:
 instances of the brick, solid brick and bomb templates, the picture, ball
 gates and power-up triggers. The play field is 9 units wide (x from -4.5 to
-4.5) below a top wall at y = 6.5; the paddle runs at y = -6.6.
+4.5) below a top wall at y = 6; the paddle runs at y = -6.6. Levels are laid
+out for a wall at 6.5 and moved down by DROP.
 
     tools/make_levels.py            # writes every level
     tools/make_levels.py --check    # exits 1 when a written file differs
 """
 import json
 import sys
-from pathlib import Path
 
-LEVELS = Path(__file__).resolve().parent.parent / "assets" / "templates" / "Levels"
+from asset_files import write_or_check
+
 COLOURS = ["#EF476F", "#FFD166", "#06D6A0", "#118AB2", "#9B5DE5"]
 COLUMNS = [round(-3.6 + 0.9 * i, 2) for i in range(9)]
+DROP = 0.5
+
+
+def at(x, y):
+    return [x, round(y - DROP, 2), 0]
 
 
 def brick(name, x, y, colour):
-    return {"template": "Bricks/Brick", "name": name, "position": [x, y, 0],
+    return {"template": "Bricks/Brick", "name": name, "position": at(x, y),
             "overrides": [{"path": ".", "type": "Quenlock.BricksSystem.DestructibleBrick", "mainColor": colour}]}
 
 
 def solid(name, x, y):
-    return {"template": "Bricks/BrickSolid", "name": name, "position": [x, y, 0]}
+    return {"template": "Bricks/BrickSolid", "name": name, "position": at(x, y)}
 
 
 def bomb(name, x, y):
-    return {"template": "Bricks/Bomb", "name": name, "position": [x, y, 0]}
+    return {"template": "Bricks/Bomb", "name": name, "position": at(x, y)}
 
 
 def picture(image, y):
     return {
-        "name": "Picture", "tag": "Destructible", "layer": "Destructible", "position": [0, y, 0],
+        "name": "Picture", "tag": "Destructible", "layer": "Destructible", "position": at(0, y),
         "components": [
             {"type": "Engine.DestructibleSprite", "picture": image, "pixelsPerUnit": 100, "sortingOrder": 0},
             {"type": "Quenlock.DestructibleSystem.DestructibleObject",
@@ -43,7 +49,7 @@ def picture(image, y):
 
 
 def gate(name, x, y):
-    return {"name": name, "position": [x, y, 0],
+    return {"name": name, "position": at(x, y),
             "components": [{"type": "Engine.CircleCollider2D", "radius": 0.6, "isTrigger": True},
                            {"type": "Quenlock.BallSystem.BallGate", "force": 5},
                            {"type": "Engine.SpriteRenderer", "sprite": "sprites/gate.png", "pixelsPerUnit": 106,
@@ -51,7 +57,7 @@ def gate(name, x, y):
 
 
 def power_up_trigger(name, kind, icon, x, y):
-    return {"name": name, "position": [x, y, 0],
+    return {"name": name, "position": at(x, y),
             "components": [{"type": "Engine.CircleCollider2D", "radius": 0.3, "isTrigger": True},
                            {"type": "Quenlock.PowerUpSystem.PowerUpTrigger", "powerUpType": kind},
                            {"type": "Engine.SpriteRenderer", "sprite": f"sprites/play/{icon}", "pixelsPerUnit": 160,
@@ -113,20 +119,9 @@ def level5():
 
 
 def main():
-    check = "--check" in sys.argv[1:]
-    differs = False
-    for number, make in enumerate([level1, level2, level3, level4, level5], start=1):
-        path = LEVELS / f"Level{number}.json"
-        text = json.dumps(make(), indent=2) + "\n"
-        if check:
-            if not path.exists() or path.read_text() != text:
-                print(f"{path.name}: differs from what the tool writes")
-                differs = True
-            continue
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text(text)
-        print(f"wrote {path.name}")
-    return 1 if differs else 0
+    levels = [level1, level2, level3, level4, level5]
+    return write_or_check((f"templates/Levels/Level{n}.json", lambda make=make: (json.dumps(make(), indent=2) + "\n").encode())
+                          for n, make in enumerate(levels, start=1))
 
 
 if __name__ == "__main__":

@@ -12,9 +12,9 @@ import math
 import struct
 import sys
 import zlib
-from pathlib import Path
 
-ASSETS = Path(__file__).resolve().parent.parent / "assets"
+from asset_files import write_or_check
+
 
 
 def png_bytes(width, height, rows):
@@ -131,7 +131,9 @@ def ball(x, y):
     """The ball: a bright disc with a soft rim, drawn at the size it shows on a 540 x 960 screen."""
     r = math.hypot(x, y)
     alpha = max(0.0, min(1.0, (1 - r) / 0.15))
-    return (*mix((255, 255, 250), (255, 214, 120), r), round(255 * alpha))
+    if r > 0.72:  # a dark rim, so the ball reads on light skies and pictures alike
+        return (70, 45, 20, round(255 * alpha))
+    return (*mix((255, 255, 250), (255, 200, 90), r / 0.72), round(255 * alpha))
 
 
 def white(x, y):
@@ -152,20 +154,7 @@ PICTURES = {
 
 
 def main():
-    check = "--check" in sys.argv[1:]
-    differs = False
-    for name, (width, height, shape) in PICTURES.items():
-        path = ASSETS / name
-        data = render(width, height, shape)
-        if check:
-            if not path.exists() or path.read_bytes() != data:
-                print(f"{name}: differs from what the tool draws")
-                differs = True
-            continue
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_bytes(data)
-        print(f"wrote {name} ({width} x {height})")
-    return 1 if differs else 0
+    return write_or_check((name, lambda size=size: render(*size)) for name, size in PICTURES.items())
 
 
 if __name__ == "__main__":

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <typeindex>
 
 #include "Engine/Core/Log.hpp"
 #include "Engine/Data/DataFiles.hpp"
@@ -68,7 +70,7 @@ class Checker {
     WithLogCaught(relative, [&] {
       if (folder == DataFiles::kAssetFolder) {
         ++_report.assets;
-        _library.FindAsset(name);
+        if (const Asset* asset = _library.FindAsset(name)) CheckIdentity(*asset, relative);
       } else if (folder == DataFiles::kTemplateFolder) {
         ++_report.templates;
         _library.FindTemplate(name);
@@ -77,6 +79,22 @@ class Checker {
         CheckScene(file, relative, name);
       }
     });
+  }
+
+  // Files are checked in sorted order, so the later file of a pair is the one reported.
+  void CheckIdentity(const Asset& asset, const std::string& relative) {
+    const std::optional<AssetIdentity> identity = asset.Identity();
+    if (!identity || identity->value.empty()) return;
+    const auto [first, added] = _identities.emplace(std::make_pair(std::type_index(typeid(asset)), identity->value), relative);
+    if (added) return;
+    // Appended piece by piece: GCC 12 at -O3 warns falsely on "literal" + std::string (-Wrestrict).
+    std::string pointer = "/";
+    pointer += identity->field;
+    std::string message = "duplicate id ";
+    message += Quoted(identity->value);
+    message += ", also in ";
+    message += first->second;
+    _report.errors.push_back({relative, std::move(pointer), std::move(message)});
   }
 
   void CheckScene(const fs::path& file, const std::string& relative, const std::string& name) {
@@ -109,6 +127,7 @@ class Checker {
   fs::path _root;
   DataLibrary _library;
   DataCheckReport _report;
+  std::map<std::pair<std::type_index, std::string>, std::string> _identities;  // the first file of each
 };
 }  // namespace
 

@@ -39,6 +39,8 @@ class GameObject;
 
 // Member names of an enum whose values run 0..N-1, for loading by name:
 //   template <> struct Engine::EnumNames<GameState> { static constexpr std::string_view names[] = {...}; };
+// An enum with other values lists them too, in the order of its names:
+//   static constexpr ActionButtonType values[] = {ActionButtonType::None, ..., ActionButtonType::WinGame};
 template <typename E>
 struct EnumNames;
 
@@ -55,6 +57,7 @@ struct FieldRef {
   std::span<const std::string_view> enumNames{};
   int (*getEnum)(const void*) = nullptr;
   void (*setEnum)(void*, int) = nullptr;
+  int (*enumValue)(std::size_t nameIndex) = nullptr;  // the value of the member named enumNames[i]
   // List
   std::size_t (*listSize)(const void*) = nullptr;
   void (*listResize)(void*, std::size_t) = nullptr;
@@ -114,6 +117,10 @@ template <typename T>
 struct IsRef<Ref<T>> : std::true_type {
   using Target = T;
 };
+template <typename E, typename = void>
+struct HasEnumValues : std::false_type {};
+template <typename E>
+struct HasEnumValues<E, std::void_t<decltype(EnumNames<E>::values)>> : std::true_type {};
 template <typename T>
 struct IsAssetRef : std::false_type {};
 template <typename T>
@@ -141,6 +148,10 @@ FieldRef MakeFieldRef(T& value) {
     f.enumNames = std::span<const std::string_view>(EnumNames<T>::names);
     f.getEnum = [](const void* v) { return static_cast<int>(*static_cast<const T*>(v)); };
     f.setEnum = [](void* v, int i) { *static_cast<T*>(v) = static_cast<T>(i); };
+    f.enumValue = [](std::size_t i) {
+      if constexpr (detail::HasEnumValues<T>::value) return static_cast<int>(EnumNames<T>::values[i]);
+      else return static_cast<int>(i);
+    };
     return f;
   } else if constexpr (detail::IsVector<T>::value) {
     FieldRef f{K::List, p};

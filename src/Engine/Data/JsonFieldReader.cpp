@@ -126,7 +126,7 @@ bool ReadEnum(const json& value, const FieldRef& field, const std::string& point
   const std::string name = value.get<std::string>();
   for (std::size_t i = 0; i < field.enumNames.size(); ++i) {
     if (field.enumNames[i] != name) continue;
-    field.setEnum(field.value, static_cast<int>(i));
+    field.setEnum(field.value, field.enumValue(i));
     return true;
   }
   std::string members;

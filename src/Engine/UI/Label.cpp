@@ -5,11 +5,15 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "Engine/Core/Log.hpp"
+#include "Engine/Core/Quoted.hpp"
+#include "Engine/Data/AssetPath.hpp"
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Data/ProjectSettings.hpp"
 #include "Engine/Render/RenderTarget.hpp"
 #include "Engine/Render/Texture.hpp"
 #include "Engine/Scene/GameObject.hpp"
+#include "Engine/Scene/Runtime.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
 #include "Engine/UI/Font.hpp"
 #include "Engine/UI/TextLayout.hpp"
@@ -52,7 +56,7 @@ Label::Shown Label::WhatShows(float pixelsPerUnit) const {
   return {ShownText(_text),
           richText,
           Opaque(color),
-          ProjectSettings::Current().fontPath,
+          _fontFile.empty() ? ProjectSettings::Current().fontPath : _fontFile,
           int(std::lround(pixelSize)),
           int(std::floor(width + 0.01f)),  // the 0.01 keeps 99.999... from losing a pixel
           alignment};
@@ -95,12 +99,23 @@ void Label::Draw(RenderTarget& target, float groupAlpha) {
   target.DrawQuad(quad);
 }
 
+void Label::OnCreate() {
+  _fontFile.clear();
+  if (font.empty()) return;
+  const Runtime* runtime = Runtime::Current();
+  const std::optional<std::filesystem::path> file =
+      runtime ? AssetPath::Resolve(runtime->Options().assetsDir, font) : std::nullopt;
+  if (file) _fontFile = file->string();
+  else Debug::LogWarning("Font " + Quoted(font) + " is not inside the assets folder; the label keeps the project's font");
+}
+
 void Label::Describe(Fields& fields) {
   Graphic::Describe(fields);
   fields.Field("text", _text);
   fields.Field("fontSize", fontSize, Range::Between(0, kMaxFontSize));
   fields.Field("alignment", alignment);
   fields.Field("richText", richText);
+  fields.Field("font", font);
 }
 
 }  // namespace Engine

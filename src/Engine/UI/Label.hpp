@@ -2,7 +2,8 @@
 // A text label. With richText on, <color=...> tags colour parts of the text
 // (see RichText.hpp). fontSize is in canvas units; the font is the project's
 // font (ProjectSettings::fontPath). Lines wrap at the rectangle's width and the
-// block is placed in the rectangle by `alignment`.
+// block is placed in the rectangle by `alignment`. `font` names another font
+// file under assets/ for this label (a display face for titles).
 //
 // The text is drawn into a texture at the size it shows on screen, made again
 // only when the text, its colours, the font or that size changes. The alpha of
@@ -34,6 +35,7 @@ class Label : public Graphic {
   float fontSize = 36.0f;
   UIAlignment alignment = UIAlignment::MiddleCenter;
   bool richText = true;
+  std::string font;  // a font file under assets/ ("fonts/Title.ttf"); empty: the project's font
 
   const std::string& Text() const { return _text; }
   void SetText(std::string text) { _text = std::move(text); }
@@ -45,6 +47,7 @@ class Label : public Graphic {
   const std::shared_ptr<Texture>& TextTexture(float pixelsPerUnit);
 
   void Describe(Fields& fields) override;
+  void OnCreate() override;
   void Draw(RenderTarget& target, float groupAlpha) override;
 
  private:
@@ -63,6 +66,7 @@ class Label : public Graphic {
   void Remake(const Shown& shown);
 
   std::string _text;
+  std::string _fontFile;  // `font` found under assets/, empty for the project's font
   Shown _shown;
   std::shared_ptr<Font> _font;
   std::shared_ptr<Texture> _texture;

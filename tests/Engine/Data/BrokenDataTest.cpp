@@ -127,3 +127,28 @@ TEST(DataCheck, CountsErrorLinesOfAssetHooksAsErrorsOfTheirFile) {
 }
 
 }  // namespace
+
+namespace {
+TEST(DataCheck, ReportsASecondRecordOfAKindWithTheSameIdentifier) {
+  Engine::Testing::TestHost host;
+  Engine::Testing::TempFolder folder;
+  std::filesystem::create_directories(folder.Path() / "data");
+  std::filesystem::create_directories(folder.Path() / "scenes");
+  std::ofstream(folder.File("project.json")) << R"({ "scenes": ["Main"] })";
+  std::ofstream(folder.File("scenes/Main.json")) << R"({ "objects": [] })";
+  for (const char* name : {"A", "B", "C", "D"})
+    std::ofstream(folder.File(std::string("data/") + name + ".json"))
+        << R"({ "type": "Test.KeyedRecord", "key": ")" << (name[0] == 'C' ? "" : name[0] == 'D' ? "two" : "one")
+        << "\" }";
+  std::ofstream(folder.File("data/E.json")) << R"({ "type": "Test.KeyedRecord", "key": "two" })";
+  std::ofstream(folder.File("data/F.json")) << R"({ "type": "Test.Record", "title": "one" })";
+  const Engine::ProjectSettings saved = Engine::ProjectSettings::Current();
+  const Engine::DataCheckReport report = Engine::DataCheck::Run(folder.Path());
+  Engine::ProjectSettings::Current() = saved;
+  std::string all;
+  for (const Engine::DataError& e : report.errors) all += e.ToString() + "\n";
+  ASSERT_EQ(report.errors.size(), 2u) << "an empty key and other kinds do not count\n" << all;
+  EXPECT_EQ(report.errors[0].ToString(), "data/B.json: /key: duplicate id \"one\", also in data/A.json");
+  EXPECT_EQ(report.errors[1].ToString(), "data/E.json: /key: duplicate id \"two\", also in data/D.json");
+}
+}  // namespace

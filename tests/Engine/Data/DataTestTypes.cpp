@@ -7,6 +7,7 @@ ENGINE_REGISTER_COMPONENT(DataTest::Target, "Test.Target", 0)
 ENGINE_REGISTER_COMPONENT(DataTest::Kinds, "Test.Kinds", 0)
 ENGINE_REGISTER_ASSET(DataTest::Record, "Test.Record")
 ENGINE_REGISTER_ASSET(DataTest::OtherRecord, "Test.OtherRecord")
+ENGINE_REGISTER_ASSET(DataTest::KeyedRecord, "Test.KeyedRecord")
 
 namespace DataTest {
 
@@ -21,6 +22,7 @@ void Kinds::Describe(Engine::Fields& fields) {
   fields.Field("speed", speed);
   fields.Field("label", label);
   fields.Field("mood", mood);
+  fields.Field("rank", rank);
   fields.Field("size", size);
   fields.Field("spin", spin);
   fields.Field("tint", tint);
@@ -41,5 +43,7 @@ void Record::Describe(Engine::Fields& fields) {
   fields.Field("next", next);
   fields.Field("spawn", spawn);
 }
+
+void KeyedRecord::Describe(Engine::Fields& fields) { fields.Field("key", key); }
 
 }  // namespace DataTest

@@ -10,6 +10,8 @@
 namespace DataTest {
 
 enum class Mood { Calm, Eager, Furious };
+// Values that are not positions: designer files still name them.
+enum class Rank { Low = 1, High = 100 };
 
 struct IPoked {
   virtual ~IPoked() = default;
@@ -38,6 +40,7 @@ class Kinds : public Engine::Component {
   float speed = 10.0f;
   std::string label = "none";
   Mood mood = Mood::Calm;
+  Rank rank = Rank::Low;
   glm::vec2 size{1.0f, 1.0f};
   glm::vec3 spin{5.0f, 10.0f, 0.0f};
   Engine::Color tint = Engine::Color::White();
@@ -66,6 +69,14 @@ class Record : public Engine::Asset {
   void OnLoaded() override { ++loads; }
 };
 
+// "Test.KeyedRecord": a record whose `key` must be unique among its kind.
+class KeyedRecord : public Engine::Asset {
+ public:
+  std::string key;
+  void Describe(Engine::Fields& fields) override;
+  std::optional<Engine::AssetIdentity> Identity() const override { return Engine::AssetIdentity{"key", key}; }
+};
+
 // "Test.OtherRecord": an asset of another type.
 class OtherRecord : public Engine::Asset {};
 
@@ -74,4 +85,9 @@ class OtherRecord : public Engine::Asset {};
 template <>
 struct Engine::EnumNames<DataTest::Mood> {
   static constexpr std::string_view names[] = {"Calm", "Eager", "Furious"};
+};
+template <>
+struct Engine::EnumNames<DataTest::Rank> {
+  static constexpr std::string_view names[] = {"Low", "High"};
+  static constexpr DataTest::Rank values[] = {DataTest::Rank::Low, DataTest::Rank::High};
 };

@@ -55,6 +55,7 @@ const GoodValue kGoodValues[] = {
     {"Float", R"("speed": 2.5)", [](const Kinds& k) { return k.speed == 2.5f; }},
     {"String", R"("label": "hi")", [](const Kinds& k) { return k.label == "hi"; }},
     {"EnumByMemberName", R"("mood": "Furious")", [](const Kinds& k) { return k.mood == Mood::Furious; }},
+    {"EnumWithItsOwnValues", R"("rank": "High")", [](const Kinds& k) { return k.rank == DataTest::Rank::High; }},
     {"Vec2", R"("size": [2, 3.5])", [](const Kinds& k) { return k.size == glm::vec2(2, 3.5f); }},
     {"Vec3", R"("spin": [1, 2, 3])", [](const Kinds& k) { return k.spin == glm::vec3(1, 2, 3); }},
     {"ColourOfThree", R"("tint": [1, 0, 0])", [](const Kinds& k) { return k.tint == Engine::Color(1, 0, 0, 1); }},

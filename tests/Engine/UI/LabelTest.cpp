@@ -133,5 +133,29 @@ TEST_F(LabelTest, HugeSizesAndTextsStayWithinTheLimits) {
   }
 }
 
+// A label's own font file, found under assets/, is the one it draws with.
+TEST_F(LabelTest, ALabelMayNameItsOwnFontUnderTheAssetsFolder) {
+  auto make = [&](const std::string& font) {
+    GameObject* box = ui.Box("Label", {0, 0}, {800, 200});
+    box->SetActive(false);
+    Label* label = box->AddComponent<Label>();
+    label->SetText("Paused");
+    label->fontSize = 60;
+    label->font = font;
+    box->SetActive(true);  // the font is looked up when the label is created
+    return label;
+  };
+  const std::shared_ptr<Texture> plain = make("")->TextTexture(1.0f);
+  const std::shared_ptr<Texture> bold = make("fonts/DejaVuSans-Bold.ttf")->TextTexture(1.0f);
+  ASSERT_TRUE(plain && bold);
+  EXPECT_GT(bold->Width(), plain->Width()) << "the bold face is wider";
+  EXPECT_EQ(ui.host.log().Count(LogLevel::Warning), 0);
+
+  const std::shared_ptr<Texture> outside = make("../fonts/Elsewhere.ttf")->TextTexture(1.0f);
+  EXPECT_TRUE(ui.host.log().Contains(LogLevel::Warning, "is not inside the assets folder"));
+  ASSERT_TRUE(outside);
+  EXPECT_EQ(outside->Width(), plain->Width()) << "it keeps the project's font";
+}
+
 }  // namespace
 }  // namespace Engine

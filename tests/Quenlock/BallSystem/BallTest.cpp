@@ -126,4 +126,25 @@ TEST_F(BallRules, AContactDamagesABrickOrHittableOnceAndKeepsTheSpeed) {
   }
 }
 
+// Walls and the paddle stop a ball at any speed: balls are swept against them.
+TEST_F(BallRules, NoBallPassesAWallOrThePaddleAtAnySpeed) {
+  Engine::GameObject* wall = host.Create("Wall");
+  wall->Transform().SetPosition({3.0f, 0.0f, 0.0f});
+  auto* box = wall->AddComponent<Engine::BoxCollider2D>();
+  box->size = {0.2f, 40.0f};
+  Engine::GameObject& paddle = Make("Play/Paddle", {0.0f, -3.0f, 0.0f});
+  host.Frames(1);
+  for (const float speed : {50.0f, 400.0f, 3000.0f}) {
+    SCOPED_TRACE(speed);
+    ball->Transform().SetPosition({0.0f, 0.0f, 0.0f});
+    SetVelocity({speed, 0.0f});
+    host.Frames(20);
+    EXPECT_LT(ball->Transform().Position().x, 2.9f) << "through the wall";
+    ball->Transform().SetPosition({0.0f, 0.0f, 0.0f});
+    SetVelocity({0.0f, -speed});
+    host.Frames(20);
+    EXPECT_GT(ball->Transform().Position().y, paddle.Transform().Position().y) << "through the paddle";
+  }
+}
+
 }  // namespace

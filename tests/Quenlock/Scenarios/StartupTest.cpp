@@ -111,7 +111,10 @@ TEST_F(RealScenes, StartOnSplashAndArriveInGameWithOneKit) {
                                           "Tessel.Modules.ScoreSystem.ScoreManager",
                                           "Tessel.Modules.AchievementSystem.AchievementManager",
                                           "Tessel.Modules.SoundSystem.SoundManager",
-                                          "Tessel.Modules.ColorSystem.ColorManager"};
+                                          "Tessel.Modules.ColorSystem.ColorManager",
+                                          "Tessel.Modules.ShopSystem.ShopManager",
+                                          "Tessel.Modules.NotificationSystem.NotificationManager",
+                                          "Tessel.Modules.AskSystem.AskManager"};
   EXPECT_EQ(SetupNames(*TesselManager::Instance()), order);
   ASSERT_NE(GameManager::Instance(), nullptr);
   EXPECT_EQ(GameManager::Instance()->CurrentState(), GameState::PreGame);

@@ -18,6 +18,7 @@
 #include "Tessel/Modules/SoundSystem/SoundManager.hpp"
 #include "Tessel/Modules/WalletSystem/WalletDisplay.hpp"
 #include "Tessel/Modules/WalletSystem/WalletsManager.hpp"
+#include "Tessel/UI/MenuSystem/MenuManager.hpp"
 #include "Tessel/UI/SaveValueSwitcher.hpp"
 
 namespace {
@@ -66,19 +67,20 @@ TEST_F(SettingsAndValuesScenario, SettingsCoinsBestScoreAndPaletteSurviveARestar
   Engine::Color secondBackground;
   {
     std::unique_ptr<TestHost> host = Start();
-    // The settings panel opens from its plain button; the switches live in it.
-    Engine::GameObject* panel = host->runtime().FindFirst<Tessel::UI::SaveValueSwitcher>(true)->GameObject().Parent();
-    while (panel && panel->Name() != "Panel") panel = panel->Parent();
-    ASSERT_NE(panel, nullptr);
-    EXPECT_FALSE(panel->ActiveSelf());
+    // The settings are a menu, opened from the pause menu's Settings button.
+    Tessel::UI::MenuSystem::Menu* settings = nullptr;
+    ASSERT_TRUE(Tessel::UI::MenuSystem::MenuManager::Instance()->TryGetMenu("Settings", settings));
+    EXPECT_FALSE(settings->IsOpen());
+    Tessel::Core::GameManager::Instance()->Pause();
     for (auto* button : host->runtime().FindAll<Engine::Button>())
-      if (button->GameObject().Name() == "Open") button->Press();
-    EXPECT_TRUE(panel->ActiveSelf());
+      if (button->GameObject().Name() == "Settings") button->Press();
+    EXPECT_TRUE(settings->IsOpen());
+    Tessel::Core::GameManager::Instance()->UnPause();
     Tessel::UI::SaveValueSwitcher* music = SwitchFor(*host, "Music");
     ASSERT_NE(music, nullptr);
     EXPECT_TRUE(music->IsOn()) << "a fresh install plays music";
     music->Toggle();
-    panel->GetComponentInChildren<Engine::Slider>(true)->SetValue(0.3f);  // the panel's, not the HUD's progress bar
+    settings->GameObject().GetComponentInChildren<Engine::Slider>(true)->SetValue(0.3f);  // the menu's, not the HUD's progress bar
 
     Money()->Add(25);
     host->Frames(1);
@@ -87,7 +89,10 @@ TEST_F(SettingsAndValuesScenario, SettingsCoinsBestScoreAndPaletteSurviveARestar
 
     auto* game = Tessel::Core::GameManager::Instance();
     game->StartGame();
+    auto* effects = SoundSystem::SoundManager::Instance()->sfxSource.Get();
+    effects->Stop();
     game->WinGame();
+    EXPECT_TRUE(effects->IsPlaying()) << "the win sound";
     EXPECT_EQ(ColorSystem::ColorManager::Instance()->CurrentPaletteIndex(), 1);
     host->Frames(1);
     secondBackground = ColorSystem::ColorManager::Instance()->GetCurrentPalette()->BackgroundColor();

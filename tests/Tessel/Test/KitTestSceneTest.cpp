@@ -84,9 +84,9 @@ TEST_F(KitTestScene, SpaceHitsJumpsAndLevelsUntilDeathAfterWhichHealingDoesNothi
   EXPECT_FALSE(health.IsAlive());
   EXPECT_EQ(health.CurrentHealth(), 0);  // H after the death healed nothing
   EXPECT_EQ(health.MaxHealth(), 120);    // Z
-  // The third jump reached the first achievement; it was announced once.
+  // The third jump reached the first achievement; it was announced once, as a notification.
   EXPECT_EQ(CountOf(host->log(), "Complete FirstJumps"), 1);
-  EXPECT_EQ(CountOf(host->log(), "Achievement => First jumps: 3 in a row"), 1);
+  EXPECT_EQ(CountOf(host->log(), "Notification => <color=White>First jumps: 3 in a row</color>"), 1);
   EXPECT_EQ(CountOf(host->log(), "Complete JumpMaster"), 0);
   // 5 x 70 experience from level 1: levels 1 to 12 take 21 + ... + 32 = 318, 32 left, below 33.
   EXPECT_EQ(level.CurrentLevel(), 13);

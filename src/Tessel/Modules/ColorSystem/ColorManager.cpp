@@ -4,20 +4,20 @@
 #include "Engine/Core/Random.hpp"
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
+#include "Tessel/Core/InstanceSlot.hpp"
 #include "Engine/Store/SaveStore.hpp"
 
 ENGINE_REGISTER_COMPONENT(Tessel::Modules::ColorSystem::ColorManager, "Tessel.Modules.ColorSystem.ColorManager", 0)
 
 namespace Tessel::Modules::ColorSystem {
 
+ColorManager* ColorManager::Instance() { return Core::InstanceSlot<ColorManager>::Get(); }
+
 void ColorManager::Describe(Engine::Fields& fields) { fields.Field("palettes", palettes); }
 
-void ColorManager::OnDestroy() {
-  if (s_instance == this) s_instance = nullptr;
-}
 
 void ColorManager::Setup(Core::TesselManager&) {
-  s_instance = this;
+  Core::InstanceSlot<ColorManager>::Set(this);
   _currentPaletteIndex = Engine::SaveStore::GetInt(CurrentPaletteIndexKey, 0);
   _hasChanged = false;
   if (palettes.empty()) {

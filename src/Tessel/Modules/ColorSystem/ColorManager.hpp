@@ -20,7 +20,7 @@ namespace Tessel::Modules::ColorSystem {
 class ColorManager : public Engine::Component, public Core::ISetup, public Core::ISave {
  public:
   static constexpr const char* CurrentPaletteIndexKey = "CurrentPaletteIndexKey";
-  static ColorManager* Instance() { return s_instance; }
+  static ColorManager* Instance();
 
   std::vector<Engine::AssetRef<ColorPalette>> palettes;
   Engine::Event<ColorPalette*> OnPaletteChanged;
@@ -35,12 +35,10 @@ class ColorManager : public Engine::Component, public Core::ISetup, public Core:
   void Save() override;
 
   void Describe(Engine::Fields& fields) override;
-  void OnDestroy() override;
 
  private:
   int Count() const { return static_cast<int>(palettes.size()); }
 
-  static inline ColorManager* s_instance = nullptr;
   int _currentPaletteIndex = 0;
   bool _hasChanged = false;
 };

@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.hpp"
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Store/SaveStore.hpp"
+#include "Tessel/Modules/Shared/AnnouncedValue.hpp"
 #include "Tessel/Modules/Shared/SaturatingSum.hpp"
 
 ENGINE_REGISTER_ASSET(Tessel::Modules::ScoreSystem::ScoreData, "Tessel.Modules.ScoreSystem.ScoreData")
@@ -22,17 +23,9 @@ void ScoreData::OnLoaded() {
   if (scoreID.empty()) Engine::Debug::LogError("/scoreID: a score needs an identifier");
 }
 
-void ScoreData::SetCurrentScore(int value) {
-  if (value == _currentScore) return;
-  _currentScore = value;
-  OnScoreChanged.Invoke(value);
-}
+void ScoreData::SetCurrentScore(int value) { Shared::SetAnnounced(_currentScore, value, OnScoreChanged); }
 
-void ScoreData::SetBestScore(int value) {
-  if (value == _bestScore) return;
-  _bestScore = value;
-  OnBestScoreChanged.Invoke(value);
-}
+void ScoreData::SetBestScore(int value) { Shared::SetAnnounced(_bestScore, value, OnBestScoreChanged); }
 
 void ScoreData::TakeBestScore() {
   _hasBestScore = _currentScore > _bestScore;

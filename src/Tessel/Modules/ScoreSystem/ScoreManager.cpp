@@ -2,22 +2,22 @@
 
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
+#include "Tessel/Core/InstanceSlot.hpp"
 
 ENGINE_REGISTER_COMPONENT(Tessel::Modules::ScoreSystem::ScoreManager, "Tessel.Modules.ScoreSystem.ScoreManager", 0)
 
 namespace Tessel::Modules::ScoreSystem {
+
+ScoreManager* ScoreManager::Instance() { return Core::InstanceSlot<ScoreManager>::Get(); }
 
 void ScoreManager::Describe(Engine::Fields& fields) {
   fields.Field("mainScore", mainScore);
   fields.Field("scores", scores);
 }
 
-void ScoreManager::OnDestroy() {
-  if (s_instance == this) s_instance = nullptr;
-}
 
 void ScoreManager::Setup(Core::TesselManager&) {
-  s_instance = this;
+  Core::InstanceSlot<ScoreManager>::Set(this);
   _scoreDic.clear();
   for (const Engine::AssetRef<ScoreData>& score : scores) {
     if (!score) continue;

@@ -17,7 +17,7 @@ namespace Tessel::Modules::ScoreSystem {
 
 class ScoreManager : public Engine::Component, public Core::ISetup, public Core::ISave {
  public:
-  static ScoreManager* Instance() { return s_instance; }
+  static ScoreManager* Instance();
 
   Engine::AssetRef<ScoreData> mainScore;  // loaded only through `scores`, where the designer lists it too
   std::vector<Engine::AssetRef<ScoreData>> scores;
@@ -32,10 +32,8 @@ class ScoreManager : public Engine::Component, public Core::ISetup, public Core:
   void ResetAllScores();
 
   void Describe(Engine::Fields& fields) override;
-  void OnDestroy() override;
 
  private:
-  static inline ScoreManager* s_instance = nullptr;
   std::unordered_map<std::string, ScoreData*> _scoreDic;
 };
 

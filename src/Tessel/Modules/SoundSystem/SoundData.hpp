@@ -32,6 +32,7 @@ class SoundData : public Engine::Asset {
 
   void Describe(Engine::Fields& fields) override;
   void OnLoaded() override;
+  std::optional<Engine::AssetIdentity> Identity() const override { return Engine::AssetIdentity{"soundName", soundName}; }
 };
 
 }  // namespace Tessel::Modules::SoundSystem

@@ -5,10 +5,13 @@
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Feedback/SoundFeedback.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
+#include "Tessel/Core/InstanceSlot.hpp"
 
 ENGINE_REGISTER_COMPONENT(Tessel::Modules::SoundSystem::SoundManager, "Tessel.Modules.SoundSystem.SoundManager", 0)
 
 namespace Tessel::Modules::SoundSystem {
+
+SoundManager* SoundManager::Instance() { return Core::InstanceSlot<SoundManager>::Get(); }
 
 void SoundManager::Describe(Engine::Fields& fields) {
   fields.Field("sfxSource", sfxSource);
@@ -21,7 +24,7 @@ void SoundManager::Describe(Engine::Fields& fields) {
 }
 
 void SoundManager::Setup(Core::TesselManager&) {
-  s_instance = this;
+  Core::InstanceSlot<SoundManager>::Set(this);
   for (const Engine::AssetRef<SoundData>& sound : allSounds) {
     if (!sound) continue;
     if (!_sounds.emplace(sound->SoundName(), sound.Get()).second)
@@ -33,7 +36,7 @@ void SoundManager::Setup(Core::TesselManager&) {
   _subscribed = true;
   // Feedback sequences name their sounds: they play through this service.
   Engine::SoundFeedback::SetHandler([](const Engine::SoundFeedback& feedback, bool) {
-    if (s_instance) s_instance->TryPlay(feedback.soundName);
+    if (SoundManager* sounds = Instance()) sounds->TryPlay(feedback.soundName);
   });
   if (sfxSource) _sfxVolume = sfxSource->Volume();
   if (ambientSource) {
@@ -59,9 +62,7 @@ void SoundManager::OnDisable() {
 }
 
 void SoundManager::OnDestroy() {
-  if (s_instance != this) return;
-  s_instance = nullptr;
-  Engine::SoundFeedback::SetHandler({});
+  if (Instance() == this) Engine::SoundFeedback::SetHandler({});
 }
 
 void SoundManager::TryPlay(const std::string& soundName) {

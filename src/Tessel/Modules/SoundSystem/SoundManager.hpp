@@ -27,7 +27,7 @@ namespace Tessel::Modules::SoundSystem {
 
 class SoundManager : public Engine::Component, public Core::ISetup {
  public:
-  static SoundManager* Instance() { return s_instance; }
+  static SoundManager* Instance();
 
   Engine::Ref<Engine::AudioSource> sfxSource;
   Engine::Ref<Engine::AudioSource> ambientSource;
@@ -53,7 +53,6 @@ class SoundManager : public Engine::Component, public Core::ISetup {
   void OnDestroy() override;
 
  private:
-  static inline SoundManager* s_instance = nullptr;
   std::unordered_map<std::string, SoundData*> _sounds;
   float _sfxVolume = 1.0f;      // the sources' own volumes, before the volume setting
   float _ambientVolume = 1.0f;

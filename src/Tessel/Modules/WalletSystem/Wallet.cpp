@@ -6,6 +6,7 @@
 #include "Engine/Core/Quoted.hpp"
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Store/SaveStore.hpp"
+#include "Tessel/Modules/Shared/AnnouncedValue.hpp"
 #include "Tessel/Modules/Shared/SaturatingSum.hpp"
 
 ENGINE_REGISTER_ASSET(Tessel::Modules::WalletSystem::Wallet, "Tessel.Modules.WalletSystem.Wallet")
@@ -33,15 +34,11 @@ void Wallet::OnLoaded() {
 int Wallet::Limited(int value) const { return hasMax ? std::clamp(value, 0, std::max(max, 0)) : value; }
 
 void Wallet::SetCurrentAmount(int value) {
-  if (value == _currentAmount) return;
-  _currentAmount = Limited(value);
-  OnCurrentAmountChanged.Invoke(_currentAmount);
+  Shared::SetAnnounced(_currentAmount, value, OnCurrentAmountChanged, [this](int v) { return Limited(v); });
 }
 
 void Wallet::SetCurrentGameAmount(int value) {
-  if (value == _currentGameAmount) return;
-  _currentGameAmount = Limited(value);
-  OnCurrentGameAmountChanged.Invoke(_currentGameAmount);
+  Shared::SetAnnounced(_currentGameAmount, value, OnCurrentGameAmountChanged, [this](int v) { return Limited(v); });
 }
 
 void Wallet::Setup() {

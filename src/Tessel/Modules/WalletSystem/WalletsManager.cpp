@@ -2,24 +2,24 @@
 
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
+#include "Tessel/Core/InstanceSlot.hpp"
 
 ENGINE_REGISTER_COMPONENT(Tessel::Modules::WalletSystem::WalletsManager, "Tessel.Modules.WalletSystem.WalletsManager", 0)
 
 namespace Tessel::Modules::WalletSystem {
+
+WalletsManager* WalletsManager::Instance() { return Core::InstanceSlot<WalletsManager>::Get(); }
 
 void WalletsManager::Describe(Engine::Fields& fields) {
   fields.Field("money", money);
   fields.Field("wallets", wallets);
 }
 
-void WalletsManager::OnDestroy() {
-  if (s_instance == this) s_instance = nullptr;
-}
 
 void WalletsManager::Register(Wallet& wallet) { _walletsDic.emplace(wallet.WalletID(), &wallet); }
 
 void WalletsManager::Setup(Core::TesselManager&) {
-  s_instance = this;
+  Core::InstanceSlot<WalletsManager>::Set(this);
   _walletsDic.clear();
   for (const Engine::AssetRef<Wallet>& wallet : wallets) {
     if (!wallet) continue;

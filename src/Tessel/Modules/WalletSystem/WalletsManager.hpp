@@ -17,7 +17,7 @@ namespace Tessel::Modules::WalletSystem {
 
 class WalletsManager : public Engine::Component, public Core::ISetup, public Core::ISave {
  public:
-  static WalletsManager* Instance() { return s_instance; }
+  static WalletsManager* Instance();
 
   Engine::AssetRef<Wallet> money;  // the main currency; the designer lists it in `wallets` too
   std::vector<Engine::AssetRef<Wallet>> wallets;
@@ -32,12 +32,10 @@ class WalletsManager : public Engine::Component, public Core::ISetup, public Cor
   void ResetCurrentGameAmount();
 
   void Describe(Engine::Fields& fields) override;
-  void OnDestroy() override;
 
  private:
   void Register(Wallet& wallet);
 
-  static inline WalletsManager* s_instance = nullptr;
   std::unordered_map<std::string, Wallet*> _walletsDic;
 };
 

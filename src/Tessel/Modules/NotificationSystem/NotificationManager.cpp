@@ -1,0 +1,52 @@
+#include "Tessel/Modules/NotificationSystem/NotificationManager.hpp"
+
+#include "Engine/Core/Log.hpp"
+#include "Engine/Data/Fields.hpp"
+#include "Engine/Render/Renderer.hpp"
+#include "Engine/Scene/TypeRegistry.hpp"
+#include "Tessel/Core/TesselManager.hpp"
+#include "Tessel/Modules/AchievementSystem/AchievementsNotification.hpp"
+#include "Tessel/Modules/NotificationSystem/NotificationPopup.hpp"
+
+ENGINE_REGISTER_COMPONENT(Tessel::Modules::NotificationSystem::NotificationManager,
+                          "Tessel.Modules.NotificationSystem.NotificationManager", 0)
+
+namespace Tessel::Modules::NotificationSystem {
+
+void NotificationManager::Describe(Engine::Fields& fields) {
+  fields.Field("notificationPopup", notificationPopup);
+  fields.Field("icons", icons);
+}
+
+void NotificationManager::Setup(Core::TesselManager&) {
+  _instance = this;
+  _iconsDic.clear();
+  for (const Engine::Ref<NotificationIcon>& icon : icons)
+    if (icon) _iconsDic.try_emplace(icon->type, icon->sprite);  // the first picture of a type wins
+  if (notificationPopup) notificationPopup->GameObject().SetActive(false);
+  // Completed achievements are announced here, over any message on screen.
+  AchievementSystem::AchievementsNotification::SetShow([](const std::string& text, float seconds) {
+    if (NotificationManager* notifications = Instance()) notifications->Notify(text, seconds, NotificationIconType::Idle, true);
+  });
+}
+
+void NotificationManager::OnDestroy() {
+  if (Instance() == this || !Instance()) AchievementSystem::AchievementsNotification::SetShow({});
+}
+
+void NotificationManager::Notify(const std::string& text, float duration, NotificationIconType type, bool force) {
+  if (!force && _isNotifying) return;
+  // Without a popup nothing can show, nor ever leave to clear the flag.
+  _isNotifying = static_cast<bool>(notificationPopup);
+  if (notificationPopup) notificationPopup->Notify(NotificationData{text, Picture(type)}, duration);
+  if (Core::TesselManager::DebugMode()) Engine::Debug::Log("Notification => <color=White>" + text + "</color>");
+}
+
+std::shared_ptr<Engine::Texture> NotificationManager::Picture(NotificationIconType type) const {
+  const auto found = _iconsDic.find(type);
+  Engine::Renderer* renderer = Engine::Renderer::Current();
+  if (found == _iconsDic.end() || found->second.empty() || !renderer) return nullptr;
+  return renderer->LoadTexture(found->second);
+}
+
+}  // namespace Tessel::Modules::NotificationSystem

@@ -1,0 +1,88 @@
+#include "Tessel/UI/GameStateUI.hpp"
+
+#include "Engine/Core/Log.hpp"
+#include "Engine/Core/Quoted.hpp"
+#include "Engine/Scene/TypeRegistry.hpp"
+#include "Tessel/Core/GameActionEvent.hpp"
+#include "Tessel/Core/GameStateEvent.hpp"
+#include "Tessel/UI/MenuSystem/MenuManager.hpp"
+
+ENGINE_REGISTER_COMPONENT(Tessel::UI::GameStateUI, "Tessel.UI.GameStateUI", 0)
+
+namespace Tessel::UI {
+
+using Core::GameAction;
+using Core::GameState;
+using MenuSystem::Menu;
+using MenuSystem::MenuManager;
+
+void GameStateUI::OnEnable() {
+  Core::GameStateEvent::AddListener(this);
+  Core::GameActionEvent::AddListener(this);
+}
+
+void GameStateUI::OnDisable() {
+  Core::GameStateEvent::RemoveListener(this);
+  Core::GameActionEvent::RemoveListener(this);
+}
+
+void GameStateUI::OnStart() {
+  _menuManager = MenuManager::Instance();
+  _started = true;
+  WarnAboutMissingMenus();
+}
+
+MenuManager* GameStateUI::Registry() const { return _started ? _menuManager.Get() : MenuManager::Instance(); }
+
+void GameStateUI::TryOpen(std::string_view menuName) const {
+  if (MenuManager* registry = Registry()) registry->TryOpen(menuName);
+}
+
+void GameStateUI::TryClose(std::string_view menuName) const {
+  if (MenuManager* registry = Registry()) registry->TryClose(menuName);
+}
+
+// Once, at load: the follower would otherwise fail silently every time.
+void GameStateUI::WarnAboutMissingMenus() const {
+  if (!_menuManager) {
+    Engine::Debug::LogWarning("GameStateUI: the scene has no MenuManager; menus will not follow the game", &GameObject());
+    return;
+  }
+  std::string missing;
+  Menu* menu = nullptr;
+  for (std::string_view name : kMenuNames)
+    if (!_menuManager->TryGetMenu(name, menu)) missing += (missing.empty() ? "" : ", ") + Engine::Quoted(name);
+  if (!missing.empty())
+    Engine::Debug::LogWarning("GameStateUI: the scene has no menu named " + missing + "; those screens will not show",
+                              &GameObject());
+}
+
+void GameStateUI::OnGameStateChanged(GameState newState, GameState) {
+  switch (newState) {
+    case GameState::None: return;
+    case GameState::PreGame: return TryOpen("Start");
+    case GameState::InGame:
+      TryClose("Start");
+      return TryOpen("Game");
+    case GameState::Win:
+      TryClose("Game");
+      StartRoutine(OpenMenuAfter("Win"));
+      return;
+    case GameState::Lose:
+      TryClose("Game");
+      StartRoutine(OpenMenuAfter("Lose"));
+      return;
+  }
+}
+
+void GameStateUI::OnGameAction(GameAction action) {
+  if (action == GameAction::Pause) TryOpen("Pause");
+  else if (action == GameAction::UnPause) TryClose("Pause");
+}
+
+Engine::Routine GameStateUI::OpenMenuAfter(std::string menuName, float delay) {
+  co_await Engine::WaitRealSeconds(delay);
+  TryOpen(menuName);
+}
+
+}  // namespace Tessel::UI

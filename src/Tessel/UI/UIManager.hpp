@@ -1,0 +1,20 @@
+#pragma once
+// Marks the root of a scene's UI. It runs early (priority -20) so the UI root
+// exists before ordinary components start; nothing else depends on it.
+#include "Engine/Scene/Component.hpp"
+#include "Engine/Scene/Ref.hpp"
+
+namespace Tessel::UI {
+
+class UIManager : public Engine::Component {
+ public:
+  // The UI root created last; empty once it is destroyed.
+  static UIManager* Instance() { return _instance.Get(); }
+
+  void OnCreate() override { _instance = this; }
+
+ private:
+  static inline Engine::Ref<UIManager> _instance;
+};
+
+}  // namespace Tessel::UI

@@ -1,0 +1,211 @@
+// The menus of the real Game scene driven by input scripts, as a player's
+// taps reach them: the pause button stops time and resume starts it again;
+// the test tools win a level and the win menu follows half a second later;
+// the sample question freezes time until it is answered; a purchase persists.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Engine/Core/Time.hpp"
+#include "Engine/Data/DataErrors.hpp"
+#include "Engine/Data/ProjectSettings.hpp"
+#include "Engine/Data/ProjectSettingsReader.hpp"
+#include "Engine/Data/SceneManager.hpp"
+#include "Engine/Input/Input.hpp"
+#include "Engine/Input/InputScript.hpp"
+#include "Engine/Input/ScriptedInput.hpp"
+#include "TempFolder.hpp"
+#include "TestHost.hpp"
+#include "Tessel/Core/GameActionEvent.hpp"
+#include "Tessel/Core/GameManager.hpp"
+#include "Tessel/Core/GameStateEvent.hpp"
+#include "Tessel/Modules/AchievementSystem/Achievement.hpp"
+#include "Tessel/Modules/AchievementSystem/AchievementManager.hpp"
+#include "Tessel/Modules/AskSystem/AskManager.hpp"
+#include "Tessel/Modules/NotificationSystem/NotificationManager.hpp"
+#include "Tessel/Modules/NotificationSystem/NotificationPopup.hpp"
+#include "Tessel/Modules/ShopSystem/ShopManager.hpp"
+#include "Tessel/Modules/WalletSystem/WalletsManager.hpp"
+#include "Tessel/UI/MenuSystem/MenuManager.hpp"
+
+namespace {
+
+using Tessel::Core::GameManager;
+using Tessel::Core::GameState;
+using Tessel::UI::MenuSystem::Menu;
+using Tessel::UI::MenuSystem::MenuManager;
+
+// Taps on the 540 x 960 headless screen (y up), where the Game scene's
+// buttons lie.
+const char* const kPauseButton = "483 872";
+const char* const kToolsButton = "50 819";
+const char* const kResume = "270 485";
+const char* const kToolStart = "175 590";
+const char* const kToolWin = "365 590";
+const char* const kToolQuestion = "175 365";
+const char* const kAnswerYes = "175 395";
+
+std::string Tap(const char* where) {
+  return std::string("mouse down ") + where + "\nwait 2\nmouse up\nwait 1\n";
+}
+
+class GameMenus : public ::testing::Test {
+ protected:
+  GameMenus() { Launch(); }
+  ~GameMenus() override {
+    Quit();
+    Engine::ProjectSettings::Current() = savedSettings;
+  }
+  // One run of the program on the test's save folder.
+  void Launch() {
+    runtime = std::make_unique<Engine::Testing::TestHost>(Options(saves.Path().string()));
+    auto backend = std::make_unique<Engine::ScriptedInput>();
+    input = backend.get();
+    Engine::Input::Current()->SetBackend(std::move(backend));
+  }
+  void Quit() {
+    runtime.reset();
+    Tessel::Core::GameStateEvent::Reset();
+    Tessel::Core::GameActionEvent::Reset();
+  }
+  static Engine::RuntimeOptions Options(const std::string& saveDir) {
+    Engine::DataErrors errors(Engine::ProjectSettingsReader::kFileName);
+    Engine::ProjectSettingsReader::Load(QUENLOCK_ASSETS_DIR, Engine::ProjectSettings::Current(), errors);
+    Engine::RuntimeOptions options = Engine::Testing::TestHost::DefaultOptions();
+    options.saveDir = saveDir;
+    return options;
+  }
+
+  bool StartToGame() {
+    if (!Engine::SceneManager::Get().LoadScene(0)) return false;
+    for (int i = 0; i < 20 && host().runtime().ActiveScene().Name() != "Game"; ++i) host().Frames(1);
+    host().Frames(30);  // the loading cover goes
+    return host().runtime().ActiveScene().Name() == "Game";
+  }
+  // Runs the script to its end.
+  void Play(const std::string& script) {
+    std::vector<Engine::ScriptStep> steps;
+    std::string error;
+    ASSERT_TRUE(Engine::InputScript::TryParse(script, steps, error)) << error;
+    input->Append(std::move(steps));
+    for (int i = 0; i < 600 && !input->Finished(); ++i) host().Frames(1);
+  }
+  bool IsOpen(const char* name) {
+    Menu* menu = nullptr;
+    return MenuManager::Instance() && MenuManager::Instance()->TryGetMenu(name, menu) && menu->IsOpen() &&
+           menu->GameObject().ActiveInHierarchy();
+  }
+  GameState State() { return GameManager::Instance()->CurrentState(); }
+
+  Engine::ProjectSettings savedSettings = Engine::ProjectSettings::Current();
+  Engine::Testing::TempFolder saves;
+  std::unique_ptr<Engine::Testing::TestHost> runtime;
+  Engine::Testing::TestHost& host() { return *runtime; }
+  Engine::ScriptedInput* input = nullptr;
+};
+
+TEST_F(GameMenus, ThePauseButtonStopsTimeBehindThePauseMenuAndResumeStartsIt) {
+  ASSERT_TRUE(StartToGame());
+  EXPECT_TRUE(IsOpen("Start"));
+  EXPECT_FALSE(IsOpen("Game"));
+  Play("key down LeftShift\nkey press S\nwait 2\nkey up LeftShift\nwait 20\n");
+  ASSERT_EQ(State(), GameState::InGame);
+  EXPECT_FALSE(IsOpen("Start"));
+  EXPECT_TRUE(IsOpen("Game"));
+
+  Play(Tap(kPauseButton));
+  EXPECT_TRUE(IsOpen("Pause"));
+  EXPECT_TRUE(GameManager::Instance()->IsPaused());
+  const double before = Engine::Time::TimeSinceStart();
+  Play("wait 1s\n");
+  EXPECT_DOUBLE_EQ(Engine::Time::TimeSinceStart(), before) << "game time stands still";
+  EXPECT_EQ(State(), GameState::InGame);
+
+  Play(Tap(kResume) + "wait 30\n");
+  EXPECT_FALSE(IsOpen("Pause"));
+  EXPECT_FALSE(GameManager::Instance()->IsPaused());
+  EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.0f);
+  EXPECT_GT(Engine::Time::TimeSinceStart(), before);
+}
+
+TEST_F(GameMenus, TheTestToolsWinTheLevelAndTheWinMenuOpensHalfASecondLater) {
+  ASSERT_TRUE(StartToGame());
+  Play(Tap(kToolsButton) + "wait 20\n");
+  EXPECT_TRUE(IsOpen("Debug"));
+  Play(Tap(kToolStart) + "wait 20\n");
+  EXPECT_FALSE(IsOpen("Debug")) << "a tool closes the panel";
+  ASSERT_EQ(State(), GameState::InGame);
+
+  Play(Tap(kToolsButton) + "wait 20\n" + "mouse down " + kToolWin + "\nwait 2\nmouse up\n");
+  ASSERT_EQ(State(), GameState::Win);
+  EXPECT_FALSE(IsOpen("Game"));
+  host().Frames(24);  // 0.4 s
+  EXPECT_FALSE(IsOpen("Win"));
+  host().Frames(8);
+  EXPECT_TRUE(IsOpen("Win"));
+  EXPECT_FALSE(IsOpen("Lose"));
+}
+
+TEST_F(GameMenus, TheSampleQuestionFreezesTimeUntilItIsAnswered) {
+  ASSERT_TRUE(StartToGame());
+  Tessel::Modules::WalletSystem::Wallet* diamonds = nullptr;
+  ASSERT_TRUE(Tessel::Modules::WalletSystem::WalletsManager::Instance()->TryGetWallet("Diamond", diamonds));
+  const int before = diamonds->CurrentAmount();
+
+  Play(Tap(kToolsButton) + "wait 20\n" + Tap(kToolQuestion) + "wait 30\n");
+  auto* ask = Tessel::Modules::AskSystem::AskManager::Instance();
+  ASSERT_TRUE(ask->IsAsking());
+  EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 0.0f);
+  Play(Tap(kToolsButton));  // under the dialog: nothing opens
+  EXPECT_FALSE(IsOpen("Debug"));
+
+  Play(Tap(kAnswerYes) + "wait 30\n");
+  EXPECT_FALSE(ask->IsAsking());
+  EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.0f);
+  EXPECT_EQ(diamonds->CurrentAmount(), before + 250);
+  EXPECT_TRUE(host().log().Contains("Answer is Yes"));
+}
+
+TEST_F(GameMenus, APurchaseWithoutMoneySaysSoAndOneWithMoneyStaysBoughtAfterARestart) {
+  using namespace Tessel::Modules;
+  {
+    ASSERT_TRUE(StartToGame());
+    host().log().Clear();
+    ShopSystem::Shop* balls = nullptr;
+    ASSERT_TRUE(ShopSystem::ShopManager::Instance()->TryGetShop("Balls", balls));
+    ShopSystem::Item& sun = *balls->AllItems().at(1);
+    EXPECT_FALSE(balls->TrySelectItem(sun));
+    host().Frames(1);
+    EXPECT_EQ(NotificationSystem::NotificationManager::Instance()->notificationPopup->text->Text(), "No Money");
+
+    WalletSystem::Wallet* money = WalletSystem::WalletsManager::Instance()->Money();
+    money->Add(sun.Cost() + 7);
+    ASSERT_TRUE(balls->TrySelectItem(sun));
+    EXPECT_EQ(money->CurrentAmount(), 7);
+  }
+  Quit();  // without a save
+  Launch();
+  ASSERT_TRUE(StartToGame());
+  ShopSystem::Shop* balls = nullptr;
+  ASSERT_TRUE(ShopSystem::ShopManager::Instance()->TryGetShop("Balls", balls));
+  EXPECT_EQ(balls->SelectedItemIndex(), 1);
+  EXPECT_TRUE(balls->SelectedItem()->IsOpen());
+  EXPECT_EQ(WalletSystem::WalletsManager::Instance()->Money()->CurrentAmount(), 7);
+}
+
+TEST_F(GameMenus, ACompletedAchievementIsAnnouncedInTheNotificationPopup) {
+  ASSERT_TRUE(StartToGame());
+  auto* achievements = Tessel::Modules::AchievementSystem::AchievementManager::Instance();
+  ASSERT_NE(achievements, nullptr);
+  ASSERT_FALSE(achievements->allAchievements.empty());
+  Tessel::Modules::AchievementSystem::Achievement& first = *achievements->allAchievements.front();
+  first.Complete();
+  auto* notifications = Tessel::Modules::NotificationSystem::NotificationManager::Instance();
+  EXPECT_TRUE(notifications->IsNotifying());
+  EXPECT_EQ(notifications->notificationPopup->text->Text(), first.Description());
+  host().Frames(60 * 3);
+  EXPECT_FALSE(notifications->IsNotifying()) << "for two seconds";
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+// The menu follower: which menus each state and pause opens, the result
+// menus' delay on real time, and one warning for the menus a scene lacks.
+#include "Tessel/UI/GameStateUI.hpp"
+
+#include <gtest/gtest.h>
+
+#include "Engine/Core/Time.hpp"
+#include "MenuTestScene.hpp"
+#include "TestHost.hpp"
+#include "Tessel/Core/GameActionEvent.hpp"
+#include "Tessel/Core/GameStateEvent.hpp"
+
+namespace Tessel::UI {
+namespace {
+
+using Core::GameAction;
+using Core::GameState;
+using MenuSystem::Menu;
+
+class GameStateUITest : public ::testing::Test {
+ protected:
+  GameStateUITest() {
+    Core::GameStateEvent::Reset();
+    Core::GameActionEvent::Reset();
+  }
+  ~GameStateUITest() override {
+    Engine::Time::SetTimeScale(1.0f);
+    Core::GameStateEvent::Reset();
+    Core::GameActionEvent::Reset();
+  }
+
+  // A registry with the named menus and the follower on its object.
+  void Build(std::initializer_list<const char*> names) {
+    for (const char* name : names) menus[name] = ui.AddMenu(name);
+    Engine::GameObject* root = ui.Adopt();
+    follower = root->AddComponent<GameStateUI>();
+    host.Frames(1);  // its first frame takes the registry
+  }
+  bool Open(const char* name) { return menus.at(name)->IsOpen(); }
+  void Seconds(float s) { host.Frames(static_cast<int>(s * 60.0f + 0.5f)); }
+
+  Engine::Testing::TestHost host;
+  Testing::MenuTestScene ui;
+  std::map<std::string, Menu*> menus;
+  GameStateUI* follower = nullptr;
+};
+
+TEST_F(GameStateUITest, MenusFollowTheGameAndTheResultMenuOpensHalfARealSecondLater) {
+  Build({"Start", "Game", "Win", "Lose", "Pause"});
+  EXPECT_EQ(host.log().Count(Engine::LogLevel::Warning), 0);
+
+  Core::GameStateEvent::Trigger(GameState::PreGame);
+  EXPECT_TRUE(Open("Start"));
+  Core::GameStateEvent::Trigger(GameState::InGame);
+  EXPECT_FALSE(Open("Start"));
+  EXPECT_TRUE(Open("Game"));
+
+  Core::GameActionEvent::Trigger(GameAction::Pause);
+  EXPECT_TRUE(Open("Pause"));
+  Core::GameActionEvent::Trigger(GameAction::UnPause);
+  EXPECT_FALSE(Open("Pause"));
+  Core::GameActionEvent::Trigger(GameAction::Save);  // ignored
+  EXPECT_TRUE(Open("Game"));
+
+  Engine::Time::SetTimeScale(0.0f);  // the delay runs on real time
+  Core::GameStateEvent::Trigger(GameState::Win);
+  EXPECT_FALSE(Open("Game")) << "the overlay closes at once";
+  Seconds(0.4f);
+  EXPECT_FALSE(Open("Win"));
+  Seconds(0.15f);
+  EXPECT_TRUE(Open("Win"));
+  EXPECT_FALSE(Open("Lose"));
+}
+
+TEST_F(GameStateUITest, TheResultMenuDoesNotOpenWhenTheFollowerGoesFirst) {
+  Build({"Start", "Game", "Win", "Lose", "Pause"});
+  Core::GameStateEvent::Trigger(GameState::Lose);
+  follower->GameObject().SetActive(false);  // as in a scene reload
+  Seconds(1.0f);
+  EXPECT_FALSE(Open("Lose"));
+}
+
+TEST_F(GameStateUITest, MissingMenusAreReportedOnceAtLoad) {
+  Build({"Start", "Game", "Pause"});
+  Seconds(1.0f);
+  Core::GameStateEvent::Trigger(GameState::InGame);
+  Core::GameStateEvent::Trigger(GameState::Win);
+  Seconds(1.0f);
+  ASSERT_EQ(host.log().Count(Engine::LogLevel::Warning), 1);
+  EXPECT_TRUE(host.log().Contains(Engine::LogLevel::Warning, "\"Win\", \"Lose\""));
+}
+
+}  // namespace
+}  // namespace Tessel::UI
