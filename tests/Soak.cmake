@@ -1,8 +1,9 @@
 # A long headless run of the real game on a fresh save folder, then a second
 # start on that folder.
 #  - The run: FRAMES frames of a script that goes round and round: start a
-#    level, play, lose focus (which saves) and get it back, win, reload,
-#    start the next level, lose, reload. The game plays itself
+#    level, play, lose focus (which saves) and get it back, Escape twice
+#    (pauses and closes the top menu), win, reload, start the next level,
+#    lose, reload. The game plays itself
 #    (--autoplay) where the binary has it.
 #  - It must end with exit status 0 and no error line, sanitizer report or leak.
 #  - The saved state must be consistent: the save database is there (not moved
@@ -16,12 +17,12 @@ file(REMOVE_RECURSE ${SAVE})
 file(MAKE_DIRECTORY ${SAVE})
 
 set(shift_key "key down LeftShift\nkey press \\1\nwait 2\nkey up LeftShift\n")
-set(round "wait 5\nS\nwait 150\nfocus lost\nwait 20\nfocus gained\nwait 60\nW\nwait 60\nR\nwait 120\nS\nwait 120\nL\nwait 60\nR\nwait 120\n")
+set(round "wait 5\nS\nwait 150\nfocus lost\nwait 20\nfocus gained\nwait 30\nkey press Escape\nwait 30\nkey press Escape\nwait 30\nW\nwait 60\nR\nwait 120\nS\nwait 120\nL\nwait 60\nR\nwait 120\n")
 string(REGEX REPLACE "\n([SWLR])\n" "\n${shift_key}" round "${round}")
 string(REGEX REPLACE "\n([SWLR])\n" "\n${shift_key}" round "${round}")  # neighbours left by the first pass
-set(round_frames 730)
+set(round_frames 800)
 math(EXPR rounds "${FRAMES} / ${round_frames} + 1")
-set(script "# Made by tests/Soak.cmake: ${rounds} rounds of start, focus, win, reload, start, lose, reload.\n")
+set(script "# Made by tests/Soak.cmake: ${rounds} rounds of start, focus, escape, win, reload, start, lose, reload.\n")
 foreach(i RANGE 1 ${rounds})
   string(APPEND script "${round}")
 endforeach()

@@ -11,9 +11,10 @@ namespace {
 using namespace Quenlock::Testing;
 using Engine::Testing::TempFolder;
 
-// The game's own lines, without the screenshot's path.
+// The game's own lines, without the screenshot's path and the real time things took.
 std::string GameLines(const std::string& output) {
-  return std::regex_replace(output, std::regex("Screenshot: [^\n]*\n"), "");
+  const std::string lines = std::regex_replace(output, std::regex("Screenshot: [^\n]*\n"), "");
+  return std::regex_replace(lines, std::regex("[0-9.]+ ms\\b"), "N ms");
 }
 
 TEST(RecordReplay, AReplayOfARecordingEndsOnTheSameFrameWithTheSamePictureAndLog) {
