@@ -63,8 +63,13 @@ void UIImage::Describe(Fields& fields) {
 }
 
 void UIImage::OnCreate() {
-  if (sprite.empty() || _sprite) return;
-  if (Renderer* renderer = Renderer::Current()) _sprite = renderer->LoadTexture(sprite);
+  if (!_sprite) LoadSprite(sprite);
+}
+
+void UIImage::LoadSprite(std::string path) {
+  sprite = std::move(path);
+  Renderer* renderer = Renderer::Current();
+  _sprite = sprite.empty() || !renderer ? nullptr : renderer->LoadTexture(sprite);
 }
 
 void UIImage::Draw(RenderTarget& target, float groupAlpha) {

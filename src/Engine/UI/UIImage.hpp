@@ -29,6 +29,9 @@ class UIImage : public Graphic {
 
   const std::shared_ptr<Texture>& Sprite() const { return _sprite; }
   void SetSprite(std::shared_ptr<Texture> texture) { _sprite = std::move(texture); }
+  // Shows the image under assets/ named `path` (loaded once by the renderer;
+  // nothing shows without one); empty: plain colour.
+  void LoadSprite(std::string path);
 
   // The share shown, clamped to [0, 1] (1 for simple images).
   float VisibleAmount() const;

@@ -60,6 +60,7 @@ void BallManager::DespawnBall(Ball* ball) {
   ball->GameObject().SetActive(false);
   _allBallsInScene.erase(found);
   if (ballDiePool) ballDiePool->Spawn(ball->Transform().Position());
+  OnBallLost.Invoke();
   if (!_allBallsInScene.empty()) return;
   Engine::Debug::Log("All Balls Gone YOU LOOOOSE!!!!!");
   if (Core::LevelManager* levelManager = Core::LevelManager::Instance()) levelManager->Lose();

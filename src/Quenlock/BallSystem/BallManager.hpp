@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "Engine/Core/Event.hpp"
 #include "Engine/Data/TemplateRef.hpp"
 #include "Engine/Pool/ObjectPool.hpp"
 #include "Engine/Scene/Component.hpp"
@@ -22,6 +23,9 @@ class BallManager : public Engine::Component, public Tessel::Core::IGameStateLis
   Engine::Ref<Engine::ObjectPool> ballHitPool;  // hit effects, for effects to use
   Engine::Ref<Engine::GameObject> spawnPoint;
   Engine::TemplateRef ballTemplate;
+
+  // Raised each time a ball in play leaves it (before the loss of the last one).
+  Engine::Event<> OnBallLost;
 
   // The ball manager most recently created; null when there is none.
   static BallManager* Instance();

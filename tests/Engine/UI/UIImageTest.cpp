@@ -82,6 +82,12 @@ TEST(UIImage, SpriteNamedInItsFieldLoadsFromTheAssetsWhenCreated) {
   EXPECT_EQ(image->Sprite()->Width(), 1);
   EXPECT_EQ(missing->Sprite(), nullptr);
   EXPECT_TRUE(host.log().Contains(LogLevel::Warning, "none.png"));
+
+  image->LoadSprite("");
+  EXPECT_EQ(image->Sprite(), nullptr) << "back to plain colour";
+  missing->LoadSprite("blue.png");
+  ASSERT_NE(missing->Sprite(), nullptr) << "a picture chosen at run time";
+  EXPECT_EQ(missing->sprite, "blue.png");
 }
 
 }  // namespace

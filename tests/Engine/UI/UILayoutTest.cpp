@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "Engine/UI/GridLayoutGroup.hpp"
 #include "Engine/UI/HorizontalLayoutGroup.hpp"
 #include "Engine/UI/RectMask.hpp"
 #include "Engine/UI/UIWalk.hpp"
@@ -99,6 +100,38 @@ TEST(UILayout, HorizontalLayoutPlacesActiveChildrenWithSpacingAndPadding) {
   // Row of 320 units in 970 inner units: 325 units of free space on the left.
   EXPECT_NEAR(UILayout::ScreenBounds(*a).min.x, 20 + 15 + 162.5f, 1e-3f);
   EXPECT_NEAR(UILayout::ScreenBounds(*b).Center().y, 480 - 2.5f, 1e-3f);
+}
+
+TEST(UILayout, GridLayoutFillsRowsOfColumnsAndCentresEachChildInItsCell) {
+  Testing::UITestScene ui;
+  GameObject* grid = ui.Box("Grid", {0, 0}, {1000, 800});
+  auto* layout = grid->AddComponent<GridLayoutGroup>();
+  layout->cellSize = {200, 100};
+  layout->spacing = {20, 40};
+  layout->columns = 3;
+  layout->paddingLeft = 10;
+  layout->paddingTop = 30;
+  std::vector<GameObject*> cells;
+  for (int i = 0; i < 4; ++i) cells.push_back(ui.Box("Cell", {0, 0}, {200, 100}, grid));
+  GameObject* small = ui.Box("Small", {0, 0}, {100, 50}, grid);
+  ui.Box("Off", {0, 0}, {200, 100}, grid)->SetActive(false);
+  ui.events.UpdateLayout();
+
+  // Grid's top-left on screen: (270 - 250, 480 + 200); one unit is half a pixel.
+  const auto topLeft = [](GameObject* o) {
+    const UIRect r = UILayout::ScreenBounds(*o);
+    return glm::vec2(r.min.x, r.max.y);
+  };
+  ExpectNear(topLeft(cells[0]), {20 + 5, 680 - 15});
+  ExpectNear(topLeft(cells[2]), {20 + 5 + 2 * 110, 680 - 15});
+  ExpectNear(topLeft(cells[3]), {20 + 5, 680 - 15 - 70});  // the fourth starts the second row
+  ExpectNear(UILayout::ScreenBounds(*small).Center(), {20 + 5 + 110 + 50, 680 - 15 - 70 - 25});
+
+  layout->childAlignment = UIAlignment::MiddleCenter;
+  layout->columns = 0;  // one column
+  ui.events.UpdateLayout();
+  // Five rows of 100 with 40 between: 660 units high in 770 inner units, 55 above.
+  ExpectNear(topLeft(cells[0]), {20 + 5 + (990 - 200) / 4.0f, 680 - 15 - 27.5f});
 }
 
 TEST(UILayout, WalkVisitsInSiblingOrderSkippingInactiveAndCarriesGroupsAndClips) {

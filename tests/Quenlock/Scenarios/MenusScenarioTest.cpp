@@ -4,22 +4,8 @@
 // the sample question freezes time until it is answered; a purchase persists.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
-
 #include "Engine/Core/Time.hpp"
-#include "Engine/Data/DataErrors.hpp"
-#include "Engine/Data/ProjectSettings.hpp"
-#include "Engine/Data/ProjectSettingsReader.hpp"
-#include "Engine/Data/SceneManager.hpp"
-#include "Engine/Input/Input.hpp"
-#include "Engine/Input/InputScript.hpp"
-#include "Engine/Input/ScriptedInput.hpp"
-#include "TempFolder.hpp"
-#include "TestHost.hpp"
-#include "Tessel/Core/GameActionEvent.hpp"
-#include "Tessel/Core/GameManager.hpp"
-#include "Tessel/Core/GameStateEvent.hpp"
+#include "GameSession.hpp"
 #include "Tessel/Modules/AchievementSystem/Achievement.hpp"
 #include "Tessel/Modules/AchievementSystem/AchievementManager.hpp"
 #include "Tessel/Modules/AskSystem/AskManager.hpp"
@@ -27,14 +13,12 @@
 #include "Tessel/Modules/NotificationSystem/NotificationPopup.hpp"
 #include "Tessel/Modules/ShopSystem/ShopManager.hpp"
 #include "Tessel/Modules/WalletSystem/WalletsManager.hpp"
-#include "Tessel/UI/MenuSystem/MenuManager.hpp"
 
 namespace {
 
+using Scenarios::Tap;
 using Tessel::Core::GameManager;
 using Tessel::Core::GameState;
-using Tessel::UI::MenuSystem::Menu;
-using Tessel::UI::MenuSystem::MenuManager;
 
 // Taps on the 540 x 960 headless screen (y up), where the Game scene's
 // buttons lie.
@@ -46,64 +30,7 @@ const char* const kToolWin = "365 590";
 const char* const kToolQuestion = "175 365";
 const char* const kAnswerYes = "175 395";
 
-std::string Tap(const char* where) {
-  return std::string("mouse down ") + where + "\nwait 2\nmouse up\nwait 1\n";
-}
-
-class GameMenus : public ::testing::Test {
- protected:
-  GameMenus() { Launch(); }
-  ~GameMenus() override {
-    Quit();
-    Engine::ProjectSettings::Current() = savedSettings;
-  }
-  // One run of the program on the test's save folder.
-  void Launch() {
-    runtime = std::make_unique<Engine::Testing::TestHost>(Options(saves.Path().string()));
-    auto backend = std::make_unique<Engine::ScriptedInput>();
-    input = backend.get();
-    Engine::Input::Current()->SetBackend(std::move(backend));
-  }
-  void Quit() {
-    runtime.reset();
-    Tessel::Core::GameStateEvent::Reset();
-    Tessel::Core::GameActionEvent::Reset();
-  }
-  static Engine::RuntimeOptions Options(const std::string& saveDir) {
-    Engine::DataErrors errors(Engine::ProjectSettingsReader::kFileName);
-    Engine::ProjectSettingsReader::Load(QUENLOCK_ASSETS_DIR, Engine::ProjectSettings::Current(), errors);
-    Engine::RuntimeOptions options = Engine::Testing::TestHost::DefaultOptions();
-    options.saveDir = saveDir;
-    return options;
-  }
-
-  bool StartToGame() {
-    if (!Engine::SceneManager::Get().LoadScene(0)) return false;
-    for (int i = 0; i < 20 && host().runtime().ActiveScene().Name() != "Game"; ++i) host().Frames(1);
-    host().Frames(30);  // the loading cover goes
-    return host().runtime().ActiveScene().Name() == "Game";
-  }
-  // Runs the script to its end.
-  void Play(const std::string& script) {
-    std::vector<Engine::ScriptStep> steps;
-    std::string error;
-    ASSERT_TRUE(Engine::InputScript::TryParse(script, steps, error)) << error;
-    input->Append(std::move(steps));
-    for (int i = 0; i < 600 && !input->Finished(); ++i) host().Frames(1);
-  }
-  bool IsOpen(const char* name) {
-    Menu* menu = nullptr;
-    return MenuManager::Instance() && MenuManager::Instance()->TryGetMenu(name, menu) && menu->IsOpen() &&
-           menu->GameObject().ActiveInHierarchy();
-  }
-  GameState State() { return GameManager::Instance()->CurrentState(); }
-
-  Engine::ProjectSettings savedSettings = Engine::ProjectSettings::Current();
-  Engine::Testing::TempFolder saves;
-  std::unique_ptr<Engine::Testing::TestHost> runtime;
-  Engine::Testing::TestHost& host() { return *runtime; }
-  Engine::ScriptedInput* input = nullptr;
-};
+using GameMenus = Scenarios::GameSession;
 
 TEST_F(GameMenus, ThePauseButtonStopsTimeBehindThePauseMenuAndResumeStartsIt) {
   ASSERT_TRUE(StartToGame());

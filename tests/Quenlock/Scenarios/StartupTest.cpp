@@ -114,7 +114,8 @@ TEST_F(RealScenes, StartOnSplashAndArriveInGameWithOneKit) {
                                           "Tessel.Modules.ColorSystem.ColorManager",
                                           "Tessel.Modules.ShopSystem.ShopManager",
                                           "Tessel.Modules.NotificationSystem.NotificationManager",
-                                          "Tessel.Modules.AskSystem.AskManager"};
+                                          "Tessel.Modules.AskSystem.AskManager",
+                                          "Tessel.Modules.AnalyticsSystem.AnalyticsManager"};
   EXPECT_EQ(SetupNames(*TesselManager::Instance()), order);
   ASSERT_NE(GameManager::Instance(), nullptr);
   EXPECT_EQ(GameManager::Instance()->CurrentState(), GameState::PreGame);

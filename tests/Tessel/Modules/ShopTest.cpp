@@ -4,52 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
-#include "Engine/Data/Assets.hpp"
 #include "Engine/Store/SaveStore.hpp"
-#include "MessagingKit.hpp"
-#include "TempFolder.hpp"
-#include "TestHost.hpp"
+#include "ShopRun.hpp"
 #include "Tessel/Modules/ShopSystem/ShopManager.hpp"
-#include "Tessel/Modules/WalletSystem/WalletsManager.hpp"
 
 namespace Tessel::Modules::ShopSystem {
 namespace {
 
-using WalletSystem::Wallet;
-
-// One run of the program: a runtime on the shared save folder with the kit's
-// wallet, shop and notification modules set up.
-struct ProgramRun {
-  explicit ProgramRun(const Engine::Testing::TempFolder& saves) : host(Options(saves)) {
-    auto modules = std::make_unique<Engine::GameObject>("Shop Modules");
-    auto* wallets = modules->AddComponent<WalletSystem::WalletsManager>();
-    money = Engine::Assets::Load<Wallet>("Money");
-    wallets->money = money;
-    wallets->wallets = {money};
-    shop = Engine::Assets::Load<Shop>("Balls");
-    modules->AddComponent<ShopManager>()->allShops = {shop};
-    kit = std::make_unique<Testing::MessagingKit>();
-    for (auto* module : modules->GetComponents<Core::ISetup>()) module->Setup(*Core::TesselManager::Instance());
-    Engine::Runtime::Get().Adopt(std::move(modules));
-    shop->OnSelectedItemChanged.Add([this](Item* item) { changes.push_back(item); });
-  }
-  static Engine::RuntimeOptions Options(const Engine::Testing::TempFolder& saves) {
-    Engine::RuntimeOptions options = Engine::Testing::TestHost::DefaultOptions();
-    options.assetsDir = QUENLOCK_TEST_DATA "/shop";
-    options.saveDir = saves.Path().string();
-    return options;
-  }
-  Item& ItemAt(std::size_t i) const { return *shop->AllItems().at(i); }
-
-  Engine::Testing::TestHost host;
-  std::unique_ptr<Testing::MessagingKit> kit;
-  Wallet* money = nullptr;
-  Shop* shop = nullptr;
-  std::vector<Item*> changes;
-};
+using Testing::ProgramRun;
 
 class ShopTest : public ::testing::Test {
  protected:

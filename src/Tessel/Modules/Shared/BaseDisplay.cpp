@@ -1,7 +1,6 @@
 #include "Tessel/Modules/Shared/BaseDisplay.hpp"
 
 #include "Engine/Data/Fields.hpp"
-#include "Engine/Render/Renderer.hpp"
 
 namespace Tessel::Modules::Shared {
 
@@ -22,9 +21,7 @@ void BaseDisplay::UpdateText(const std::string& txt) {
 void BaseDisplay::UpdateValue(int value) { UpdateText(std::to_string(value)); }
 
 void BaseDisplay::ShowPicture(Engine::UIImage& image, const std::string& sprite) {
-  image.sprite = sprite;
-  Engine::Renderer* renderer = Engine::Renderer::Current();
-  image.SetSprite(sprite.empty() || !renderer ? nullptr : renderer->LoadTexture(sprite));
+  image.LoadSprite(sprite);
 }
 
 }  // namespace Tessel::Modules::Shared

@@ -1,0 +1,3 @@
+#include "Quenlock/Core/FlawlessWinAchievement.hpp"
+
+ENGINE_REGISTER_ASSET(Quenlock::Core::FlawlessWinAchievement, "Quenlock.Core.FlawlessWinAchievement")

@@ -1,0 +1,32 @@
+#include "Quenlock/Core/WinsAchievement.hpp"
+
+#include "Engine/Data/Fields.hpp"
+#include "Engine/Store/SaveStore.hpp"
+
+ENGINE_REGISTER_ASSET(Quenlock::Core::WinsAchievement, "Quenlock.Core.WinsAchievement")
+
+namespace Quenlock::Core {
+
+void WinsAchievement::Describe(Engine::Fields& fields) {
+  PlayAchievement::Describe(fields);
+  fields.Field("winsNeeded", winsNeeded);
+}
+
+void WinsAchievement::Setup(Tessel::Modules::AchievementSystem::AchievementManager& achievementManager) {
+  PlayAchievement::Setup(achievementManager);
+  _winsCounted = IsAchieved() ? 0 : Engine::SaveStore::GetInt(ProgressSaveKey(), 0);
+}
+
+void WinsAchievement::OnLevelWon() {
+  if (IsAchieved()) return;
+  ++_winsCounted;
+  _hasChanged = true;
+  if (_winsCounted >= winsNeeded) Complete();
+}
+
+void WinsAchievement::Save() {
+  PlayAchievement::Save();
+  if (_hasChanged && !IsAchieved()) Engine::SaveStore::SetInt(ProgressSaveKey(), _winsCounted);
+}
+
+}  // namespace Quenlock::Core

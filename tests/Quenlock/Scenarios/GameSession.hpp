@@ -1,0 +1,92 @@
+#pragma once
+// The real game on the project's assets, one run of the program at a time on
+// the test's save folder, driven by input scripts as a player's taps and
+// drags reach it on the 540 x 960 headless screen (y up).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Data/DataErrors.hpp"
+#include "Engine/Data/ProjectSettings.hpp"
+#include "Engine/Data/ProjectSettingsReader.hpp"
+#include "Engine/Data/SceneManager.hpp"
+#include "Engine/Input/Input.hpp"
+#include "Engine/Input/InputScript.hpp"
+#include "Engine/Input/ScriptedInput.hpp"
+#include "TempFolder.hpp"
+#include "TestHost.hpp"
+#include "Tessel/Core/GameActionEvent.hpp"
+#include "Tessel/Core/GameManager.hpp"
+#include "Tessel/Core/GameStateEvent.hpp"
+#include "Tessel/UI/MenuSystem/MenuManager.hpp"
+
+namespace Scenarios {
+
+using Tessel::Core::GameManager;
+using Tessel::Core::GameState;
+using Tessel::UI::MenuSystem::Menu;
+using Tessel::UI::MenuSystem::MenuManager;
+
+// A press and release at "X Y".
+inline std::string Tap(const char* where) {
+  return std::string("mouse down ") + where + "\nwait 2\nmouse up\nwait 1\n";
+}
+
+class GameSession : public ::testing::Test {
+ protected:
+  GameSession() { Launch(); }
+  ~GameSession() override {
+    Quit();
+    Engine::ProjectSettings::Current() = savedSettings;
+  }
+  // One run of the program on the test's save folder.
+  void Launch() {
+    runtime = std::make_unique<Engine::Testing::TestHost>(Options(saves.Path().string()));
+    auto backend = std::make_unique<Engine::ScriptedInput>();
+    input = backend.get();
+    Engine::Input::Current()->SetBackend(std::move(backend));
+  }
+  void Quit() {
+    runtime.reset();
+    Tessel::Core::GameStateEvent::Reset();
+    Tessel::Core::GameActionEvent::Reset();
+  }
+  static Engine::RuntimeOptions Options(const std::string& saveDir) {
+    Engine::DataErrors errors(Engine::ProjectSettingsReader::kFileName);
+    Engine::ProjectSettingsReader::Load(QUENLOCK_ASSETS_DIR, Engine::ProjectSettings::Current(), errors);
+    Engine::RuntimeOptions options = Engine::Testing::TestHost::DefaultOptions();
+    options.saveDir = saveDir;
+    return options;
+  }
+
+  bool StartToGame() {
+    if (!Engine::SceneManager::Get().LoadScene(0)) return false;
+    for (int i = 0; i < 20 && host().runtime().ActiveScene().Name() != "Game"; ++i) host().Frames(1);
+    host().Frames(30);  // the loading cover goes
+    return host().runtime().ActiveScene().Name() == "Game";
+  }
+  // Runs the script to its end.
+  void Play(const std::string& script) {
+    std::vector<Engine::ScriptStep> steps;
+    std::string error;
+    ASSERT_TRUE(Engine::InputScript::TryParse(script, steps, error)) << error;
+    input->Append(std::move(steps));
+    for (int i = 0; i < 600 && !input->Finished(); ++i) host().Frames(1);
+  }
+  bool IsOpen(const char* name) {
+    Menu* menu = nullptr;
+    return MenuManager::Instance() && MenuManager::Instance()->TryGetMenu(name, menu) && menu->IsOpen() &&
+           menu->GameObject().ActiveInHierarchy();
+  }
+  GameState State() { return GameManager::Instance()->CurrentState(); }
+
+  Engine::ProjectSettings savedSettings = Engine::ProjectSettings::Current();
+  Engine::Testing::TempFolder saves;
+  std::unique_ptr<Engine::Testing::TestHost> runtime;
+  Engine::Testing::TestHost& host() { return *runtime; }
+  Engine::ScriptedInput* input = nullptr;
+};
+
+}  // namespace Scenarios
