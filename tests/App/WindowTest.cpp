@@ -2,6 +2,7 @@
 // the game's shape between bars, and real pointer events reach the game
 // through them. Skipped, with a message, only where Xvfb or xdotool cannot run.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -41,6 +42,13 @@ class VirtualDisplay {
       if (!_server) _why = server->Output();
     }
   }
+  ~VirtualDisplay() {
+    if (!_server) return;
+    _server->Kill(SIGTERM);  // Xvfb then removes its lock and socket
+    _server->Wait(10);
+  }
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
   bool Running() const { return bool(_server); }
   const std::string& Name() const { return _name; }
   const std::string& Why() const { return _why; }
