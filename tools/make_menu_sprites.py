@@ -201,6 +201,7 @@ def main():
     ball_skin("ball_mint", (190, 255, 225), (30, 190, 140))
     ball_skin("ball_candy", (255, 190, 220), (235, 70, 140), stripe=(255, 255, 255))
     ball_skin("ball_galaxy", (150, 120, 255), (40, 20, 110), stripe=(255, 220, 120))
+    ball_skin("ball_ruby", (255, 150, 150), (190, 20, 50))
     paddle_skin("paddle_classic", (245, 248, 255), (180, 190, 210))
     paddle_skin("paddle_lava", (255, 180, 80), (210, 50, 30))
     paddle_skin("paddle_ocean", (120, 220, 255), (20, 100, 200))

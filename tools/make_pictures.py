@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the placeholder pictures of the starter levels and the small sprites
-of the play field into assets/, as PNG files. Python's standard library only.
+"""Draws the small sprites of the play field (the stamp, the paddle, the gate,
+the ball) into assets/, as PNG files. Python's standard library only. The
+level pictures come from tools/make_level_pictures.py.
 
     tools/make_pictures.py            # writes every picture
     tools/make_pictures.py --check    # exits 1 when a written file differs
@@ -59,51 +60,6 @@ def mix(c1, c2, t):
 CLEAR = (0, 0, 0, 0)
 
 
-def flower(x, y):
-    """Level 1: a big flower with round petals around a golden heart."""
-    r = math.hypot(x, y)
-    angle = math.atan2(y, x)
-    petal_edge = 0.62 + 0.3 * abs(math.cos(3 * angle))
-    if r < 0.3:
-        return (*mix((255, 200, 60), (230, 130, 30), r / 0.3), 255)
-    if r < petal_edge:
-        ring = (r - 0.3) / (petal_edge - 0.3)
-        return (*mix((255, 120, 160), (200, 60, 140), ring), 255)
-    return CLEAR
-
-
-def heart(x, y):
-    """Level 3: a heart with a lighter shine."""
-    x, y = x * 1.25, y * 1.25 + 0.15
-    inside = (x * x + y * y - 1) ** 3 - x * x * y ** 3 <= 0
-    if not inside:
-        return CLEAR
-    shine = math.hypot(x + 0.45, y - 0.45) < 0.25
-    return (255, 170, 180, 255) if shine else (*mix((240, 70, 90), (170, 30, 60), (0.6 - y) / 1.6), 255)
-
-
-def gift(x, y):
-    """Level 4: a wrapped gift box with a ribbon."""
-    if abs(x) > 0.8 or y > 0.55 or y < -0.9:
-        bow = math.hypot(abs(x) - 0.22, y - 0.72) < 0.2 and y < 0.95
-        return (255, 210, 80, 255) if bow else CLEAR
-    if abs(x) < 0.1 or abs(y + 0.2) < 0.08:
-        return (255, 210, 80, 255)
-    stripe = int((x + y + 2) * 6) % 2
-    return (70, 170, 230, 255) if stripe else (50, 130, 200, 255)
-
-
-def star(x, y):
-    """Level 5: a five-pointed star."""
-    angle = math.atan2(y, x) - math.pi / 2
-    r = math.hypot(x, y)
-    sector = (angle % (2 * math.pi / 5)) / (2 * math.pi / 5)
-    edge = 0.45 + 0.5 * abs(1 - 2 * sector) ** 1.6
-    if r > edge:
-        return CLEAR
-    return (*mix((255, 235, 120), (240, 160, 20), r / edge), 255)
-
-
 def soft_disc(x, y):
     """The ball's stamp: a disc whose rim fades over its outer tenth."""
     r = math.hypot(x, y)
@@ -141,10 +97,6 @@ def white(x, y):
 
 
 PICTURES = {
-    "pictures/level1.png": (720, 720, flower),
-    "pictures/level3.png": (640, 640, heart),
-    "pictures/level4.png": (640, 640, gift),
-    "pictures/level5.png": (640, 640, star),
     "sprites/stamp_round.png": (64, 64, soft_disc),
     "sprites/paddle.png": (256, 64, pill),
     "sprites/white.png": (4, 4, white),

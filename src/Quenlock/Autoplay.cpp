@@ -1,9 +1,12 @@
 #include "Quenlock/Autoplay.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <glm/geometric.hpp>
 #include <limits>
 
+#include "Engine/Core/Log.hpp"
 #include "Engine/Core/Random.hpp"
 #include "Engine/Core/Time.hpp"
 #include "Engine/Data/Fields.hpp"
@@ -78,9 +81,12 @@ void Autoplay::OnUpdate() {
   if (!gameManager || !_paddle) return;
   const GameState state = gameManager->CurrentState();
   if (state != _seenState) {
+    if (state == GameState::Win || state == GameState::Lose) Report(state);
+    if (state == GameState::PreGame) _played = 0.0f, _peakBalls = 0;
     _seenState = state;
     _waited = 0.0f;
   }
+  if (state == GameState::InGame) Count();
   _waited += Engine::Time::UnscaledDeltaTime();
   switch (state) {
     case GameState::PreGame:
@@ -95,6 +101,19 @@ void Autoplay::OnUpdate() {
     case GameState::None:
       break;
   }
+}
+
+void Autoplay::Count() {
+  _played += Engine::Time::DeltaTime();
+  if (const auto* balls = BallSystem::BallManager::Instance())
+    _peakBalls = std::max(_peakBalls, balls->AllBallsInScene().size());
+}
+
+void Autoplay::Report(GameState result) const {
+  char line[96];
+  std::snprintf(line, sizeof line, "Autoplay: %s after %.2f s, %zu balls at most",
+                result == GameState::Win ? "Win" : "Lose", _played, _peakBalls);
+  Engine::Debug::Log(line);
 }
 
 void Autoplay::Play(Player::Paddle& paddle) {

@@ -3,7 +3,8 @@
 // same input path as a finger: it touches down on the paddle, drags to start
 // the level, then keeps the finger under the ball that will land first, and
 // goes for a falling power-up when no ball needs it soon. After a win or a
-// loss it restarts, so the levels follow one another.
+// loss it logs the game time the level took and the most balls in play, and
+// restarts, so the levels follow one another.
 //
 // It lives on an object that survives scene loads and finds the play field's
 // pieces again in every scene.
@@ -41,6 +42,8 @@ class Autoplay : public Engine::Component {
   void OnUpdate() override;
 
  private:
+  void Count();
+  void Report(Tessel::Core::GameState result) const;
   void Play(Player::Paddle& paddle);
   float TargetX(const Player::Paddle& paddle);
   float AimOffset(float secondsToLanding);
@@ -52,6 +55,8 @@ class Autoplay : public Engine::Component {
   float _aimOffset = 0.0f;
   float _lastLanding = 0.0f;
   float _waited = 0.0f;  // seconds in the state seen last
+  float _played = 0.0f;  // game seconds of the level in play
+  std::size_t _peakBalls = 0;
   Tessel::Core::GameState _seenState = Tessel::Core::GameState::None;
 };
 

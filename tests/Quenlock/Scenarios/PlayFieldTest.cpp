@@ -1,9 +1,10 @@
 // The real Game scene, booted from the first scene: a drag starts the level,
-// the bot wins the picture-only level at its threshold, losing every ball
-// loses, Space multiplies 199 balls into 597, and a level picked out of order
-// plays its own content.
+// the bot wins the first level at its picture's threshold, losing every ball
+// loses, Space multiplies 199 balls into 597, a level picked out of order
+// plays its own content, and the last of the thirty levels makes its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "../Support/PlayFixture.hpp"
@@ -15,6 +16,8 @@
 #include "Quenlock/Autoplay.hpp"
 #include "Quenlock/BallSystem/Ball.hpp"
 #include "Quenlock/BallSystem/BallManager.hpp"
+#include "Quenlock/BricksSystem/BricksManager.hpp"
+#include "Quenlock/BricksSystem/DestructibleBrick.hpp"
 #include "Quenlock/Core/Level.hpp"
 #include "Quenlock/Core/LevelManager.hpp"
 #include "Quenlock/DestructibleSystem/DestructibleObject.hpp"
@@ -108,18 +111,26 @@ TEST_F(PlayField, TheLevelIsLostWhenItsLastBallFallsPastThePaddle) {
   EXPECT_EQ(LogCount("All Balls Gone YOU LOOOOSE!!!!!"), 1);
 }
 
-TEST_F(PlayField, TheBotWinsThePictureOnlyLevelAtItsThreshold) {
+TEST_F(PlayField, TheBotWinsTheFirstLevelAtItsPictureThreshold) {
   StartToGame();
   Quenlock::Core::Level* level = LevelManager::Instance()->CurrentLevel();
   ASSERT_EQ(level->GameObject().Name(), "Level1");
   Engine::DestructibleSprite& picture = *level->DestructibleObject()->DestructibleSprite();
-  // Most of the picture gone already, so the bot's part is the last hits.
+  // Most of the picture gone already, so the bot's part is the last hits; the
+  // bricks put away, so the picture is the only way to win.
   ErasePixels(picture, static_cast<int>(picture.StartOpaqueCount() * 0.93f));
+  for (const auto& brick : Quenlock::BricksSystem::BricksManager::Instance()->AllDestructibleBricks())
+    brick->GameObject().SetActive(false);
   Quenlock::Autoplay::Start();
   ASSERT_TRUE(RunUntil([] { return State() == GameState::Win; }, 60 * 90));
   EXPECT_LE(picture.AlphaRatio(), 0.05f);
   EXPECT_GT(picture.AlphaRatio(), 0.03f) << "won as the threshold was crossed";
   EXPECT_EQ(LevelsManager::Instance()->CurrentLevelIndex(), 2);
+  const auto& entries = host.log().Entries();
+  EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                          [](const Engine::LogEntry& entry) { return entry.message.starts_with("Autoplay: Win after "); }),
+            1)
+      << "the bot tells the result";
 }
 
 TEST_F(PlayField, SpaceTriplesOneHundredAndNinetyNineBallsIntoFiveHundredAndNinetySeven) {
@@ -145,6 +156,24 @@ TEST_F(PlayField, ALevelPickedOutOfOrderPlaysItsOwnTemplate) {
   }, 600));
   EXPECT_EQ(levels.CurrentLevelIndex(), 1) << "the counter stays";
   EXPECT_EQ(State(), GameState::PreGame);
+}
+
+TEST_F(PlayField, TheLastOfTheThirtyLevelsMakesItsLargePictureAndBricks) {
+  StartToGame();
+  LevelsManager& levels = *LevelsManager::Instance();
+  ASSERT_EQ(levels.GetAllLevels()->size(), 30u);
+  levels.OpenCustomLevel(levels.GetAllLevels()->back());
+  ASSERT_TRUE(RunUntil([] {
+    return LevelManager::Instance() && LevelManager::Instance()->CurrentLevel() &&
+           LevelManager::Instance()->CurrentLevel()->GameObject().Name() == "Level30";
+  }, 600));
+  host.Frames(1);  // the bricks manager lists the bricks on its first frame
+  const Engine::DestructibleSprite& picture =
+      *LevelManager::Instance()->CurrentLevel()->DestructibleObject()->DestructibleSprite();
+  EXPECT_GE(std::max(picture.Picture().Width(), picture.Picture().Height()), 1024);
+  EXPECT_GT(picture.StartOpaqueCount(), 0);
+  EXPECT_FALSE(Quenlock::BricksSystem::BricksManager::Instance()->AllDestructibleBricks().empty());
+  EXPECT_EQ(host.log().Count(Engine::LogLevel::Error), 0);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ class Screens : public Scenarios::GameSession {
 };
 
 TEST_F(Screens, ASwipeOverTheLevelSelectPressesNoTileAndATapPlaysLevelThree) {
-  Played(5, 5);
+  Played(30, 30);  // the last of the thirty levels
   ASSERT_TRUE(StartToGame());
   Play(Tap(kLevelsButton) + "wait 60\n");
   ASSERT_TRUE(IsOpen("Levels"));
