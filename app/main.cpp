@@ -2,16 +2,19 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Application.hpp"
 #include "Engine/Core/Log.hpp"
 #include "Engine/Data/DataCheck.hpp"
 #include "Engine/Data/ProjectSettings.hpp"
 #include "Engine/Data/ProjectSettingsReader.hpp"
 #include "Engine/Data/SceneManager.hpp"
 #include "Engine/Input/Input.hpp"
+#include "Engine/Input/InputRecorder.hpp"
 #include "Engine/Input/InputScript.hpp"
 #include "Engine/Input/ScriptedInput.hpp"
 #include "Engine/Render/Renderer.hpp"
@@ -27,11 +30,34 @@ struct Options {
   unsigned seed = 1;
   std::string saveDir;
   std::string script;
+  std::string record;
   std::string checkData;
   std::string screenshot;
   bool autoplay = false;
   std::string scene;
 };
+
+// An installed game keeps its assets beside itself (bin/../share/quenlock/assets);
+// a game run from its build tree reads the source tree's.
+std::string AssetsFolder() {
+  const std::filesystem::path folder = Engine::Application::ExecutableFolder();
+  const std::filesystem::path installed = (folder / QUENLOCK_INSTALLED_ASSETS).lexically_normal();
+  std::error_code error;
+  if (!folder.empty() && std::filesystem::is_regular_file(installed / "project.json", error)) return installed.string();
+  return QUENLOCK_ASSETS_DIR;
+}
+
+// Wraps the input's backend in a recorder; false when the file cannot be written.
+bool StartRecording(const std::string& path, const Options& options) {
+  Engine::Input& input = *Engine::Input::Current();
+  std::string header = "recorded with --seed " + std::to_string(options.seed);
+  if (!options.scene.empty()) header += " --scene " + options.scene;
+  auto recorder = std::make_unique<Engine::InputRecorder>(input.ReleaseBackend(), path, header);
+  const bool open = recorder->IsOpen();
+  input.SetBackend(std::move(recorder));
+  if (!open) std::fprintf(stderr, "--record: cannot write %s\n", path.c_str());
+  return open;
+}
 
 // Lists every error of the designer data under dir; 1 when there is any.
 int CheckData(const std::string& dir) {
@@ -86,6 +112,7 @@ int main(int argc, char** argv) {
   cli.add_option("--seed", options.seed, "Seed of the random generator");
   cli.add_option("--save-dir", options.saveDir, "Folder of the save database (default: the player's data folder)");
   cli.add_option("--script", options.script, "Drive the input from this script (docs/script-format.md)");
+  cli.add_option("--record", options.record, "Write the input of this run to FILE as a script that --script replays");
   CLI::Option* checkData = cli.add_option("--check-data", options.checkData,
                                           "Check every designer file under DIR (default: assets) and exit")
                                ->expected(0, 1);
@@ -101,7 +128,8 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  if (checkData->count() > 0) return CheckData(options.checkData.empty() ? QUENLOCK_ASSETS_DIR : options.checkData);
+  const std::string assets = AssetsFolder();
+  if (checkData->count() > 0) return CheckData(options.checkData.empty() ? assets : options.checkData);
 
   std::vector<Engine::ScriptStep> script;
   std::string scriptError;
@@ -110,19 +138,21 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  if (!LoadProjectSettings(QUENLOCK_ASSETS_DIR)) return 1;
+  if (!LoadProjectSettings(assets)) return 1;
   if (!options.scene.empty() && !IsBuildScene(options.scene)) return 2;
   Engine::RuntimeOptions runtimeOptions;
   runtimeOptions.fixedDeltaTime = Engine::ProjectSettings::Current().fixedDeltaTime;
   runtimeOptions.headless = options.headless;
   runtimeOptions.seed = options.seed;
-  runtimeOptions.assetsDir = QUENLOCK_ASSETS_DIR;
+  runtimeOptions.assetsDir = assets;
+  runtimeOptions.fixedFrameTime = !options.record.empty();  // so a headless replay takes the same steps
   runtimeOptions.saveDir = options.saveDir;
   Engine::Runtime runtime(runtimeOptions);
   if (options.headless) Engine::Debug::Log("Running headless");
   if (Engine::Renderer* renderer = Engine::Renderer::Current()) renderer->SetWindowTitle("Quenlock");
   if (!options.script.empty())
     Engine::Input::Current()->SetBackend(std::make_unique<Engine::ScriptedInput>(std::move(script)));
+  if (!options.record.empty() && !StartRecording(options.record, options)) return 2;
   // A script's "screenshot FILE" is served by the renderer, with the frame it runs in.
   if (!LoadFirstScenes(options.scene)) return 1;
   if (options.autoplay) Quenlock::Autoplay::Start();

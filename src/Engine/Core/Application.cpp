@@ -57,6 +57,12 @@ void Application::Quit() { QuitFlag() = true; }
 bool Application::IsQuitRequested() { return QuitFlag(); }
 void Application::ResetQuit() { QuitFlag() = false; }
 
+std::filesystem::path Application::ExecutableFolder() {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::path() : self.parent_path();
+}
+
 bool Application::IsOpenableUrl(std::string_view url) {
   std::string_view rest;
   if (StartsWithNoCase(url, "https://")) rest = url.substr(8);

@@ -1,5 +1,6 @@
 #pragma once
 // The application as a whole: quitting, focus, opening web addresses.
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,9 @@ class Application {
   // Asks the main loop to end after the current frame.
   static void Quit();
   static bool IsQuitRequested();
+
+  // The folder of the running executable (symbolic links followed); empty when unknown.
+  static std::filesystem::path ExecutableFolder();
 
   // Opens an http or https address in the system browser (xdg-open, started
   // directly, never through a shell). Anything else is refused with a warning.

@@ -64,6 +64,8 @@ class Input : public RuntimeSystem {
   static void SetOverUIHook(OverUIHook hook);
 
   void SetBackend(std::unique_ptr<InputBackend> backend);
+  // Hands the backend over (to wrap it, as a recorder does); none is left.
+  std::unique_ptr<InputBackend> ReleaseBackend() { return std::move(_backend); }
   InputBackend* Backend() const { return _backend.get(); }
   // Applies one event now, as if the backend had reported it.
   void Apply(const InputEvent& event);

@@ -1,6 +1,7 @@
 #include "Engine/Input/InputScript.hpp"
 
 #include <charconv>
+#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -149,7 +150,38 @@ void ParseLine(const Words& w, std::vector<ScriptStep>& out) {
   throw ScriptError("unknown command '" + command + "'");
 }
 
+// Nine significant digits read back as the same float.
+std::string Coordinates(glm::vec2 p) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.9g %.9g", double(p.x), double(p.y));
+  return text;
+}
+
 }  // namespace
+
+std::string InputScript::Line(const InputEvent& e) {
+  std::string line;
+  switch (e.type) {
+    case Type::TouchDown: line = "finger down " + std::to_string(e.touch) + " " + Coordinates(e.position); break;
+    case Type::TouchMove: line = "finger move " + std::to_string(e.touch) + " " + Coordinates(e.position); break;
+    case Type::TouchUp:
+      line = "finger up " + std::to_string(e.touch);
+      if (e.hasPosition) line.append(" ").append(Coordinates(e.position));
+      break;
+    case Type::MouseDown: line = "mouse down " + Coordinates(e.position) + " " + std::to_string(e.button); break;
+    case Type::MouseMove: line = "mouse move " + Coordinates(e.position); break;
+    case Type::MouseUp:
+      if (e.hasPosition) line = "mouse move " + Coordinates(e.position) + "\n";
+      line.append("mouse up ").append(std::to_string(e.button));
+      break;
+    case Type::KeyDown: line = "key down " + std::string(ToString(e.key)); break;
+    case Type::KeyUp: line = "key up " + std::string(ToString(e.key)); break;
+    case Type::FocusLost: line = "focus lost"; break;
+    case Type::FocusGained: line = "focus gained"; break;
+    case Type::Quit: line = "quit"; break;
+  }
+  return line;
+}
 
 bool InputScript::TryParse(std::string_view text, std::vector<ScriptStep>& steps, std::string& error) {
   std::vector<ScriptStep> parsed;

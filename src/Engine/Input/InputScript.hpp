@@ -21,6 +21,10 @@ class InputScript {
   static bool TryParse(std::string_view text, std::vector<ScriptStep>& steps, std::string& error);
   // The same for a file; a file that cannot be read is an error too.
   static bool TryLoad(const std::string& path, std::vector<ScriptStep>& steps, std::string& error);
+  // The script line that reads back as this event ("mouse down 12.5 300 0");
+  // positions keep every digit a float needs. A mouse up that has a position
+  // is written as a move there and the up. Touch ids are kept as they are.
+  static std::string Line(const InputEvent& event);
 };
 
 }  // namespace Engine

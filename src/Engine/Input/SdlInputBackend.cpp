@@ -13,12 +13,11 @@ namespace {
 
 using Type = InputEvent::Type;
 
-glm::vec2 FromWindow(int x, int y) { return {float(x), float(Screen::Height() - y)}; }
+// Mouse coordinates are window points, y down; the screen may sit inside bars.
+glm::vec2 FromWindow(int x, int y) { return Screen::FromWindow({float(x), float(y)}); }
 
-// Touch coordinates are 0..1 across the window, y down.
-glm::vec2 FromTouch(float x, float y) {
-  return {x * float(Screen::Width()), (1.0f - y) * float(Screen::Height())};
-}
+// Touch coordinates are 0..1 across the whole window, y down.
+glm::vec2 FromTouch(float x, float y) { return Screen::FromWindowFraction({x, y}); }
 
 std::optional<int> ButtonIndex(Uint8 button) {
   switch (button) {
@@ -81,6 +80,7 @@ std::optional<InputEvent> FromKey(const SDL_KeyboardEvent& e) {
 }
 
 std::optional<InputEvent> FromWindowEvent(const SDL_WindowEvent& e) {
+  if (e.event == SDL_WINDOWEVENT_SIZE_CHANGED) Screen::RefreshPlacement();  // before the events after it map
   if (e.event == SDL_WINDOWEVENT_FOCUS_LOST) return InputEvent{Type::FocusLost};
   if (e.event == SDL_WINDOWEVENT_FOCUS_GAINED) return InputEvent{Type::FocusGained};
   return std::nullopt;

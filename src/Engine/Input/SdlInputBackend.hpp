@@ -3,7 +3,8 @@
 // events and touches as touch events; the events SDL makes up from one for the
 // other are dropped, so a touch is never seen twice. Key repeats are dropped.
 // Window focus and the quit request come through as well. Coordinates become
-// screen pixels, y up from the bottom-left, with the size held by Screen.
+// screen pixels, y up from the bottom-left, through Screen's placement of the
+// game in the window (bars, high-DPI scale).
 #include "Engine/Input/InputBackend.hpp"
 
 namespace Engine {

@@ -116,11 +116,7 @@ void RenderTarget::PopClip() {
 
 void RenderTarget::Flush() { _impl->FlushBatch(); }
 
-void RenderTarget::Clear(Color color) {
-  Flush();
-  SDL_SetRenderDrawColor(_impl->renderer.get(), color.R8(), color.G8(), color.B8(), color.A8());
-  SDL_RenderClear(_impl->renderer.get());
-}
+void RenderTarget::Clear(Color color) { _impl->Clear(color); }
 
 Image RenderTarget::ReadPixels() {
   Flush();
@@ -133,7 +129,8 @@ Color RenderTarget::ReadPixel(int x, int y) {
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) return Color::Clear();
   Flush();
   std::uint8_t p[4] = {0, 0, 0, 0};
-  const SDL_Rect rect{x, Height() - 1 - y, 1, 1};
+  // SDL reads by target pixels, not by viewport ones.
+  const SDL_Rect rect{_impl->viewport.x + x, _impl->viewport.y + Height() - 1 - y, 1, 1};
   SDL_RenderReadPixels(_impl->renderer.get(), &rect, SDL_PIXELFORMAT_RGBA32, p, 4);
   return Color::FromBytes(p[0], p[1], p[2], p[3]);
 }

@@ -31,7 +31,7 @@ std::unique_ptr<RenderTarget::Impl> RenderTarget::Impl::Windowed(const char* tit
   impl->video = std::make_unique<VideoSubsystem>();
   if (impl->video->started)
     impl->window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                        SDL_WINDOW_RESIZABLE));
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!impl->window) {
     Debug::LogWarning(std::string("Cannot open a window: ") + SDL_GetError());
     return nullptr;
@@ -43,6 +43,8 @@ std::unique_ptr<RenderTarget::Impl> RenderTarget::Impl::Windowed(const char* tit
     Debug::LogWarning(std::string("Cannot make a renderer for the window: ") + SDL_GetError());
     return nullptr;
   }
+  impl->aspectWidth = std::max(width, 1);
+  impl->aspectHeight = std::max(height, 1);
   impl->SyncSize();
   return impl;
 }
@@ -63,8 +65,22 @@ void RenderTarget::Impl::SyncSize() {
   if (!window) return;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer.get(), &w, &h);
-  width = std::max(w, 1);
-  height = std::max(h, 1);
+  const Letterbox box = Letterbox::Fit(w, h, aspectWidth, aspectHeight);
+  width = box.w;
+  height = box.h;
+  if (box == viewport) return;
+  viewport = box;
+  const SDL_Rect rect{box.x, box.y, box.w, box.h};
+  SDL_RenderSetViewport(renderer.get(), &rect);
+  ApplyClip();  // clips are relative to the viewport
+}
+
+Screen::Placement RenderTarget::Impl::WindowPlacement() const {
+  int pointsW = 0, pointsH = 0, pixelsW = 0, pixelsH = 0;
+  SDL_GetWindowSize(window.get(), &pointsW, &pointsH);
+  SDL_GetRendererOutputSize(renderer.get(), &pixelsW, &pixelsH);
+  const float perPoint = pointsW > 0 && pixelsW > 0 ? float(pixelsW) / float(pointsW) : 1.0f;
+  return {{float(pointsW), float(pointsH)}, glm::vec2(float(viewport.x), float(viewport.y)) / perPoint, perPoint};
 }
 
 void RenderTarget::Impl::Resize(int w, int h) {
@@ -92,6 +108,21 @@ void RenderTarget::Impl::Present() {
   FlushBatch();
   if (window) SDL_RenderPresent(renderer.get());
   else SDL_RenderFlush(renderer.get());
+}
+
+void RenderTarget::Impl::Clear(Color color) {
+  FlushBatch();
+  SDL_Renderer* r = renderer.get();
+  if (window) {  // a clear covers the whole window: the bars go black, the colour fills the game's part
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, color.R8(), color.G8(), color.B8(), color.A8());
+    SDL_RenderFillRect(r, nullptr);
+    return;
+  }
+  SDL_SetRenderDrawColor(r, color.R8(), color.G8(), color.B8(), color.A8());
+  SDL_RenderClear(r);
 }
 
 SDL_FRect RenderTarget::Impl::ToSdl(Rect r) const { return {r.x, float(height) - (r.y + r.h), r.w, r.h}; }

@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "Engine/Input/Screen.hpp"
+#include "Engine/Render/Letterbox.hpp"
 #include "Engine/Render/RenderTarget.hpp"
 #include "Engine/Render/SdlHandles.hpp"
 
@@ -30,8 +32,11 @@ struct RenderTarget::Impl {
 
   // A software renderer drawing into a surface of that size.
   static std::unique_ptr<Impl> Offscreen(int width, int height);
-  // A resizable window with the accelerated renderer, else the software one;
-  // null (with a warning) when no window can be made.
+  // A resizable, high-DPI aware window of width x height points with the
+  // accelerated renderer, else the software one; null (with a warning) when
+  // no window can be made. The game keeps that shape: in a window of another
+  // shape it is drawn in the letterbox (bars stay black), and width, height
+  // and every coordinate are the letterbox's pixels.
   static std::unique_ptr<Impl> Windowed(const char* title, int width, int height);
   Impl();
   ~Impl();
@@ -41,9 +46,11 @@ struct RenderTarget::Impl {
   // Sends every batch that draws with this SDL texture, before it is destroyed.
   static void FlushBatchesUsing(SDL_Texture* texture);
 
-  void SyncSize();  // reads the window's drawable size
+  void SyncSize();  // reads the window's drawable size and fits the letterbox in it
+  Screen::Placement WindowPlacement() const;  // where the letterbox sits, in window points
   void Resize(int w, int h);
   void Present();
+  void Clear(Color color);
   SDL_FRect ToSdl(Rect screenRect) const;
   void DrawImage(SDL_Texture* texture, const SDL_Rect* source, SDL_FRect destination, Color tint, int flip);
   void DrawRect(const Texture* texture, Rect screenRect, Rect uv, Color color, bool flipX, bool flipY);
@@ -60,6 +67,8 @@ struct RenderTarget::Impl {
   bool software = true;
   int width = 0;
   int height = 0;
+  Letterbox viewport;  // window: where the game goes in the drawable area
+  int aspectWidth = 1, aspectHeight = 1;
   glm::mat4 view{1.0f};
   std::vector<RectInt> clips;
   std::vector<SDL_Vertex> vertices;

@@ -53,9 +53,11 @@ Renderer::Renderer(Runtime& runtime)
   _scriptShots = ScriptedInput::OnScreenshotRequested.Connect([this](const std::string& path) {
     _pendingShots.push_back(path);
   });
+  SyncScreen();
+  if (!IsOffscreen()) Screen::SetPlacementRefresh([this] { SyncScreen(); });
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() { Screen::SetPlacementRefresh(nullptr); }
 
 Renderer* Renderer::Current() {
   return Runtime::CurrentSystem<Renderer>();
@@ -70,6 +72,7 @@ int Renderer::Height() const { return _target->Height(); }
 void Renderer::Resize(int width, int height) {
   _target->Internal().Resize(width, height);
   Screen::SetSize(Width(), Height());
+  SyncScreen();
 }
 
 void Renderer::SetWindowTitle(const std::string& title) {
@@ -174,6 +177,7 @@ void Renderer::SyncScreen() {
   if (IsOffscreen()) return;
   _target->Internal().SyncSize();
   Screen::SetSize(Width(), Height());
+  Screen::SetWindowPlacement(_target->Internal().WindowPlacement());
 }
 
 }  // namespace Engine

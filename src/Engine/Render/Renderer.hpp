@@ -22,8 +22,12 @@
 //     window (Engine/Input/Screen.hpp).
 //   - While a renderer runs it serves the feedback player's camera shakes,
 //     colour flashes and particle bursts (RenderFeedbacks.hpp).
-// Portrait window 540 x 960 by default, resizable; the accelerated renderer is
-// preferred, the software renderer is the fallback.
+// Portrait window 540 x 960 points by default, resizable and high-DPI aware;
+// the accelerated renderer is preferred, the software renderer is the
+// fallback. A window of another shape shows the game in a letterbox of its
+// 540 : 960 shape with black bars; Width(), Height() and Screen::Size() are
+// the letterbox's drawable pixels (sharp on high-DPI displays), and input
+// maps window points through it (Screen::FromWindow).
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -60,7 +64,7 @@ class Renderer : public RuntimeSystem {
   bool IsSoftware() const;
   int Width() const;
   int Height() const;
-  // Offscreen: a new surface of that size; window: resizes the window.
+  // Offscreen: a new surface of that size; window: resizes the window (points).
   void Resize(int width, int height);
   void SetWindowTitle(const std::string& title);  // nothing offscreen
 

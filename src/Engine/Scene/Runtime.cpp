@@ -209,7 +209,7 @@ long long Runtime::Run(long long maxFrames) {
       const int rate = Time::TargetFrameRate();
       if (rate > 0) std::this_thread::sleep_until(last + std::chrono::duration<double>(1.0 / rate));
       const auto now = Clock::now();
-      Frame(std::chrono::duration<float>(now - last).count());
+      Frame(_options.fixedFrameTime ? _options.frameTime : std::chrono::duration<float>(now - last).count());
       last = now;
     }
     ++frames;

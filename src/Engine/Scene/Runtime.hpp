@@ -31,6 +31,7 @@ namespace Engine {
 struct RuntimeOptions {
   bool headless = true;
   float frameTime = 1.0f / 60.0f;       // real seconds per frame in headless runs
+  bool fixedFrameTime = false;          // windowed runs too take frameTime for every frame (a recording replays alike)
   float fixedDeltaTime = 1.0f / 60.0f;  // physics step
   std::uint32_t seed = 1;
   int maxPhysicsStepsPerFrame = 8;

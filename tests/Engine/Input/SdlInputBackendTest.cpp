@@ -99,6 +99,26 @@ TEST_F(SdlInput, TouchesAreFingersAndTheirMouseEchoesAreDropped) {
   EXPECT_EQ(events[3].touch, 4);
 }
 
+// A resize earlier in the same poll already moves the bars for the clicks after it.
+TEST_F(SdlInput, PointerEventsAfterAResizeMapThroughTheNewBars) {
+  Engine::Screen::SetPlacementRefresh([] {
+    Engine::Screen::SetSize(394, 700);
+    Engine::Screen::SetWindowPlacement({{900.0f, 700.0f}, {253.0f, 0.0f}, 1.0f});
+  });
+  Push(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 450, 600));
+  SDL_Event resized{};
+  resized.type = SDL_WINDOWEVENT;
+  resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+  Push(resized);
+  Push(MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 450, 600));
+  const auto events = Poll();
+  Engine::Screen::SetPlacementRefresh(nullptr);
+  Engine::Screen::SetSize(540, 960);
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].position, glm::vec2(450, 360));  // before: the window was the screen
+  EXPECT_EQ(events[1].position, glm::vec2(197, 100));
+}
+
 TEST_F(SdlInput, KeysWithoutRepeatsFocusAndQuit) {
   Push(KeyEvent(SDL_KEYDOWN, SDLK_LSHIFT));
   Push(KeyEvent(SDL_KEYDOWN, SDLK_LSHIFT, 1));

@@ -38,10 +38,35 @@ TEST_F(WindowedRenderer, OpensAPortraitWindowThatTheScreenFollows) {
   EXPECT_EQ(renderer.Width(), Renderer::DefaultWidth);
   EXPECT_EQ(renderer.Height(), Renderer::DefaultHeight);
   renderer.SetWindowTitle("Test");
-  renderer.Resize(300, 500);
+  renderer.Resize(270, 480);
   host.Frames(1);
-  EXPECT_EQ(renderer.Width(), 300);
-  EXPECT_EQ(Screen::Size(), glm::vec2(300, 500));
+  EXPECT_EQ(renderer.Width(), 270);
+  EXPECT_EQ(Screen::Size(), glm::vec2(270, 480));
+}
+
+// A landscape window: the game keeps its shape between black bars, draws and
+// reads in its own pixels, and window points map through the bars.
+TEST_F(WindowedRenderer, AWindowOfAnotherShapeLetterboxesTheGame) {
+  TestHost host(Windowed());
+  GameObject* eye = host.Create("Main Camera");
+  eye->AddComponent<Camera>()->backgroundColor = Color::Green();
+  Renderer& renderer = *Renderer::Current();
+  renderer.Resize(800, 450);
+  host.Frames(1);
+  EXPECT_EQ(Screen::Size(), glm::vec2(253, 450));
+  EXPECT_EQ(renderer.Width(), 253);
+  const Image frame = renderer.Target().ReadPixels();
+  ASSERT_EQ(frame.width, 253);
+  ASSERT_EQ(frame.height, 450);
+  for (auto [x, y] : {std::pair{0, 0}, {252, 449}, {126, 225}})
+    EXPECT_TRUE(Engine::Testing::ColorNear(frame.At(x, y), Color::Green())) << x << ", " << y;
+  EXPECT_TRUE(Engine::Testing::ColorNear(renderer.Target().ReadPixel(0, 0), Color::Green()));
+  EXPECT_TRUE(Engine::Testing::ColorNear(renderer.Target().ReadPixel(252, 449), Color::Green()));
+  EXPECT_EQ(Screen::FromWindow({273.0f + 10.0f, 440.0f}), glm::vec2(10, 10));
+  renderer.Resize(Renderer::DefaultWidth, Renderer::DefaultHeight);
+  host.Frames(1);
+  EXPECT_EQ(Screen::Size(), glm::vec2(540, 960));
+  EXPECT_EQ(Screen::FromWindow({10.0f, 950.0f}), glm::vec2(10, 10));
 }
 
 TEST_F(WindowedRenderer, AScreenshotIsTakenFromTheNextFrame) {

@@ -1,0 +1,51 @@
+// The game killed with SIGKILL in the middle of play starts again normally,
+// with its progress as of the last save.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "AppTest.hpp"
+#include "TempFolder.hpp"
+
+namespace {
+
+using namespace Quenlock::Testing;
+using Engine::Testing::TempFolder;
+
+TEST(Kill, AKilledGameKeepsItsLastSaveAndStartsNormally) {
+  TempFolder folder;
+  const std::string save = folder.File("save");
+  {
+    // Win level 1, save it by losing focus, start level 2, and die while playing it.
+    ChildProcess game({kApp, "--headless", "--save-dir", save, "--script", kScripts + "/win-and-play-on.txt"},
+                      HeadlessEnvironment());
+    ASSERT_TRUE(game.ReadUntil("Win Level Level 1", 120)) << game.Output();
+    const std::size_t won = game.Output().find("Win Level Level 1");
+    ASSERT_TRUE(game.ReadUntil("Action => Save", 60, won)) << game.Output();
+    ASSERT_TRUE(game.ReadUntil("Start Level Level 2", 60, won)) << game.Output();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // some frames of play
+    game.Kill(SIGKILL);
+    EXPECT_EQ(game.Wait(30), 128 + SIGKILL);
+  }
+  const std::vector<std::string> startAndQuit{kApp, "--headless", "--save-dir", save, "--script",
+                                              kScripts + "/start-and-quit.txt"};
+  {
+    // Killed again as soon as it has started.
+    ChildProcess again(startAndQuit, HeadlessEnvironment());
+    ASSERT_TRUE(again.ReadUntil("Start Level", 120)) << again.Output();
+    again.Kill(SIGKILL);
+    again.Wait(30);
+  }
+  ChildProcess last(startAndQuit, HeadlessEnvironment());
+  EXPECT_EQ(last.Wait(120), 0) << last.Output();
+  EXPECT_NE(last.Output().find("Start Level Level 2"), std::string::npos) << last.Output();
+  EXPECT_EQ(last.Output().find("Error: "), std::string::npos) << last.Output();
+  for (const auto& entry : std::filesystem::directory_iterator(save))
+    EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
+}
+
+}  // namespace
