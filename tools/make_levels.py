@@ -678,8 +678,8 @@ def covers_picture(x, y, size, picture_y):
     return abs(x) < 0.4 + half and abs(y - picture_y) < 0.2 + half
 
 
-def level_template(spec):
-    name, theme, colour, size, y, drawing = spec
+def level_template(design):
+    name, theme, colour, size, y, drawing = design
     rows = [line.strip() for line in drawing.strip("\n").splitlines()] if drawing else []
     children = [picture(name, size, y)]
     colours = THEMES[theme]
@@ -713,9 +713,9 @@ def main():
     folder = assets / "templates" / "Levels"
     for old in folder.glob("Level*.json"):
         old.unlink()
-    for number, spec in enumerate(LEVELS, start=1):
+    for number, design in enumerate(LEVELS, start=1):
         with open(folder / f"Level{number}.json", "w") as f:
-            json.dump(level_template(spec), f, indent=1)
+            json.dump(level_template(design), f, indent=1)
             f.write("\n")
     names = ", ".join(f'"template:Levels/Level{n}"' for n in range(1, len(LEVELS) + 1))
     replace_once(assets / "scenes" / "Game.json", r'"levels": \[[^\]]*\]', f'"levels": [{names}]')
