@@ -152,8 +152,11 @@ void RenderTarget::Impl::DrawRect(const Texture* texture, Rect r, Rect uv, Color
     // A copy of the texture at the drawn size: an unscaled copy is the software renderer's fast path.
     const float x0 = std::round(r.x), x1 = std::round(r.x + r.w);
     const float y0 = std::round(r.y), y1 = std::round(r.y + r.h);
-    SDL_Texture* drawn = t.Get(renderer.get(), int(x1 - x0), int(y1 - y0), flipX, flipY);
-    if (drawn) DrawImage(drawn, nullptr, ToSdl({x0, y0, x1 - x0, y1 - y0}), color, SDL_FLIP_NONE);
+    bool baked = false;
+    const Texture::Impl::Tint tint{color.R8(), color.G8(), color.B8(), color.A8()};
+    SDL_Texture* drawn = t.GetTinted(renderer.get(), int(x1 - x0), int(y1 - y0), flipX, flipY, tint, baked);
+    if (drawn) DrawImage(drawn, nullptr, ToSdl({x0, y0, x1 - x0, y1 - y0}), baked ? Color::White() : color,
+                         SDL_FLIP_NONE);
     return;
   }
   SDL_Texture* native = t.Native(renderer.get());
