@@ -12,6 +12,7 @@ namespace {
 constexpr std::size_t kMaxForms = 12;  // drawn forms kept per texture; the least used goes first
 constexpr int kBakeAfter = 3;  // draws with one tint at one size before it is baked
 constexpr std::size_t kMaxTintRequests = 16;
+constexpr int kMaxCopiedTexels = 48 * 48;  // forms up to this size keep a copy of their texels
 constexpr std::size_t kMaxDirtyRects = 16;  // beyond this many, one box around them all
 
 std::unordered_set<Texture::Impl*>& LiveTextures() {
@@ -94,28 +95,27 @@ SDL_Texture* Texture::Impl::Get(SDL_Renderer* renderer, int w, int h, bool flipX
   }
   Form* form = Find(w, h, flipX, flipY, Tint{});
   if (!form) form = Make(w, h, flipX, flipY, Tint{});
-  return form ? Use(*form) : nullptr;
+  return form ? Use(*form)->texture.get() : nullptr;
 }
 
-SDL_Texture* Texture::Impl::GetTinted(SDL_Renderer* renderer, int w, int h, bool flipX, bool flipY, Tint tint,
-                                      bool& baked) {
-  baked = false;
-  if (tint.IsWhite() || w <= 0 || h <= 0) return Get(renderer, w, h, flipX, flipY);
+const Texture::Impl::Form* Texture::Impl::GetTinted(SDL_Renderer* renderer, int w, int h, bool flipX, bool flipY,
+                                                    Tint tint) {
+  if (w <= 0 || h <= 0) return nullptr;
   if (renderer != _owner) {
     ReleaseDevice();
     _owner = renderer;
   }
   Form* form = Find(w, h, flipX, flipY, tint);
-  if (!form && ShouldBake(w, h, flipX, flipY, tint)) form = Make(w, h, flipX, flipY, tint);
-  if (!form) return Get(renderer, w, h, flipX, flipY);
-  baked = true;
-  return Use(*form);
+  if (!form && !tint.IsWhite() && ShouldBake(w, h, flipX, flipY, tint)) form = Make(w, h, flipX, flipY, tint);
+  if (!form) form = Find(w, h, flipX, flipY, Tint{});
+  if (!form) form = Make(w, h, flipX, flipY, Tint{});
+  return form ? Use(*form) : nullptr;
 }
 
-SDL_Texture* Texture::Impl::Use(Form& form) {
+Texture::Impl::Form* Texture::Impl::Use(Form& form) {
   form.lastUse = ++_useClock;
   if (!form.dirty.empty()) Upload(form);
-  return form.texture.get();
+  return &form;
 }
 
 bool Texture::Impl::ShouldBake(int w, int h, bool flipX, bool flipY, Tint tint) {
@@ -153,7 +153,8 @@ Texture::Impl::Form* Texture::Impl::Make(int w, int h, bool flipX, bool flipY, T
     RenderTarget::Impl::FlushBatchesUsing(oldest->texture.get());
     _forms.erase(oldest);
   }
-  _forms.push_back(Form{w, h, flipX, flipY, tint, std::move(texture), {{0, 0, width, height}}, 0});
+  _forms.push_back(Form{w, h, flipX, flipY, tint, std::move(texture), {{0, 0, width, height}}, {}, 0});
+  if (w * h <= kMaxCopiedTexels) _forms.back().copy.resize(std::size_t(w) * h);
   return &_forms.back();
 }
 
@@ -187,6 +188,9 @@ void Texture::Impl::UploadRect(Form& form, RectInt texels) {
   }
   const SDL_Rect rect{x0, y0, w, y1 - y0};
   SDL_UpdateTexture(form.texture.get(), &rect, _region.data(), w * 4);
+  if (!form.copy.empty())
+    for (int y = y0; y < y1; ++y)
+      std::copy_n(&_region[std::size_t(y - y0) * w], w, &form.copy[std::size_t(y) * form.width + x0]);
   _uploadedTexels += (long long)w * (y1 - y0);
 }
 

@@ -31,6 +31,9 @@ struct Texture::Impl {
     Tint tint;
     Sdl::TexturePtr texture;
     std::vector<RectInt> dirty;  // texels changed since the last upload (top-left origin)
+    // A copy of a small form's texels (ARGB8888, rows top first), for drawing
+    // it straight into a software surface; empty for larger forms.
+    std::vector<Uint32> copy;
     unsigned long long lastUse;
   };
 
@@ -46,8 +49,9 @@ struct Texture::Impl {
   SDL_Texture* Get(SDL_Renderer* renderer, int w, int h, bool flipX, bool flipY);
   SDL_Texture* Native(SDL_Renderer* renderer) { return Get(renderer, width, height, false, false); }
   // The same drawn with `tint`: a form with the tint baked in once it is asked
-  // for steadily (baked is then true: draw it untinted), else the plain form.
-  SDL_Texture* GetTinted(SDL_Renderer* renderer, int w, int h, bool flipX, bool flipY, Tint tint, bool& baked);
+  // for steadily (then form->tint is the tint: draw it untinted), else the
+  // plain form. Null when the renderer cannot make it.
+  const Form* GetTinted(SDL_Renderer* renderer, int w, int h, bool flipX, bool flipY, Tint tint);
   void MarkDirty(RectInt texels);
   void ReleaseDevice();
   // Drawn texels sent to the device since the texture was made.
@@ -67,7 +71,7 @@ struct Texture::Impl {
   };
   Form* Find(int w, int h, bool flipX, bool flipY, Tint tint);
   Form* Make(int w, int h, bool flipX, bool flipY, Tint tint);
-  SDL_Texture* Use(Form& form);
+  Form* Use(Form& form);
   // True when this tint at this size has been asked for often enough to bake.
   bool ShouldBake(int w, int h, bool flipX, bool flipY, Tint tint);
   void Upload(Form& form);
