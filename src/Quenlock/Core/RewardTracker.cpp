@@ -8,6 +8,8 @@
 #include "Quenlock/BricksSystem/DestructibleBrick.hpp"
 #include "Quenlock/Core/RewardRules.hpp"
 #include "Quenlock/DestructibleSystem/DestructibleManager.hpp"
+#include "Quenlock/DestructibleSystem/DestructibleObject.hpp"
+#include "Engine/Pixels/DestructibleSprite.hpp"
 #include "Tessel/Core/GameManager.hpp"
 #include "Tessel/Core/GameStateEvent.hpp"
 #include "Tessel/Modules/ScoreSystem/ScoreData.hpp"
@@ -50,9 +52,19 @@ void RewardTracker::OnStart() {
 }
 
 void RewardTracker::OnUpdate() {
+  // Not every erased pixel comes with a hit report (a stamp of a ball passing
+  // through a hole): the picture is read each frame, the last one included.
+  if (_counting) ScorePicture();
   const auto* game = Tessel::Core::GameManager::Instance();
   _counting = game && game->CurrentState() == GameState::InGame;
   if (_counting) _playSeconds += Engine::Time::DeltaTime();
+}
+
+void RewardTracker::ScorePicture() {
+  const auto* pictures = DestructibleSystem::DestructibleManager::Instance();
+  const auto* picture = pictures ? pictures->MainDestructibleObject() : nullptr;
+  const Engine::DestructibleSprite* sprite = picture ? picture->DestructibleSprite() : nullptr;
+  if (sprite) OnPictureDestroyed(1.0f - sprite->AlphaRatio());
 }
 
 void RewardTracker::OnGameStateChanged(GameState newState, GameState) {

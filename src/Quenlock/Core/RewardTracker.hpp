@@ -7,7 +7,7 @@
 //
 // Play counts from the start of the game until the frame it ends, so a brick
 // whose death ends the level still scores, however the listeners of that
-// death are ordered.
+// death are ordered, and so does the picture erased in that frame.
 #include "Engine/Data/Asset.hpp"
 #include "Engine/Scene/Component.hpp"
 #include "Tessel/Core/IGameStateListener.hpp"
@@ -49,6 +49,7 @@ class RewardTracker : public Engine::Component, public Tessel::Core::IGameStateL
  private:
   void OnAnyBrickDie(BricksSystem::BrickBase& brick);
   void OnPictureDestroyed(float share);
+  void ScorePicture();
   void AddPoints(int points);
   void PayCoins();
 
