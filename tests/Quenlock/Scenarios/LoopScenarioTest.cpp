@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Time.hpp"
+#include "Engine/Store/SaveStore.hpp"
 #include "GameSession.hpp"
+#include "Tessel/Modules/LevelsSystem/LevelsManager.hpp"
+#include "Tessel/Modules/WalletSystem/WalletsManager.hpp"
 
 namespace {
 
@@ -17,9 +20,12 @@ using Tessel::Core::GameState;
 const char* const kSettingsButton = "483 872";
 const char* const kPrivacyButton = "405 872";
 const char* const kPauseButton = "483 872";
-const char* const kPauseSettings = "270 370";
-const char* const kPauseHome = "270 300";
-const char* const kPrivacyClose = "270 290";
+const char* const kPauseSettings = "270 362";
+const char* const kPauseHome = "270 292";
+const char* const kPrivacyClose = "270 280";
+const char* const kSettingsClose = "270 320";
+const char* const kLevelsButton = "175 142";
+const char* const kShopButton = "365 142";
 const char* const kEscape = "key press Escape\nwait 20\n";
 const char* const kStart = "key down LeftShift\nkey press S\nwait 2\nkey up LeftShift\nwait 20\n";
 
@@ -41,6 +47,75 @@ TEST_F(Loop, TheStartMenuOpensTheSettingsAndThePrivacyPageAndEscapeClosesThem) {
   Play(Tap(kPrivacyButton) + "wait 20\n" + kEscape);
   EXPECT_FALSE(IsOpen("Privacy"));
   EXPECT_EQ(State(), GameState::PreGame);
+}
+
+TEST_F(Loop, EscapePausesPlayClosesTheSettingsOverThePauseMenuAndResumes) {
+  ASSERT_TRUE(StartToGame());
+  Play(kStart);
+  ASSERT_EQ(State(), GameState::InGame);
+  Play(kEscape);
+  EXPECT_TRUE(IsOpen("Pause"));
+  EXPECT_TRUE(GameManager::Instance()->IsPaused());
+
+  Play(Tap(kPauseSettings) + "wait 20\n");
+  EXPECT_TRUE(IsOpen("Settings"));
+  EXPECT_TRUE(IsOpen("Pause")) << "under the settings";
+  Play(Tap(kSettingsClose) + "wait 20\n");
+  EXPECT_FALSE(IsOpen("Settings"));
+  EXPECT_TRUE(IsOpen("Pause"));
+  Play(Tap(kPauseSettings) + "wait 20\n" + kEscape);
+  EXPECT_FALSE(IsOpen("Settings"));
+  EXPECT_TRUE(GameManager::Instance()->IsPaused()) << "one step back at a time";
+
+  const double before = Engine::Time::TimeSinceStart();
+  Play(kEscape);
+  EXPECT_FALSE(IsOpen("Pause"));
+  EXPECT_FALSE(GameManager::Instance()->IsPaused());
+  EXPECT_GT(Engine::Time::TimeSinceStart(), before);
+  EXPECT_EQ(State(), GameState::InGame);
+}
+
+TEST_F(Loop, EscapeClosesTheLevelSelectAndTheShopsAndDoesNothingOnTheStartMenu) {
+  ASSERT_TRUE(StartToGame());
+  Play(Tap(kLevelsButton) + "wait 40\n");
+  ASSERT_TRUE(IsOpen("Levels"));
+  Play(kEscape);
+  EXPECT_FALSE(IsOpen("Levels"));
+  Play(Tap(kShopButton) + "wait 40\n");
+  ASSERT_TRUE(IsOpen("Ball Shop"));
+  Play(kEscape);
+  EXPECT_FALSE(IsOpen("Ball Shop"));
+  Play(kEscape);
+  EXPECT_TRUE(IsOpen("Start"));
+  EXPECT_EQ(State(), GameState::PreGame);
+  EXPECT_FALSE(GameManager::Instance()->IsPaused());
+}
+
+TEST_F(Loop, HomeLeavesThePlayForTheStartMenuOfTheSameLevelWithNothingLost) {
+  ASSERT_TRUE(StartToGame());
+  Tessel::Modules::WalletSystem::WalletsManager::Instance()->Money()->Add(30);
+  Play(kStart + Tap(kPauseButton) + "wait 20\n");
+  ASSERT_TRUE(IsOpen("Pause"));
+  Play(Tap(kPauseHome) + "wait 90\n");
+  EXPECT_TRUE(host().log().Contains("End Level Level 1"));
+  EXPECT_TRUE(IsOpen("Start"));
+  EXPECT_EQ(State(), GameState::PreGame);
+  EXPECT_FALSE(GameManager::Instance()->IsPaused());
+  EXPECT_EQ(Tessel::Modules::LevelsSystem::LevelsManager::Instance()->CurrentLevelIndex(), 1);
+  EXPECT_EQ(Tessel::Modules::WalletSystem::WalletsManager::Instance()->Money()->CurrentAmount(), 30);
+}
+
+TEST_F(Loop, LosingFocusInPlayPausesBehindThePauseMenuAndSaves) {
+  ASSERT_TRUE(StartToGame());
+  Play(kStart);
+  Tessel::Modules::WalletSystem::WalletsManager::Instance()->Money()->Add(12);
+  Play("focus lost\nwait 5\n");
+  EXPECT_TRUE(GameManager::Instance()->IsPaused());
+  EXPECT_EQ(Engine::SaveStore::GetInt("CurrentWalletValueMoney", -1), 12);
+  const double before = Engine::Time::TimeSinceStart();
+  Play("focus gained\nwait 30\n");
+  EXPECT_TRUE(IsOpen("Pause")) << "waiting for the player";
+  EXPECT_DOUBLE_EQ(Engine::Time::TimeSinceStart(), before) << "no jump in game time";
 }
 
 }  // namespace
