@@ -58,12 +58,6 @@ class Rewards : public Scenarios::GameSession {
     const auto& picture = *level->DestructibleObject()->DestructibleSprite();
     return points + rules.PicturePoints(1.0f - picture.AlphaRatio());
   }
-  template <typename T>
-  T* On(const char* menuName) {
-    Scenarios::Menu* menu = nullptr;
-    if (!Scenarios::MenuManager::Instance()->TryGetMenu(menuName, menu)) return nullptr;
-    return menu->GameObject().GetComponentInChildren<T>(true);
-  }
 };
 
 TEST_F(Rewards, ALevelWonForRealScoresStarsAndCoinsAndTheLevelSelectShowsTheStars) {
