@@ -7,6 +7,7 @@
 #include "Engine/Core/Time.hpp"
 #include "Engine/Store/SaveStore.hpp"
 #include "GameSession.hpp"
+#include "Tessel/Modules/AskSystem/AskManager.hpp"
 #include "Tessel/Modules/LevelsSystem/LevelsManager.hpp"
 #include "Tessel/Modules/WalletSystem/WalletsManager.hpp"
 
@@ -26,6 +27,8 @@ const char* const kPrivacyClose = "270 280";
 const char* const kSettingsClose = "270 283";
 const char* const kLevelsButton = "175 142";
 const char* const kShopButton = "365 142";
+const char* const kToolsButton = "50 819";
+const char* const kToolQuestion = "175 365";
 const char* const kEscape = "key press Escape\nwait 20\n";
 const char* const kStart = "key down LeftShift\nkey press S\nwait 2\nkey up LeftShift\nwait 20\n";
 
@@ -89,6 +92,16 @@ TEST_F(Loop, EscapeClosesTheLevelSelectAndTheShopsAndDoesNothingOnTheStartMenu) 
   EXPECT_TRUE(IsOpen("Start"));
   EXPECT_EQ(State(), GameState::PreGame);
   EXPECT_FALSE(GameManager::Instance()->IsPaused());
+}
+
+TEST_F(Loop, EscapeLeavesAQuestionToItsAnswer) {
+  ASSERT_TRUE(StartToGame());
+  Play(kStart + Tap(kToolsButton) + "wait 20\n" + Tap(kToolQuestion) + "wait 30\n");
+  ASSERT_TRUE(Tessel::Modules::AskSystem::AskManager::Instance()->IsAsking());
+  Play(kEscape);
+  EXPECT_FALSE(GameManager::Instance()->IsPaused());
+  EXPECT_FALSE(IsOpen("Pause"));
+  EXPECT_TRUE(Tessel::Modules::AskSystem::AskManager::Instance()->IsAsking());
 }
 
 TEST_F(Loop, HomeLeavesThePlayForTheStartMenuOfTheSameLevelWithNothingLost) {

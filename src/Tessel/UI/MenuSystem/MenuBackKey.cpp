@@ -4,6 +4,7 @@
 #include "Engine/Input/Input.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
 #include "Tessel/Core/GameManager.hpp"
+#include "Tessel/Modules/AskSystem/AskManager.hpp"
 #include "Tessel/UI/MenuSystem/Menu.hpp"
 #include "Tessel/UI/MenuSystem/MenuManager.hpp"
 
@@ -18,6 +19,8 @@ void MenuBackKey::OnUpdate() {
 }
 
 void MenuBackKey::Back() {
+  // A question waits for its answer, which alone gives time back.
+  if (auto* ask = Modules::AskSystem::AskManager::Instance(); ask && ask->IsAsking()) return;
   if (TryCloseTopMenu()) return;
   auto* game = Core::GameManager::Instance();
   if (!game || game->CurrentState() != Core::GameState::InGame) return;

@@ -2,8 +2,9 @@
 // Escape (and a phone's back key, which arrives as Escape) steps back: it
 // closes the first open menu of closeOrder (the designer lists them topmost
 // first: a page over a screen over the pause menu), else, while the game is
-// on, pauses it or, paused, resumes it. Anywhere else it does nothing. One
-// per scene's UI, next to the menu registry.
+// on, pauses it or, paused, resumes it. Anywhere else, and while a question
+// waits for its answer, it does nothing. One per scene's UI, next to the menu
+// registry.
 #include <string>
 #include <vector>
 
