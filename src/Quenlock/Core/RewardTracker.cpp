@@ -2,14 +2,13 @@
 
 #include "Engine/Core/Time.hpp"
 #include "Engine/Data/Fields.hpp"
-#include "Engine/Scene/Ref.hpp"
+#include "Engine/Pixels/DestructibleSprite.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
 #include "Quenlock/BricksSystem/BrickBase.hpp"
 #include "Quenlock/BricksSystem/DestructibleBrick.hpp"
 #include "Quenlock/Core/RewardRules.hpp"
 #include "Quenlock/DestructibleSystem/DestructibleManager.hpp"
 #include "Quenlock/DestructibleSystem/DestructibleObject.hpp"
-#include "Engine/Pixels/DestructibleSprite.hpp"
 #include "Tessel/Core/GameManager.hpp"
 #include "Tessel/Core/GameStateEvent.hpp"
 #include "Tessel/Modules/ScoreSystem/ScoreData.hpp"
@@ -23,15 +22,9 @@ namespace Quenlock::Core {
 
 using Tessel::Core::GameState;
 
-namespace {
-Engine::Ref<RewardTracker> instance;
-}
-
-RewardTracker* RewardTracker::Instance() { return instance.Get(); }
-
 void RewardTracker::Describe(Engine::Fields& fields) { fields.Field("rules", rules); }
 
-void RewardTracker::OnCreate() { instance = this; }
+void RewardTracker::OnCreate() { _instance.Reset(this); }
 
 void RewardTracker::OnEnable() {
   Tessel::Core::GameStateEvent::AddListener(this);

@@ -10,6 +10,7 @@
 // death are ordered, and so does the picture erased in that frame.
 #include "Engine/Data/Asset.hpp"
 #include "Engine/Scene/Component.hpp"
+#include "Engine/Scene/Ref.hpp"
 #include "Tessel/Core/IGameStateListener.hpp"
 #include "Tessel/Core/IWinRating.hpp"
 
@@ -26,7 +27,7 @@ class RewardTracker : public Engine::Component, public Tessel::Core::IGameStateL
   Engine::AssetRef<RewardRules> rules;
 
   // The tracker of the running game scene; null when there is none.
-  static RewardTracker* Instance();
+  static RewardTracker* Instance() { return _instance.Get(); }
 
   // Scaled seconds of play so far (paused time does not count).
   float PlaySeconds() const { return _playSeconds; }
@@ -53,6 +54,7 @@ class RewardTracker : public Engine::Component, public Tessel::Core::IGameStateL
   void AddPoints(int points);
   void PayCoins();
 
+  inline static Engine::Ref<RewardTracker> _instance;
   bool _counting = false;
   float _playSeconds = 0.0f;
   int _picturePointsGiven = 0;
