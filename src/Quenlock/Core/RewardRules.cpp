@@ -25,6 +25,7 @@ void RewardRules::Describe(Engine::Fields& fields) {
   fields.Field("picturePoints", picturePoints, Engine::Range::AtLeast(0));
   fields.Field("threeStarSeconds", threeStarSeconds, Engine::Range::AtLeast(0));
   fields.Field("twoStarSeconds", twoStarSeconds, Engine::Range::AtLeast(0));
+  fields.Field("starSecondsByLevel", starSecondsByLevel, Engine::Range::AtLeast(0));
   fields.Field("coinsByStars", coinsByStars, Engine::Range::AtLeast(0));
   fields.Field("walletID", walletID);
 }
@@ -40,10 +41,17 @@ int RewardRules::PicturePoints(float share) const {
 
 // By whole seconds, as the win menu's clock shows them: a win shown at 0:45
 // meets "within 0:45".
-int RewardRules::StarsFor(float seconds) const {
+glm::vec2 RewardRules::StarSeconds(int level) const {
+  if (level >= 1 && level <= static_cast<int>(starSecondsByLevel.size()))
+    return starSecondsByLevel[static_cast<std::size_t>(level - 1)];
+  return {threeStarSeconds, twoStarSeconds};
+}
+
+int RewardRules::StarsFor(float seconds, int level) const {
+  const glm::vec2 times = StarSeconds(level);
   const float shown = std::floor(std::max(0.0f, seconds));
-  if (shown <= threeStarSeconds) return 3;
-  if (shown <= twoStarSeconds) return 2;
+  if (shown <= times.x) return 3;
+  if (shown <= times.y) return 2;
   return 1;
 }
 
@@ -56,8 +64,9 @@ std::string RewardRules::Clock(float seconds) {
   return text;
 }
 
-std::string RewardRules::RuleText() const {
-  return "3 stars within " + Clock(threeStarSeconds) + ", 2 within " + Clock(twoStarSeconds);
+std::string RewardRules::RuleText(int level) const {
+  const glm::vec2 times = StarSeconds(level);
+  return "3 stars within " + Clock(times.x) + ", 2 within " + Clock(times.y);
 }
 
 }  // namespace Quenlock::Core

@@ -11,6 +11,7 @@
 #include "Quenlock/DestructibleSystem/DestructibleObject.hpp"
 #include "Tessel/Core/GameManager.hpp"
 #include "Tessel/Core/GameStateEvent.hpp"
+#include "Tessel/Modules/LevelsSystem/LevelsManager.hpp"
 #include "Tessel/Modules/ScoreSystem/ScoreData.hpp"
 #include "Tessel/Modules/ScoreSystem/ScoreManager.hpp"
 #include "Tessel/Modules/WalletSystem/Wallet.hpp"
@@ -61,7 +62,12 @@ void RewardTracker::ScorePicture() {
 }
 
 void RewardTracker::OnGameStateChanged(GameState newState, GameState) {
-  if (newState == GameState::InGame) _counting = true;
+  if (newState == GameState::InGame) {
+    _counting = true;
+    // Read now: a win moves the levels system on to the next level.
+    if (auto* levels = Tessel::Modules::LevelsSystem::LevelsManager::Instance())
+      _level = levels->GetCurrentLevel().LevelIndex();
+  }
   if (newState == GameState::Win) PayCoins();
 }
 
@@ -86,7 +92,7 @@ void RewardTracker::AddPoints(int points) {
 }
 
 int RewardTracker::StarsForWin() {
-  if (_stars == 0) _stars = rules ? rules->StarsFor(_playSeconds) : 1;
+  if (_stars == 0) _stars = rules ? rules->StarsFor(_playSeconds, _level) : 1;
   return _stars;
 }
 

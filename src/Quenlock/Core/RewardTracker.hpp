@@ -35,6 +35,8 @@ class RewardTracker : public Engine::Component, public Tessel::Core::IGameStateL
   int Stars() const { return _stars; }
   // The coins the win added, 0 before one.
   int CoinsEarned() const { return _coinsEarned; }
+  // The number of the level played (from 1), known from the start of the game.
+  int Level() const { return _level; }
   const RewardRules* Rules() const { return rules.Get(); }
 
   int StarsForWin() override;
@@ -56,6 +58,7 @@ class RewardTracker : public Engine::Component, public Tessel::Core::IGameStateL
 
   inline static Engine::Ref<RewardTracker> _instance;
   bool _counting = false;
+  int _level = 1;
   float _playSeconds = 0.0f;
   int _picturePointsGiven = 0;
   int _stars = 0;

@@ -34,7 +34,7 @@ void WinResult::OnEnable() {
   if (!tracker) return;
   ShowStars(tracker->Stars());
   if (timeText) timeText->SetText("Time " + Core::RewardRules::Clock(tracker->PlaySeconds()));
-  if (ruleText && tracker->Rules()) ruleText->SetText(tracker->Rules()->RuleText());
+  if (ruleText && tracker->Rules()) ruleText->SetText(tracker->Rules()->RuleText(tracker->Level()));
 }
 
 void WinResult::ShowStars(int earned) {

@@ -1,5 +1,5 @@
 // What play is worth: stars by the time shown on the win menu's clock, at the
-// edges of each threshold; coins by stars; points by a brick's toughness; the
+// edges of each threshold, with a level's own times where it has them; coins by stars; points by a brick's toughness; the
 // picture's points, which only ever grow with the share erased.
 #include <gtest/gtest.h>
 
@@ -16,12 +16,24 @@ TEST(RewardRules, StarsFollowTheWholeSecondsTheClockShows) {
   };
   for (const Case c : {Case{0.0f, 3}, {45.0f, 3}, {45.99f, 3}, {46.0f, 2}, {90.99f, 2}, {91.0f, 1}, {3600.0f, 1},
                        {-1.0f, 3}}) {
-    EXPECT_EQ(rules.StarsFor(c.seconds), c.stars) << c.seconds << " s";
+    EXPECT_EQ(rules.StarsFor(c.seconds, 1), c.stars) << c.seconds << " s";
   }
   EXPECT_EQ(RewardRules::Clock(45.99f), "0:45") << "the clock the rule is read against";
   EXPECT_EQ(RewardRules::Clock(90.0f), "1:30");
   EXPECT_EQ(RewardRules::Clock(605.5f), "10:05");
-  EXPECT_EQ(rules.RuleText(), "3 stars within 0:45, 2 within 1:30");
+  EXPECT_EQ(rules.RuleText(1), "3 stars within 0:45, 2 within 1:30");
+}
+
+TEST(RewardRules, ALevelWithItsOwnTimesIsRatedAndToldByThem) {
+  RewardRules rules;
+  rules.starSecondsByLevel = {{30, 60}, {120, 240}};
+  EXPECT_EQ(rules.StarsFor(31.0f, 1), 2);
+  EXPECT_EQ(rules.StarsFor(120.5f, 2), 3);
+  EXPECT_EQ(rules.StarsFor(241.0f, 2), 1);
+  EXPECT_EQ(rules.StarsFor(44.0f, 3), 3) << "past the list: the common times";
+  EXPECT_EQ(rules.StarsFor(44.0f, 0), 3);
+  EXPECT_EQ(rules.RuleText(2), "3 stars within 2:00, 2 within 4:00");
+  EXPECT_EQ(rules.RuleText(3), "3 stars within 0:45, 2 within 1:30");
 }
 
 TEST(RewardRules, MoreStarsPayMoreCoinsAndToughBricksScoreMore) {

@@ -73,7 +73,8 @@ TEST_F(Rewards, ALevelWonForRealScoresStarsAndCoinsAndTheLevelSelectShowsTheStar
   const RewardRules& rules = *tracker.Rules();
   EXPECT_EQ(score.CurrentScore(), PointsOnTheField(rules));
   EXPECT_GT(score.CurrentScore(), 0);
-  const int stars = rules.StarsFor(tracker.PlaySeconds());
+  ASSERT_EQ(tracker.Level(), 1);
+  const int stars = rules.StarsFor(tracker.PlaySeconds(), 1);
   EXPECT_EQ(tracker.Stars(), stars);
   EXPECT_EQ(LevelsManager::Instance()->GetAllLevels()->at(0).LevelStars(), stars);
   EXPECT_EQ(money.CurrentAmount(), coinsBefore + rules.CoinsFor(stars));
@@ -88,7 +89,7 @@ TEST_F(Rewards, ALevelWonForRealScoresStarsAndCoinsAndTheLevelSelectShowsTheStar
     EXPECT_FLOAT_EQ(star.GameObject().Transform().LocalScale().x, 1.0f);
   }
   EXPECT_EQ(result.timeText->Text(), "Time " + RewardRules::Clock(tracker.PlaySeconds()));
-  EXPECT_EQ(result.ruleText->Text(), "3 stars within 0:45, 2 within 1:30");
+  EXPECT_EQ(result.ruleText->Text(), rules.RuleText(1));
   std::vector<std::string> shown;
   for (const auto* label : Scenarios::MenuManager::Instance()->GameObject().GetComponentsInChildren<Engine::Label>())
     if (label->GameObject().Name() == "Value") shown.push_back(label->Text());
