@@ -67,12 +67,16 @@ def soft_disc(x, y):
     return (255, 255, 255, round(255 * max(0.0, min(1.0, (1 - r) / 0.1))))
 
 
-def pill_of(top, bottom, shine=0.0):
-    """A paddle: a rounded pill, light at its top edge, with an optional white highlight band."""
+def pill_of(top, bottom, rim, shine=0.0):
+    """A paddle: a rounded pill, light at its top edge, with a darker rim so it reads on the light
+    bottom of any sky, and an optional white highlight band."""
     def pill(x, y):
         ex = max(0.0, abs(x) - 0.75) / 0.25
-        if ex * ex + y * y > 1:
+        d = ex * ex + y * y
+        if d > 1:
             return CLEAR
+        if d > 0.72 or abs(y) > 0.82:
+            return (*rim, 255)
         colour = mix(top, bottom, (1 - y) / 1.2)
         if shine and 0.2 < y < 0.5 and abs(x) < 0.72:
             colour = mix(colour, (255, 255, 255), shine)
@@ -80,7 +84,7 @@ def pill_of(top, bottom, shine=0.0):
     return pill
 
 
-pill = pill_of((250, 250, 255), (120, 200, 255))
+pill = pill_of((250, 250, 255), (70, 160, 245), (25, 75, 150))
 
 
 def ring(x, y):
@@ -116,9 +120,9 @@ BALL_SKINS = {
     "ruby": ((255, 160, 160), (200, 25, 55), (80, 5, 20), None),
 }
 PADDLE_SKINS = {
-    "lava": ((255, 190, 90), (210, 50, 30)),
-    "ocean": ((130, 225, 255), (20, 100, 200)),
-    "forest": ((170, 235, 130), (40, 130, 60)),
+    "lava": ((255, 190, 90), (210, 50, 30), (110, 20, 10)),
+    "ocean": ((130, 225, 255), (20, 100, 200), (10, 45, 110)),
+    "forest": ((170, 235, 130), (40, 130, 60), (15, 65, 25)),
 }
 
 
