@@ -9,7 +9,6 @@
 #include "Engine/Render/SpriteRenderer.hpp"
 #include "Engine/Render/Texture.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
-#include "Tessel/Modules/ColorSystem/ColorManager.hpp"
 
 ENGINE_REGISTER_COMPONENT(Tessel::Modules::ColorSystem::PaletteGradient, "Tessel.Modules.ColorSystem.PaletteGradient", 0)
 
@@ -25,17 +24,6 @@ void PaletteGradient::Describe(Engine::Fields& fields) {
   fields.Field("top", top);
   fields.Field("bottom", bottom);
   fields.Field("rows", rows, Engine::Range::Between(2, 4096));
-}
-
-void PaletteGradient::OnEnable() {
-  ColorManager* colors = ColorManager::Instance();
-  if (!colors) return;
-  colors->OnPaletteChanged.Add(this, &PaletteGradient::Apply);
-  Apply(colors->GetCurrentPalette());
-}
-
-void PaletteGradient::OnDisable() {
-  if (ColorManager* colors = ColorManager::Instance()) colors->OnPaletteChanged.Remove(this, &PaletteGradient::Apply);
 }
 
 void PaletteGradient::Apply(ColorPalette* palette) {

@@ -3,23 +3,20 @@
 // of the current palette (the play field's sky: top and bottom), and follows
 // every palette change while enabled. The picture is a small opaque texture
 // made here, so drawing it costs no more than a plain copy.
-#include "Engine/Scene/Component.hpp"
-#include "Tessel/Modules/ColorSystem/ColorPalette.hpp"
+#include "Tessel/Modules/ColorSystem/PaletteFollower.hpp"
 
 namespace Tessel::Modules::ColorSystem {
 
-class PaletteGradient : public Engine::Component {
+class PaletteGradient : public PaletteFollower {
  public:
   PaletteRole top = PaletteRole::Background;
   PaletteRole bottom = PaletteRole::BackgroundBottom;
   int rows = 128;  // of the texture, which is 2 pixels wide
 
   void Describe(Engine::Fields& fields) override;
-  void OnEnable() override;
-  void OnDisable() override;
 
- private:
-  void Apply(ColorPalette* palette);
+ protected:
+  void Apply(ColorPalette* palette) override;
 };
 
 }  // namespace Tessel::Modules::ColorSystem
