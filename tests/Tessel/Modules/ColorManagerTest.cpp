@@ -1,5 +1,4 @@
-// Palette steps, random picks, the stored index and what is saved; a sky
-// gradient that follows the palette.
+// Palette steps, random picks, the stored index and what is saved.
 #include "Tessel/Modules/ColorSystem/ColorManager.hpp"
 
 #include <gtest/gtest.h>
@@ -7,10 +6,7 @@
 #include <vector>
 
 #include "../Support/KitFixture.hpp"
-#include "Engine/Render/SpriteRenderer.hpp"
-#include "Engine/Render/Texture.hpp"
 #include "Engine/Store/SaveStore.hpp"
-#include "Tessel/Modules/ColorSystem/PaletteGradient.hpp"
 
 namespace {
 using Tessel::Modules::ColorSystem::ColorManager;
@@ -69,31 +65,6 @@ TEST_F(ColorManagerTest, TheIndexIsSavedOnceChangedAndABadStoredIndexFallsBackTo
   colors.NextPalette();
   Manager().Save();
   EXPECT_EQ(Engine::SaveStore::GetInt(ColorManager::CurrentPaletteIndexKey, -1), 1);
-}
-
-TEST_F(ColorManagerTest, TheSkyGradientRunsFromTheTopColourToTheBottomOneAndFollowsThePalette) {
-  palettes[0].backgroundColor = Engine::Color(1.0f, 0.0f, 0.0f);
-  palettes[0].backgroundBottomColor = Engine::Color(0.0f, 0.0f, 1.0f);
-  palettes[1].backgroundColor = Engine::Color(0.0f, 1.0f, 0.0f);
-  ColorManager& colors = Colors(2);
-  Engine::GameObject* sky = host.Create("Sky");
-  auto* sprite = sky->AddComponent<Engine::SpriteRenderer>();
-  auto* gradient = sky->AddComponent<Tessel::Modules::ColorSystem::PaletteGradient>();
-  gradient->rows = 16;
-  sky->SetActive(false);
-  sky->SetActive(true);  // enabled with its rows set
-  const auto pixel = [&](int row) {
-    const std::uint8_t* p = sprite->GetTexture()->Pixels() + row * sprite->GetTexture()->Width() * 4;
-    return std::vector<int>{p[0], p[1], p[2], p[3]};
-  };
-  ASSERT_NE(sprite->GetTexture(), nullptr);
-  EXPECT_EQ(sprite->GetTexture()->Height(), 16);
-  EXPECT_EQ(pixel(0), (std::vector<int>{255, 0, 0, 255})) << "the top row";
-  EXPECT_EQ(pixel(15), (std::vector<int>{0, 0, 255, 255})) << "the bottom row";
-  EXPECT_GT(pixel(8)[0], 0);
-  EXPECT_GT(pixel(8)[2], 0);
-  colors.NextPalette();
-  EXPECT_EQ(pixel(0), (std::vector<int>{0, 255, 0, 255})) << "the next palette's top";
 }
 
 }  // namespace

@@ -5,12 +5,24 @@
 #include "Engine/Render/SpriteRenderer.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
 #include "Engine/UI/Graphic.hpp"
+#include "Tessel/Modules/ColorSystem/ColorManager.hpp"
 
 ENGINE_REGISTER_COMPONENT(Tessel::Modules::ColorSystem::PaletteTint, "Tessel.Modules.ColorSystem.PaletteTint", 0)
 
 namespace Tessel::Modules::ColorSystem {
 
 void PaletteTint::Describe(Engine::Fields& fields) { fields.Field("role", role); }
+
+void PaletteTint::OnEnable() {
+  ColorManager* colors = ColorManager::Instance();
+  if (!colors) return;
+  colors->OnPaletteChanged.Add(this, &PaletteTint::Apply);
+  Apply(colors->GetCurrentPalette());
+}
+
+void PaletteTint::OnDisable() {
+  if (ColorManager* colors = ColorManager::Instance()) colors->OnPaletteChanged.Remove(this, &PaletteTint::Apply);
+}
 
 void PaletteTint::Apply(ColorPalette* palette) {
   if (!palette) return;
