@@ -3,9 +3,11 @@
 // dying brick switches its collider off, shrinks away in 0.25 s, shakes its
 // neighbours and releases its power-up if it carries one.
 //
-// With a paletteColor the brick wears that brick colour of the current palette
-// (the index wraps around the palette's colours), times paletteShade (a strong
-// brick reads darker), in place of mainColor; without a palette it keeps mainColor.
+// With a paletteColor the brick wears that brick colour of the palette current
+// when it is made (the index wraps around the palette's colours), times
+// paletteShade (a strong brick reads darker), in place of mainColor; without a
+// palette it keeps mainColor. The palette changes after a win, and the next
+// level's bricks are made anew.
 #include <cstdint>
 #include <string>
 #include <vector>
