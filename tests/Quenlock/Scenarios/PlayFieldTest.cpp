@@ -1,6 +1,6 @@
 // The real Game scene, booted from the first scene: a drag starts the level,
-// the bot wins the first level at its picture's threshold, losing every ball
-// loses, Space multiplies 199 balls into 597, a level picked out of order
+// the bot wins the first level at its picture's threshold, which is exact to
+// the pixel, losing every ball loses, Space multiplies 199 balls into 597, a level picked out of order
 // plays its own content, and the last of the thirty levels makes its own.
 #include <gtest/gtest.h>
 
@@ -135,6 +135,7 @@ TEST_F(PlayField, TheBotWinsTheFirstLevelAtItsPictureThreshold) {
 
 TEST_F(PlayField, SpaceTriplesOneHundredAndNinetyNineBallsIntoFiveHundredAndNinetySeven) {
   StartToGame();
+  ASSERT_EQ(Balls(), 1u) << "the waiting first ball";
   DragPaddleTo(0.5f);
   while (Balls() < 199) BallManager::Instance()->SpawnBall({0.0f, 0.0f, 0.0f});
   PressSpace();
@@ -144,6 +145,22 @@ TEST_F(PlayField, SpaceTriplesOneHundredAndNinetyNineBallsIntoFiveHundredAndNine
   EXPECT_EQ(Balls(), 597u) << "at the limit nothing more is made";
   host.Frames(60);
   EXPECT_EQ(State(), GameState::InGame);
+}
+
+TEST_F(PlayField, TheLevelIsWonWhenThePicturesLastPixelAboveTheThresholdGoes) {
+  StartToGame();
+  LevelManager::Instance()->StartGame();
+  ASSERT_EQ(State(), GameState::InGame);
+  Quenlock::DestructibleSystem::DestructibleObject& picture =
+      *LevelManager::Instance()->CurrentLevel()->DestructibleObject();
+  Engine::DestructibleSprite& sprite = *picture.DestructibleSprite();
+  const int threshold = sprite.StartOpaqueCount() / 20;  // the most pixels left at which 5 % or less is left
+  ErasePixels(sprite, sprite.Picture().OpaqueCount() - threshold - 1);
+  picture.Damage(false);
+  EXPECT_EQ(State(), GameState::InGame) << "one pixel more than 5 % left";
+  ErasePixels(sprite, 1);
+  picture.Damage(false);
+  EXPECT_EQ(State(), GameState::Win);
 }
 
 TEST_F(PlayField, ALevelPickedOutOfOrderPlaysItsOwnTemplate) {
