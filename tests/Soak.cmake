@@ -117,16 +117,20 @@ list(LENGTH wins win_count)
 if(win_count EQUAL 0)
   message(FATAL_ERROR "the soak run won no level (log: ${SAVE}/soak.log)")
 endif()
-# The buttons pressed: every full round pauses (at least twice: the button and
-# Escape), restarts from the pause menu (which ends the level) and picks a level.
-foreach(check "Action => Pause;2" "End Level Level;1" "Clicked On Slot Level 1;1")
-  list(GET check 0 line)
-  list(GET check 1 per_round)
+# The buttons pressed: every full round pauses at least twice (the button, the
+# focus loss), restarts from the pause menu (the pause, then the level ended and
+# the game unpaused by the restart) and picks level 1 in the level select.
+foreach(check "a pause;Action => Pause;2"
+              "a restart from the pause menu;Action => Pause\nEnd Level Level [0-9]+\nAction => UnPause;1"
+              "level 1 picked in the level select;Clicked On Slot Level 1;1")
+  list(GET check 0 what)
+  list(GET check 1 line)
+  list(GET check 2 per_round)
   string(REGEX MATCHALL "${line}" found "${out}")
   list(LENGTH found found_count)
   math(EXPR needed "${full_rounds} * ${per_round}")
   if(found_count LESS needed)
-    message(FATAL_ERROR "\"${line}\" is in the log ${found_count} times, ${needed} expected for ${full_rounds} rounds: "
+    message(FATAL_ERROR "the log shows ${what} ${found_count} times, ${needed} expected in ${full_rounds} rounds: "
                         "a button the script presses did not do its work (log: ${SAVE}/soak.log)")
   endif()
 endforeach()
