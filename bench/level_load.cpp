@@ -25,12 +25,9 @@
 #include <vector>
 
 #include "Engine/Core/Log.hpp"
-#include "Engine/Data/DataErrors.hpp"
-#include "Engine/Data/ProjectSettings.hpp"
-#include "Engine/Data/ProjectSettingsReader.hpp"
-#include "Engine/Data/SceneManager.hpp"
 #include "Engine/Scene/GameObject.hpp"
 #include "Engine/Scene/Runtime.hpp"
+#include "game_boot.hpp"
 #include "Quenlock/Core/Level.hpp"
 #include "Quenlock/Core/LevelManager.hpp"
 #include "Tessel/Core/GameManager.hpp"
@@ -56,17 +53,8 @@ bool LevelWaiting(int number) {
 }
 
 void BM_LevelLoad(benchmark::State& state) {
-  Engine::Debug::SetConsoleEnabled(false);
   Engine::LogCapture quiet;
-  Engine::DataErrors errors(Engine::ProjectSettingsReader::kFileName);
-  Engine::ProjectSettingsReader::Load(QUENLOCK_ASSETS_DIR, Engine::ProjectSettings::Current(), errors);
-  Engine::RuntimeOptions options;
-  options.headless = true;
-  options.assetsDir = QUENLOCK_ASSETS_DIR;
-  options.saveDir = ":memory:";
-  options.fixedDeltaTime = Engine::ProjectSettings::Current().fixedDeltaTime;
-  auto runtime = std::make_unique<Engine::Runtime>(options);
-  Engine::SceneManager::Get().LoadScene(0);
+  auto runtime = GameBench::BootHeadless();
   for (int frame = 0; frame < kMostFrames && !LevelWaiting(1); ++frame) runtime->Frame();
   if (!LevelWaiting(1)) {
     state.SkipWithError("the game did not come up on level 1");
