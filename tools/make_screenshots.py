@@ -16,6 +16,7 @@ and Debian's `librsvg2-bin` to shrink the screenshots.
     tools/make_screenshots.py [build/release/app/quenlock]
 """
 import argparse
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -116,6 +117,12 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("game", nargs="?", default=str(ROOT / "build" / "release" / "app" / "quenlock"))
     args = parser.parse_args()
+    if not Path(args.game).is_file():
+        print(f"no game at {args.game}: build it first (./dev play builds build/release)", file=sys.stderr)
+        return 1
+    if not shutil.which("rsvg-convert"):
+        print("rsvg-convert is missing: apt-get install librsvg2-bin", file=sys.stderr)
+        return 1
     with tempfile.TemporaryDirectory(prefix="quenlock-screenshots-") as work:
         work = Path(work)
         shots = work / "shots"
