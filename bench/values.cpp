@@ -7,12 +7,18 @@
 //   draws it once;
 // - 200 effect plays requested in one frame (a three-ball burst) do not stall
 //   it (counter burst_ms, the extra cost of the frame): the effects source
-//   starts at most its 16 voices in a frame and drops the rest.
+//   starts at most its 16 voices in a frame and drops the rest;
+// - the sounds of 500 ball contacts in one frame (hundreds of balls on the
+//   walls) cost next to nothing: under 0.05 ms for the calls (counter calls_ms),
+//   the frame's voices being full or the sound held back by its minInterval.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
+#include "Engine/Data/ProjectSettings.hpp"
+#include "Engine/Scene/GameObject.hpp"
 #include "Engine/Scene/Runtime.hpp"
+#include "Quenlock/BallSystem/BallManager.hpp"
 #include "Tessel/Modules/ScoreSystem/ScoreManager.hpp"
 #include "Tessel/Modules/SoundSystem/SoundManager.hpp"
 #include "game_boot.hpp"
@@ -70,6 +76,17 @@ void BM_SoundBurstOf200PlaysInAFrame(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_SoundBurstOf200PlaysInAFrame)->Unit(benchmark::kMillisecond);
+
+void BM_WallContactSoundsOf500BallsInAFrame(benchmark::State& state) {
+  auto runtime = BootToGame();
+  const Quenlock::BallSystem::BallManager* balls = Quenlock::BallSystem::BallManager::Instance();
+  Engine::GameObject wall("Wall");
+  wall.SetLayer(Engine::ProjectSettings::Current().LayerIndex("Wall"));
+  PairedFrames(state, *runtime, "contacts_ms", [balls, &wall] {
+    for (int i = 0; i < 500; ++i) balls->PlayContactFeedbacks(wall, false, false);
+  });
+}
+BENCHMARK(BM_WallContactSoundsOf500BallsInAFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

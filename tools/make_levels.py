@@ -643,11 +643,14 @@ def darker(colour, factor=0.7):
     return "#" + "".join(f"{round(v * factor):02X}" for v in (r, g, b))
 
 
-def piece(kind, name, x, y, colour):
+def piece(kind, name, x, y, colours, row):
+    """colours: the level theme's; a brick wears the row's, or the row's colour of the current palette
+    in play (paletteColor), in the shade of its kind (the strong brick template darkens it)."""
     position = [round(x, 2), round(y, 2), 0]
+    colour = colours[row % len(colours)]
     if kind in "b*B":
         fields = {"path": ".", "type": "Quenlock.BricksSystem.DestructibleBrick",
-                  "mainColor": darker(colour) if kind == "B" else colour}
+                  "mainColor": darker(colour) if kind == "B" else colour, "paletteColor": row % len(colours)}
         if kind == "*":
             fields["hasPowerUp"] = True
         return {"template": BRICK_TEMPLATES[kind], "name": name, "position": position, "overrides": [fields]}
@@ -694,7 +697,7 @@ def level_template(design):
             if kind == "#" and covers_picture(COLUMNS[c], TOP_ROW_Y - ROW_STEP * r, size, y):
                 raise ValueError(f"{name}: the solid brick of row {r}, column {c} would hide a part of the picture")
             children.append(piece(kind, f"{NAMES[kind]} {r + 1}.{c + 1}", COLUMNS[c],
-                                  TOP_ROW_Y - ROW_STEP * r, colours[r % len(colours)]))
+                                  TOP_ROW_Y - ROW_STEP * r, colours, r))
     return {"components": [
         {"type": "Quenlock.Core.Level", "mainColor": colour, "destructibleObject": "Picture",
          "dieObjectTemplate": "template:Effects/PictureHit"}], "children": children}

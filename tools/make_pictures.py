@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the small sprites of the play field (the stamp, the paddle, the gate,
-the ball) into assets/, as PNG files. Python's standard library only. The
-level pictures come from tools/make_level_pictures.py.
+the ball, and the ball and paddle skins of the shops) into assets/, as PNG
+files. Python's standard library only. The level pictures come from
+tools/make_level_pictures.py.
 
     tools/make_pictures.py            # writes every picture
     tools/make_pictures.py --check    # exits 1 when a written file differs
@@ -66,14 +67,24 @@ def soft_disc(x, y):
     return (255, 255, 255, round(255 * max(0.0, min(1.0, (1 - r) / 0.1))))
 
 
-def pill(x, y):
-    """The paddle: a rounded pill with a light top edge."""
-    half_width, half_height = 1.0, 1.0
-    ex = max(0.0, abs(x) - (half_width - 0.25)) / 0.25
-    inside = ex * ex + y * y <= 1
-    if not inside:
-        return CLEAR
-    return (*mix((250, 250, 255), (120, 200, 255), (1 - y) / 1.2), 255)
+def pill_of(top, bottom, rim, shine=0.0):
+    """A paddle: a rounded pill, light at its top edge, with a darker rim so it reads on the light
+    bottom of any sky, and an optional white highlight band."""
+    def pill(x, y):
+        ex = max(0.0, abs(x) - 0.75) / 0.25
+        d = ex * ex + y * y
+        if d > 1:
+            return CLEAR
+        if d > 0.72 or abs(y) > 0.82:
+            return (*rim, 255)
+        colour = mix(top, bottom, (1 - y) / 1.2)
+        if shine and 0.2 < y < 0.5 and abs(x) < 0.72:
+            colour = mix(colour, (255, 255, 255), shine)
+        return (*colour, 255)
+    return pill
+
+
+pill = pill_of((250, 250, 255), (70, 160, 245), (25, 75, 150))
 
 
 def ring(x, y):
@@ -83,13 +94,36 @@ def ring(x, y):
     return (150, 255, 230, round(255 * glow))
 
 
-def ball(x, y):
-    """The ball: a bright disc with a soft rim, drawn at the size it shows on a 540 x 960 screen."""
-    r = math.hypot(x, y)
-    alpha = max(0.0, min(1.0, (1 - r) / 0.15))
-    if r > 0.72:  # a dark rim, so the ball reads on light skies and pictures alike
-        return (70, 45, 20, round(255 * alpha))
-    return (*mix((255, 255, 250), (255, 200, 90), r / 0.72), round(255 * alpha))
+def ball_of(inner, outer, rim, stripe=None):
+    """A ball: a bright disc with a rim of its own, so it reads on light skies and pictures alike;
+    drawn at the size it shows on a 540 x 960 screen."""
+    def ball(x, y):
+        r = math.hypot(x, y)
+        alpha = max(0.0, min(1.0, (1 - r) / 0.15))
+        if r > 0.72:
+            return (*rim, round(255 * alpha))
+        if stripe and abs(0.4 * x - y) < 0.2:
+            return (*stripe, round(255 * alpha))
+        return (*mix(inner, outer, r / 0.72), round(255 * alpha))
+    return ball
+
+
+ball = ball_of((255, 255, 250), (255, 200, 90), (70, 45, 20))
+
+# The shop's skins as the play field shows them (their shop pictures come from
+# tools/make_menu_sprites.py, in the same colours); Classic is the plain ball and paddle.
+BALL_SKINS = {
+    "sun": ((255, 240, 150), (255, 140, 40), (110, 50, 10), None),
+    "mint": ((200, 255, 230), (30, 190, 140), (10, 70, 50), None),
+    "candy": ((255, 200, 225), (235, 70, 140), (110, 20, 60), (255, 255, 255)),
+    "galaxy": ((170, 140, 255), (60, 30, 150), (230, 220, 255), (255, 220, 120)),
+    "ruby": ((255, 160, 160), (200, 25, 55), (80, 5, 20), None),
+}
+PADDLE_SKINS = {
+    "lava": ((255, 190, 90), (210, 50, 30), (110, 20, 10)),
+    "ocean": ((130, 225, 255), (20, 100, 200), (10, 45, 110)),
+    "forest": ((170, 235, 130), (40, 130, 60), (15, 65, 25)),
+}
 
 
 def white(x, y):
@@ -103,6 +137,10 @@ PICTURES = {
     "sprites/gate.png": (128, 128, ring),
     "sprites/ball_small.png": (15, 15, ball),
 }
+PICTURES.update({f"sprites/play/skins/ball_{name}.png": (15, 15, ball_of(*colours))
+                 for name, colours in BALL_SKINS.items()})
+PICTURES.update({f"sprites/play/skins/paddle_{name}.png": (256, 64, pill_of(*colours, shine=0.35))
+                 for name, colours in PADDLE_SKINS.items()})
 
 
 def main():

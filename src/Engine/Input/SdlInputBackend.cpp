@@ -34,7 +34,9 @@ Key KeyOf(SDL_Keycode code) {
   switch (code) {
     case SDLK_SPACE: return Key::Space;
     case SDLK_RETURN: return Key::Return;
-    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:  // a phone's back key means what Escape means on a desktop
+      return Key::Escape;
     case SDLK_TAB: return Key::Tab;
     case SDLK_BACKSPACE: return Key::Backspace;
     case SDLK_LSHIFT: return Key::LeftShift;

@@ -11,6 +11,7 @@
 #include "Engine/Physics/Contact2D.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
 #include "Quenlock/BallSystem/BallDestructible.hpp"
+#include "Quenlock/BallSystem/BallManager.hpp"
 #include "Quenlock/BallSystem/IHittable.hpp"
 #include "Quenlock/DestructibleSystem/DestructibleObject.hpp"
 
@@ -109,14 +110,18 @@ void Ball::FaceVelocity() {
 void Ball::OnContact(const Engine::Contact2D& contact) {
   if (!contact.otherObject) return;
   Engine::GameObject& other = *contact.otherObject;
-  DamageHittable(other);
+  const bool damaged = DamageHittable(other);
   UpdateVelocity();
-  if (other.CompareTag("Destructible")) CutPicture(other);
+  const bool picture = other.CompareTag("Destructible");
+  if (picture) CutPicture(other);
+  if (const BallManager* balls = BallManager::Instance()) balls->PlayContactFeedbacks(other, damaged, picture);
 }
 
-void Ball::DamageHittable(Engine::GameObject& other) {
-  if (!other.CompareTag("Brick") && !other.CompareTag("Hittable")) return;
-  if (IHittable* hittable = other.GetComponentInParent<IHittable>()) hittable->Damage(*this, false);
+bool Ball::DamageHittable(Engine::GameObject& other) {
+  if (!other.CompareTag("Brick") && !other.CompareTag("Hittable")) return false;
+  IHittable* hittable = other.GetComponentInParent<IHittable>();
+  if (hittable) hittable->Damage(*this, false);
+  return hittable != nullptr;
 }
 
 void Ball::CutPicture(Engine::GameObject& other) {

@@ -2,7 +2,8 @@
 // The player's ball. The physics engine moves it; the ball only corrects that:
 // it holds one speed, nudges itself vertically twice a second so it cannot
 // stay on a flat path, turns to face its flight, and on every contact damages
-// what it hit and cuts into the level's picture.
+// what it hit and cuts into the level's picture; the ball manager plays the
+// contact's feedbacks.
 //
 // Balls are made and taken out of play only by the BallManager.
 #include <glm/vec2.hpp>
@@ -51,7 +52,8 @@ class Ball : public Engine::Component {
 
  private:
   void FaceVelocity();
-  void DamageHittable(Engine::GameObject& other);
+  // True when something hittable took the hit.
+  bool DamageHittable(Engine::GameObject& other);
   void CutPicture(Engine::GameObject& other);
 
   float _stuckTimer = 0.0f;

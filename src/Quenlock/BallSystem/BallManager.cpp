@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Log.hpp"
 #include "Engine/Data/Fields.hpp"
+#include "Engine/Scene/GameObject.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
 #include "Quenlock/BallSystem/Ball.hpp"
 #include "Quenlock/Core/LevelManager.hpp"
@@ -24,6 +25,10 @@ void BallManager::Describe(Engine::Fields& fields) {
   fields.Field("ballHitPool", ballHitPool);
   fields.Field("spawnPoint", spawnPoint);
   fields.Field("ballTemplate", ballTemplate);
+  fields.Field("hitBrickFeedbacks", hitBrickFeedbacks);
+  fields.Field("hitPictureFeedbacks", hitPictureFeedbacks);
+  fields.Field("hitWallFeedbacks", hitWallFeedbacks);
+  fields.Field("wallLayers", wallLayers);
 }
 
 void BallManager::OnCreate() {
@@ -64,6 +69,14 @@ void BallManager::DespawnBall(Ball* ball) {
   if (!_allBallsInScene.empty()) return;
   Engine::Debug::Log("All Balls Gone YOU LOOOOSE!!!!!");
   if (Core::LevelManager* levelManager = Core::LevelManager::Instance()) levelManager->Lose();
+}
+
+void BallManager::PlayContactFeedbacks(const Engine::GameObject& other, bool damagedSomething, bool cutPicture) const {
+  Engine::FeedbackPlayer* feedbacks = nullptr;
+  if (cutPicture) feedbacks = hitPictureFeedbacks.Get();
+  else if (damagedSomething) feedbacks = hitBrickFeedbacks.Get();
+  else if (wallLayers.Contains(other.Layer())) feedbacks = hitWallFeedbacks.Get();
+  if (feedbacks) feedbacks->Play();
 }
 
 void BallManager::OnGameStateChanged(Tessel::Core::GameState newState, Tessel::Core::GameState) {

@@ -3,13 +3,17 @@
 // level waits, stopped, at the spawn point until the game starts; new balls
 // come from the ball template (the three-ball power-up); a ball that reaches a
 // shredder or an obstacle leaves play, and the last one to leave loses the level.
+// It also holds the feedbacks of ball contacts, one set for every ball, so
+// that hundreds of balls carry none of their own.
 #include <glm/vec3.hpp>
 #include <vector>
 
 #include "Engine/Core/Event.hpp"
 #include "Engine/Data/TemplateRef.hpp"
+#include "Engine/Feedback/FeedbackPlayer.hpp"
 #include "Engine/Pool/ObjectPool.hpp"
 #include "Engine/Scene/Component.hpp"
+#include "Engine/Scene/LayerMask.hpp"
 #include "Engine/Scene/Ref.hpp"
 #include "Tessel/Core/IGameStateListener.hpp"
 
@@ -23,6 +27,10 @@ class BallManager : public Engine::Component, public Tessel::Core::IGameStateLis
   Engine::Ref<Engine::ObjectPool> ballHitPool;  // hit effects, for effects to use
   Engine::Ref<Engine::GameObject> spawnPoint;
   Engine::TemplateRef ballTemplate;
+  Engine::Ref<Engine::FeedbackPlayer> hitBrickFeedbacks;    // a ball damaged something hittable
+  Engine::Ref<Engine::FeedbackPlayer> hitPictureFeedbacks;  // a ball cut the picture
+  Engine::Ref<Engine::FeedbackPlayer> hitWallFeedbacks;     // a ball met an object on wallLayers
+  Engine::LayerMask wallLayers;
 
   // Raised each time a ball in play leaves it (before the loss of the last one).
   Engine::Event<> OnBallLost;
@@ -38,6 +46,9 @@ class BallManager : public Engine::Component, public Tessel::Core::IGameStateLis
   Ball* SpawnBall(glm::vec3 point);
   // Takes a ball out of play; a ball that is not in play (or null) is ignored.
   void DespawnBall(Ball* ball);
+  // Plays the feedbacks of one ball contact with other: the picture's, a hit
+  // thing's, a wall's, or none (the paddle plays its own).
+  void PlayContactFeedbacks(const Engine::GameObject& other, bool damagedSomething, bool cutPicture) const;
 
   void OnGameStateChanged(Tessel::Core::GameState newState, Tessel::Core::GameState oldState) override;
 

@@ -15,6 +15,7 @@
 #include "Engine/Scene/TypeRegistry.hpp"
 #include "Engine/Tween/Tweens.hpp"
 #include "Quenlock/PowerUpSystem/PowerUpManager.hpp"
+#include "Tessel/Modules/ColorSystem/ColorManager.hpp"
 
 ENGINE_REGISTER_COMPONENT(Quenlock::BricksSystem::DestructibleBrick, "Quenlock.BricksSystem.DestructibleBrick", 0)
 
@@ -40,6 +41,8 @@ void DestructibleBrick::Describe(Engine::Fields& fields) {
   fields.Field("useRandomPowerUp", useRandomPowerUp);
   fields.Field("hasPowerUpChance", hasPowerUpChance);
   fields.Field("mainColor", mainColor);
+  fields.Field("paletteColor", paletteColor, Engine::Range::AtLeast(-1));
+  fields.Field("paletteShade", paletteShade, Engine::Range::AtLeast(0));
   fields.Field("brickSprite", brickSprite);
   fields.Field("boxCollider", boxCollider);
   fields.Field("body", body);
@@ -58,7 +61,16 @@ Engine::Color DestructibleBrick::MainColor() const {
 void DestructibleBrick::OnCreate() {
   countOfBrickWithPowerUp = 0;
   _currentHealth = maxHealth;
+  WearPaletteColor();
   ShowHealth();
+}
+
+void DestructibleBrick::WearPaletteColor() {
+  using Tessel::Modules::ColorSystem::ColorManager;
+  const auto* palette = paletteColor >= 0 && ColorManager::Instance() ? ColorManager::Instance()->GetCurrentPalette() : nullptr;
+  if (!palette || palette->brickColors.empty()) return;
+  const Engine::Color chosen = palette->brickColors[std::size_t(paletteColor) % palette->brickColors.size()];
+  mainColor = {chosen.r * paletteShade, chosen.g * paletteShade, chosen.b * paletteShade, chosen.a};
 }
 
 void DestructibleBrick::OnStart() {

@@ -2,6 +2,12 @@
 // A brick with health: each hit takes one point, the last one kills it. A
 // dying brick switches its collider off, shrinks away in 0.25 s, shakes its
 // neighbours and releases its power-up if it carries one.
+//
+// With a paletteColor the brick wears that brick colour of the palette current
+// when it is made (the index wraps around the palette's colours), times
+// paletteShade (a strong brick reads darker), in place of mainColor; without a
+// palette it keeps mainColor. The palette changes after a win, and the next
+// level's bricks are made anew.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,6 +46,8 @@ class DestructibleBrick : public BrickBase {
   bool useRandomPowerUp = true;
   float hasPowerUpChance = 0.1f;
   Engine::Color mainColor{0.0f, 1.0f, 0.0f, 1.0f};
+  int paletteColor = -1;  // index into the palette's brick colours; -1: mainColor as it is
+  float paletteShade = 1.0f;
   Engine::Ref<Engine::SpriteRenderer> brickSprite;
   Engine::Ref<Engine::BoxCollider2D> boxCollider;
   Engine::Ref<Engine::GameObject> body;
@@ -66,6 +74,7 @@ class DestructibleBrick : public BrickBase {
 
  private:
   void TakeHit(bool force);
+  void WearPaletteColor();
   void ShowHealth();
 
   int _currentHealth = 0;

@@ -27,8 +27,10 @@ constexpr int CompanionsPerBall = 2;
 }  // namespace
 
 void PlayerPowerUpInteractor::Describe(Engine::Fields& fields) {
+  PowerUpInteractor::Describe(fields);
   fields.Field("threeBallCoolDown", threeBallCoolDown);
   fields.Field("maxBall", maxBall);
+  fields.Field("threeBallFeedbacks", threeBallFeedbacks);
 }
 
 void PlayerPowerUpInteractor::OnUpdate() {
@@ -53,17 +55,20 @@ void PlayerPowerUpInteractor::ActivateThreeBall() {
   // A copy: the new balls are not multiplied in the same activation.
   std::vector<Engine::Ref<BallSystem::Ball>> inPlay(balls->AllBallsInScene().begin(), balls->AllBallsInScene().end());
   if (static_cast<int>(inPlay.size()) >= maxBall) return;
+  bool added = false;
   for (const Engine::Ref<BallSystem::Ball>& ball : inPlay) {
     if (!ball) continue;
     for (int i = 0; i < CompanionsPerBall; ++i) {
       const glm::vec3 from = ball->Transform().Position();
       BallSystem::Ball* companion = balls->SpawnBall(from + RandomPointOnCircleEdge(CompanionDistance));
       if (!companion) continue;
+      added = true;
       const glm::vec3 dir = Engine::Mathf::Normalize(companion->Transform().Position() - from);
       companion->AddVelocity({CompanionPush * dir.x, CompanionPush * dir.y});
       companion->UpdateVelocity();
     }
   }
+  if (added && threeBallFeedbacks) threeBallFeedbacks->Play();
 }
 
 void PlayerPowerUpInteractor::ActivateShooterPowerUp() {

@@ -4,6 +4,7 @@
 // consumed. Space triples the balls too.
 #include <glm/vec3.hpp>
 
+#include "Engine/Feedback/FeedbackPlayer.hpp"
 #include "Engine/Scene/Ref.hpp"
 #include "Quenlock/PowerUpSystem/PowerUpInteractor.hpp"
 
@@ -16,6 +17,7 @@ class PlayerPowerUpInteractor : public PowerUpSystem::PowerUpInteractor {
   // Designer fields.
   float threeBallCoolDown = 0.5f;  // seconds of game time
   int maxBall = 200;
+  Engine::Ref<Engine::FeedbackPlayer> threeBallFeedbacks;  // played when balls were added
 
   void OnCollectPowerUp(PowerUpSystem::PowerUp& collectedPowerUp) override;
   void ActivateThreeBall();

@@ -22,6 +22,7 @@ void PlayerShooter::Describe(Engine::Fields& fields) {
   fields.Field("shootRate", shootRate);
   fields.Field("projectileSpeed", projectileSpeed);
   fields.Field("spawnPoint", spawnPoint);
+  fields.Field("shootFeedbacks", shootFeedbacks);
 }
 
 void PlayerShooter::SetCanShoot(bool value) {
@@ -54,8 +55,10 @@ void PlayerShooter::Shoot() {
   Engine::ObjectPool* pool = _playerManager ? _playerManager->ProjectilePool() : nullptr;
   const glm::vec3 muzzle = spawnPoint ? spawnPoint->Transform().Position() : Transform().Position();
   Engine::GameObject* shot = pool ? pool->Spawn(muzzle) : nullptr;
-  if (PlayerProjectile* projectile = shot ? shot->GetComponent<PlayerProjectile>() : nullptr)
+  if (PlayerProjectile* projectile = shot ? shot->GetComponent<PlayerProjectile>() : nullptr) {
     projectile->Shoot({0.0f, projectileSpeed, 0.0f});
+    if (shootFeedbacks) shootFeedbacks->Play();
+  }
   ++_numberOfShots;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The paddle gun: once activated it fires numberOfShot projectiles straight up
 // at shootRate shots a second, then stops.
+#include "Engine/Feedback/FeedbackPlayer.hpp"
 #include "Engine/Scene/Component.hpp"
 #include "Engine/Scene/Ref.hpp"
 
@@ -19,6 +20,7 @@ class PlayerShooter : public Engine::Component {
   float shootRate = 2.0f;         // shots per second
   float projectileSpeed = 8.0f;   // world units per second
   Engine::Ref<Engine::GameObject> spawnPoint;
+  Engine::Ref<Engine::FeedbackPlayer> shootFeedbacks;  // each shot fired
 
   bool CanShoot() const { return _canShoot; }
   void SetCanShoot(bool value);  // also sets the shot timer: 100 when on, 0 when off

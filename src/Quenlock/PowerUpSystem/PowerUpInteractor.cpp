@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Engine/Core/Log.hpp"
+#include "Engine/Data/Fields.hpp"
 #include "Engine/Physics/Collider2D.hpp"
 #include "Engine/Scene/GameObject.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
@@ -12,6 +13,8 @@ ENGINE_REGISTER_COMPONENT(Quenlock::PowerUpSystem::PowerUpInteractor, "Quenlock.
 
 namespace Quenlock::PowerUpSystem {
 
+void PowerUpInteractor::Describe(Engine::Fields& fields) { fields.Field("collectFeedbacks", collectFeedbacks); }
+
 void PowerUpInteractor::OnTriggerEnter(Engine::Collider2D& other) {
   PowerUp* powerUp = other.GameObject().GetComponentInParent<PowerUp>();
   // A power-up caught by two of the paddle's colliders in one step counts once.
@@ -20,6 +23,7 @@ void PowerUpInteractor::OnTriggerEnter(Engine::Collider2D& other) {
 
 void PowerUpInteractor::OnCollectPowerUp(PowerUp& collectedPowerUp) {
   collectedPowerUp.Collect(*this);
+  if (collectFeedbacks) collectFeedbacks->Play();
   Engine::Debug::Log(std::string("Activate => ") + ToString(collectedPowerUp.PowerUpTypeType()));
 }
 

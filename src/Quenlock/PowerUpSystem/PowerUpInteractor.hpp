@@ -1,6 +1,8 @@
 #pragma once
-// Catches power-ups that enter its trigger.
+// Catches power-ups that enter its trigger, and plays its feedbacks for each.
+#include "Engine/Feedback/FeedbackPlayer.hpp"
 #include "Engine/Scene/Component.hpp"
+#include "Engine/Scene/Ref.hpp"
 
 namespace Quenlock::PowerUpSystem {
 
@@ -8,8 +10,12 @@ class PowerUp;
 
 class PowerUpInteractor : public Engine::Component {
  public:
-  // Collects the power-up and writes "Activate => {kind}".
+  Engine::Ref<Engine::FeedbackPlayer> collectFeedbacks;
+
+  // Collects the power-up, plays collectFeedbacks and writes "Activate => {kind}".
   virtual void OnCollectPowerUp(PowerUp& collectedPowerUp);
+
+  void Describe(Engine::Fields& fields) override;
 
   void OnTriggerEnter(Engine::Collider2D& other) override;
 };

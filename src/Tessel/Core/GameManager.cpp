@@ -1,5 +1,7 @@
 #include "Tessel/Core/GameManager.hpp"
 
+#include <algorithm>
+
 #include "Engine/Core/Log.hpp"
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Input/Input.hpp"
@@ -57,6 +59,7 @@ GameManager* GameManager::Instance() { return InstanceSlot<GameManager>::Get(); 
 void GameManager::Describe(Engine::Fields& fields) {
   fields.Field("autoPauseOnLoseFocus", autoPauseOnLoseFocus);
   fields.Field("generateRandomColorPalette", generateRandomColorPalette);
+  fields.Field("winRating", winRating);
 }
 
 void GameManager::OnCreate() {
@@ -93,11 +96,17 @@ void GameManager::StartGame() {
 
 void GameManager::WinGame() {
   if (!Accepts(GameState::InGame, "Can't Win, the game hasn't started yet || Lost")) return;
-  WithModule(LevelsManager::Instance(), [](LevelsManager& levels) { levels.WinCurrentLevel(1); });
+  const int stars = StarsForWin();
+  WithModule(LevelsManager::Instance(), [stars](LevelsManager& levels) { levels.WinCurrentLevel(stars); });
   SetCurrentState(GameState::Win);
   GameActionEvent::Trigger(GameAction::WinGame);
   PlaySound("Win");
   if (generateRandomColorPalette) WithModule(ColorManager::Instance(), [](ColorManager& colors) { colors.NextPalette(); });
+}
+
+int GameManager::StarsForWin() {
+  IWinRating* rating = winRating.Get();
+  return rating ? std::max(1, rating->StarsForWin()) : 1;
 }
 
 void GameManager::Lose() {

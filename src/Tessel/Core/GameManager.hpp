@@ -9,8 +9,12 @@
 // The lifecycle operations are guarded: called in the wrong state they write
 // a warning and change nothing. Once a restart is under way no result is
 // accepted and a second restart is ignored.
+//
+// A win is worth the stars winRating gives it (one without a rating).
 #include "Engine/Scene/Component.hpp"
+#include "Engine/Scene/Ref.hpp"
 #include "Tessel/Core/GameState.hpp"
+#include "Tessel/Core/IWinRating.hpp"
 
 namespace Tessel::Core {
 
@@ -20,6 +24,7 @@ class GameManager : public Engine::Component {
 
   bool autoPauseOnLoseFocus = true;
   bool generateRandomColorPalette = true;
+  Engine::Ref<IWinRating> winRating;
 
   // The game manager most recently created; null once it is gone.
   static GameManager* Instance();
@@ -47,6 +52,7 @@ class GameManager : public Engine::Component {
   void SetCurrentState(GameState newState);
   void ReadDebugKeys();
   bool Accepts(GameState required, const char* refusal) const;
+  int StarsForWin();
 
   GameState _currentState = GameState::None;
   bool _isPaused = false;

@@ -145,4 +145,13 @@ TEST_F(SdlInput, KeysWithoutRepeatsFocusAndQuit) {
   EXPECT_EQ(events[5].type, Type::Quit);
 }
 
+TEST_F(SdlInput, ThePhonesBackKeyIsEscape) {
+  Push(KeyEvent(SDL_KEYDOWN, SDLK_AC_BACK));
+  Push(KeyEvent(SDL_KEYUP, SDLK_ESCAPE));
+  const auto events = Poll();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].key, Engine::Key::Escape);
+  EXPECT_EQ(events[1].key, Engine::Key::Escape);
+}
+
 }  // namespace

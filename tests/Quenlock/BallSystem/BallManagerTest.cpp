@@ -1,9 +1,10 @@
-// The ball manager: the waiting first ball, its release, and the last ball
-// out losing the level, once.
+// The ball manager: the waiting first ball, its release, the last ball out
+// losing the level, once, and which feedbacks a ball's contact plays.
 #include <gtest/gtest.h>
 
 #include "../Support/PlayFixture.hpp"
 #include "Engine/Data/DataLibrary.hpp"
+#include "Engine/Feedback/FeedbackPlayer.hpp"
 #include "Engine/Pool/ObjectPool.hpp"
 #include "Quenlock/BallSystem/Ball.hpp"
 #include "Quenlock/BallSystem/BallManager.hpp"
@@ -87,6 +88,48 @@ TEST_F(BallManagerTest, LosingTheWaitingBallBeforeTheStartIsRefusedByTheGameMana
   EXPECT_EQ(LogCount(kAllGone), 1);
   EXPECT_EQ(game->CurrentState(), GameState::PreGame);
   EXPECT_TRUE(host.log().Contains(Engine::LogLevel::Warning, "Can't Lose"));
+}
+
+// An effect that counts how often it was played.
+struct Counted : Engine::FeedbackEffect {
+  int plays = 0;
+  void Perform(bool) override { ++plays; }
+};
+
+TEST_F(BallManagerTest, AContactPlaysThePicturesTheHitThingsOrTheWallsFeedbacksOrNone) {
+  Counted* counts[3] = {};
+  Engine::Ref<Engine::FeedbackPlayer>* players[3] = {&balls->hitPictureFeedbacks, &balls->hitBrickFeedbacks,
+                                                     &balls->hitWallFeedbacks};
+  for (int i = 0; i < 3; ++i) {
+    Engine::GameObject* object = host.Create("Feedbacks " + std::to_string(i));
+    counts[i] = object->AddComponent<Counted>();
+    auto* player = object->AddComponent<Engine::FeedbackPlayer>();
+    player->feedbacks = {counts[i]};
+    *players[i] = player;
+  }
+  balls->wallLayers.bits = 1u << Engine::ProjectSettings::Current().LayerIndex("Wall");
+  Engine::GameObject wall("Wall"), paddle("Paddle");
+  wall.SetLayer(Engine::ProjectSettings::Current().LayerIndex("Wall"));
+  paddle.SetLayer(Engine::ProjectSettings::Current().LayerIndex("Paddle"));
+  struct Case {
+    const Engine::GameObject& other;
+    bool damaged, picture;
+    int picturePlays, hitPlays, wallPlays;
+  };
+  const Case cases[] = {
+      {paddle, false, true, 1, 0, 0},  // the picture, whatever its layer
+      {paddle, true, false, 0, 1, 0},  // a brick, a bomb
+      {wall, true, false, 0, 1, 0},    // a hittable on a wall layer counts as hit
+      {wall, false, false, 0, 0, 1},
+      {paddle, false, false, 0, 0, 0},  // the paddle plays its own
+  };
+  for (const Case& c : cases) {
+    for (Counted* count : counts) count->plays = 0;
+    balls->PlayContactFeedbacks(c.other, c.damaged, c.picture);
+    EXPECT_EQ(counts[0]->plays, c.picturePlays) << c.other.Name() << " " << c.damaged << c.picture;
+    EXPECT_EQ(counts[1]->plays, c.hitPlays) << c.other.Name() << " " << c.damaged << c.picture;
+    EXPECT_EQ(counts[2]->plays, c.wallPlays) << c.other.Name() << " " << c.damaged << c.picture;
+  }
 }
 
 }  // namespace

@@ -81,6 +81,13 @@ class GameSession : public ::testing::Test {
            menu->GameObject().ActiveInHierarchy();
   }
   GameState State() { return GameManager::Instance()->CurrentState(); }
+  // The first T on the menu of that name, or below it; null without one.
+  template <typename T>
+  T* On(const char* menuName) {
+    Menu* menu = nullptr;
+    if (!MenuManager::Instance()->TryGetMenu(menuName, menu)) return nullptr;
+    return menu->GameObject().GetComponentInChildren<T>(true);
+  }
 
   Engine::ProjectSettings savedSettings = Engine::ProjectSettings::Current();
   Engine::Testing::TempFolder saves;

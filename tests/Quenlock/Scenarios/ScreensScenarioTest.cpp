@@ -41,12 +41,6 @@ class Screens : public Scenarios::GameSession {
     Quit();
     Launch();
   }
-  template <typename T>
-  T* On(const char* menuName) {
-    Scenarios::Menu* menu = nullptr;
-    if (!Scenarios::MenuManager::Instance()->TryGetMenu(menuName, menu)) return nullptr;
-    return menu->GameObject().GetComponentInChildren<T>(true);
-  }
 };
 
 TEST_F(Screens, ASwipeOverTheLevelSelectPressesNoTileAndATapPlaysLevelThree) {

@@ -12,6 +12,7 @@
 #include "Engine/UI/Slider.hpp"
 #include "TempFolder.hpp"
 #include "TestHost.hpp"
+#include "Quenlock/Core/RewardTracker.hpp"
 #include "Tessel/Core/GameManager.hpp"
 #include "Tessel/Modules/ColorSystem/ColorManager.hpp"
 #include "Tessel/Modules/ScoreSystem/ScoreManager.hpp"
@@ -65,6 +66,7 @@ class SettingsAndValuesScenario : public ::testing::Test {
 
 TEST_F(SettingsAndValuesScenario, SettingsCoinsBestScoreAndPaletteSurviveARestart) {
   Engine::Color secondBackground;
+  int coinsOfTheWin = 0;
   {
     std::unique_ptr<TestHost> host = Start();
     // The settings are a menu, opened from the pause menu's Settings button.
@@ -92,6 +94,8 @@ TEST_F(SettingsAndValuesScenario, SettingsCoinsBestScoreAndPaletteSurviveARestar
     auto* effects = SoundSystem::SoundManager::Instance()->sfxSource.Get();
     effects->Stop();
     game->WinGame();
+    coinsOfTheWin = Quenlock::Core::RewardTracker::Instance()->CoinsEarned();
+    EXPECT_GT(coinsOfTheWin, 0);
     EXPECT_TRUE(effects->IsPlaying()) << "the win sound";
     EXPECT_EQ(ColorSystem::ColorManager::Instance()->CurrentPaletteIndex(), 1);
     host->Frames(1);
@@ -101,8 +105,8 @@ TEST_F(SettingsAndValuesScenario, SettingsCoinsBestScoreAndPaletteSurviveARestar
     host->runtime().NotifyQuit();
   }
   std::unique_ptr<TestHost> host = Start();
-  EXPECT_EQ(Money()->CurrentAmount(), 25);
-  EXPECT_EQ(CoinsText(*host), "25");
+  EXPECT_EQ(Money()->CurrentAmount(), 25 + coinsOfTheWin);
+  EXPECT_EQ(CoinsText(*host), std::to_string(25 + coinsOfTheWin));
   EXPECT_EQ(ScoreSystem::ScoreManager::Instance()->MainScore()->BestScore(), 40);
   EXPECT_EQ(ScoreSystem::ScoreManager::Instance()->MainScore()->CurrentScore(), 0);
   Tessel::UI::SaveValueSwitcher* music = SwitchFor(*host, "Music");

@@ -173,4 +173,44 @@ TEST_F(GameLifecycle, DebugKeysRunOneOperationAFrame) {
   EXPECT_EQ(WarningCount(), 1);
 }
 
+// A game's rating of its wins, as the game manager's winRating.
+class FixedRating : public Engine::Component, public IWinRating {
+ public:
+  int stars = 1;
+  int asked = 0;
+  int StarsForWin() override {
+    ++asked;
+    return stars;
+  }
+};
+
+TEST_F(GameLifecycle, AWinIsWorthTheStarsOfItsRatingAndTheLevelKeepsItsBest) {
+  const auto winWith = [this](int stars) {
+    GameManager& game = Play();
+    auto* rating = host.Create("Rating")->AddComponent<FixedRating>();
+    rating->stars = stars;
+    game.winRating = rating;
+    game.StartGame();
+    game.WinGame();
+    game.WinGame();  // refused: asked once
+    EXPECT_EQ(rating->asked, 1);
+  };
+  auto& levels = *LevelsManager::Instance();
+  const auto& first = levels.GetAllLevels()->at(0);
+  winWith(3);
+  EXPECT_EQ(first.LevelStars(), 3);
+
+  levels.OpenCustomLevel(first);  // level 1 again, a worse win
+  winWith(2);
+  EXPECT_EQ(first.LevelStars(), 3) << "the best is kept";
+
+  winWith(0);  // level 2, rated below one
+  EXPECT_EQ(levels.GetAllLevels()->at(1).LevelStars(), 1) << "a win is at least one star";
+
+  GameManager& unrated = Play();  // level 3, no rating
+  unrated.StartGame();
+  unrated.WinGame();
+  EXPECT_EQ(levels.GetAllLevels()->at(2).LevelStars(), 1);
+}
+
 }  // namespace

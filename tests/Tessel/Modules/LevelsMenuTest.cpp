@@ -32,6 +32,7 @@ class LevelsMenuTest : public KitTest::KitFixture {
     slot->AddComponent<Engine::UIImage>();
     slot->AddComponent<Engine::Button>();
     auto* levelSlot = slot->AddComponent<LevelSlot>();
+    levelSlot->maxStars = maxStars;
     auto star = Testing::PagesTestScene::Box("Star", {40, 40});
     levelSlot->starTemplate.Reset(star->AddComponent<Engine::UIImage>());
     auto name = Testing::PagesTestScene::Box("Number", {200, 100});
@@ -58,6 +59,7 @@ class LevelsMenuTest : public KitTest::KitFixture {
   static bool Locked(LevelsMenu& menu, int level) { return SlotOf(menu, level).lockedObject->ActiveSelf(); }
 
   Testing::PagesTestScene ui;
+  int maxStars = 0;
 };
 
 TEST_F(LevelsMenuTest, AFirstRunUnlocksOnlyLevelOneAndMarksIt) {
@@ -95,6 +97,24 @@ TEST_F(LevelsMenuTest, ReachedLevelsShowTheirStarsAndAfterTheLevelsRepeatAllUnlo
   EXPECT_EQ(stars, 3);
   EXPECT_TRUE(Marked(menu, 2));
   EXPECT_FALSE(Marked(menu, 1));
+}
+
+TEST_F(LevelsMenuTest, StarsStillToEarnShowDimmedAfterTheEarnedOnesOnReachedLevels) {
+  Engine::Preferences::SetInt("StarsLevel 1", 1);
+  maxStars = 3;
+  LevelsMenu& menu = Open(3, 2, 2);
+  const auto starColours = [&](int level) {
+    std::vector<Engine::Color> colours;
+    for (const auto& child : SlotOf(menu, level).GameObject().Children())
+      if (child->Name() == "Star" && child->ActiveSelf()) colours.push_back(child->GetComponent<Engine::UIImage>()->color);
+    return colours;
+  };
+  const Engine::Color earned = menu.levelSlotTemplate->starTemplate->color;
+  const Engine::Color missing = menu.levelSlotTemplate->missingStarColor;
+  EXPECT_EQ(starColours(1), (std::vector<Engine::Color>{earned, missing, missing}));
+  EXPECT_EQ(SlotOf(menu, 1).StarsShown(), 1);
+  EXPECT_EQ(starColours(2), (std::vector<Engine::Color>{missing, missing, missing}));
+  EXPECT_TRUE(starColours(3).empty()) << "not reached";
 }
 
 class LevelsMenuPage : public LevelsMenuTest, public ::testing::WithParamInterface<std::pair<int, int>> {};

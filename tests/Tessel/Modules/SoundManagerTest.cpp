@@ -132,6 +132,26 @@ TEST_F(SoundManagerTest, ABurstStartsNoMoreVoicesThanTheSourceKeeps) {
   EXPECT_TRUE(sfx->IsPlaying());
 }
 
+TEST_F(SoundManagerTest, ASoundWithAMinimumIntervalStartsAtMostOnceInIt) {
+  Boot(false, false);
+  host.Frames(1);
+  win.minInterval = 0.1f;  // six frames of 1/60 s
+  const auto starts = [&] {
+    sfx->Stop();
+    sounds->TryPlay("Win");
+    return sfx->IsPlaying();
+  };
+  EXPECT_TRUE(starts());
+  EXPECT_FALSE(starts()) << "asked again at once";
+  host.Frames(5);
+  EXPECT_FALSE(starts());
+  host.Frames(1);
+  EXPECT_TRUE(starts());
+  EXPECT_FALSE(starts());
+  sounds->Click();
+  EXPECT_TRUE(sfx->IsPlaying()) << "other sounds are not held back";
+}
+
 TEST_F(SoundManagerTest, SoundFeedbacksPlayByName) {
   Boot(false, false);
   host.Frames(1);

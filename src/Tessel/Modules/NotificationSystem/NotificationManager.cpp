@@ -16,6 +16,7 @@ namespace Tessel::Modules::NotificationSystem {
 void NotificationManager::Describe(Engine::Fields& fields) {
   fields.Field("notificationPopup", notificationPopup);
   fields.Field("icons", icons);
+  fields.Field("showFeedbacks", showFeedbacks);
 }
 
 void NotificationManager::Setup(Core::TesselManager&) {
@@ -38,7 +39,10 @@ void NotificationManager::Notify(const std::string& text, float duration, Notifi
   if (!force && _isNotifying) return;
   // Without a popup nothing can show, nor ever leave to clear the flag.
   _isNotifying = static_cast<bool>(notificationPopup);
-  if (notificationPopup) notificationPopup->Notify(NotificationData{text, Picture(type)}, duration);
+  if (notificationPopup) {
+    notificationPopup->Notify(NotificationData{text, Picture(type)}, duration);
+    if (showFeedbacks) showFeedbacks->Play();
+  }
   if (Core::TesselManager::DebugMode()) Engine::Debug::Log("Notification => <color=White>" + text + "</color>");
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // The kit module that shows short messages with an icon in its one popup.
 // There is no queue: a request while a message is on screen is dropped, or
-// with force shown in place of the current one, restarting its timing.
+// with force shown in place of the current one, restarting its timing. Each
+// message shown plays showFeedbacks (its sound).
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Engine/Feedback/FeedbackPlayer.hpp"
 #include "Engine/Scene/Component.hpp"
 #include "Engine/Scene/Ref.hpp"
 #include "Tessel/Core/ISetup.hpp"
@@ -21,6 +23,7 @@ class NotificationManager : public Engine::Component, public Core::ISetup {
  public:
   Engine::Ref<NotificationPopup> notificationPopup;
   std::vector<Engine::Ref<NotificationIcon>> icons;
+  Engine::Ref<Engine::FeedbackPlayer> showFeedbacks;
 
   // Set by Setup; empty before the kit boots and once the module is gone.
   static NotificationManager* Instance() { return _instance.Get(); }

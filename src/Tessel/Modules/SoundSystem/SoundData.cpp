@@ -4,6 +4,7 @@
 #include "Engine/Core/Log.hpp"
 #include "Engine/Core/Quoted.hpp"
 #include "Engine/Core/Random.hpp"
+#include "Engine/Core/Time.hpp"
 #include "Engine/Data/Fields.hpp"
 #include "Tessel/Modules/SoundSystem/SoundManager.hpp"
 
@@ -18,6 +19,7 @@ void SoundData::Describe(Engine::Fields& fields) {
   fields.Field("pitchOffset", pitchOffset);
   fields.Field("randomPitch", randomPitch);
   fields.Field("isActive", isActive);
+  fields.Field("minInterval", minInterval, Engine::Range::AtLeast(0));
 }
 
 void SoundData::OnLoaded() {
@@ -33,8 +35,15 @@ void SoundData::Play() {
 
 void SoundData::PlayOneShot(Engine::AudioSource* source) {
   if (!isActive || !source || !clip || !source->CanStartOneShot()) return;
+  const double now = Engine::Time::UnscaledTimeSinceStart();
+  if (TooSoon(now)) return;
   if (randomPitch) source->SetPitch(1.0f + Engine::Random::Range(-pitchOffset, pitchOffset));
   source->PlayOneShot(clip, volume);
+  _lastStart = now;
+}
+
+bool SoundData::TooSoon(double now) const {
+  return minInterval > 0.0f && _lastStart >= 0.0 && now >= _lastStart && now - _lastStart < minInterval;
 }
 
 }  // namespace Tessel::Modules::SoundSystem

@@ -1,6 +1,8 @@
 #pragma once
 // A sound effect: its clip, a volume factor and an optional random pitch
-// around 1 for each play, so many hits do not drone.
+// around 1 for each play, so many hits do not drone. A sound with a
+// minInterval starts at most once in that many real seconds: hundreds of balls
+// hitting walls read as a patter instead of each hit cutting off the last.
 #include <string>
 
 #include "Engine/Audio/AudioClip.hpp"
@@ -20,6 +22,7 @@ class SoundData : public Engine::Asset {
   float pitchOffset = 0.25f;
   bool randomPitch = true;
   bool isActive = true;
+  float minInterval = 0.0f;  // real seconds; 0: every play starts
 
   const std::string& SoundName() const { return soundName; }
 
@@ -27,12 +30,20 @@ class SoundData : public Engine::Asset {
   void Play();
   // Plays once on `source`, on top of what it plays. With randomPitch the
   // source's pitch becomes 1 + r, r in [-pitchOffset, pitchOffset]; without
-  // it the pitch stays what the source had. Inactive, clipless or sourceless: nothing.
+  // it the pitch stays what the source had. Inactive, clipless or sourceless,
+  // or asked again within minInterval of its last start: nothing.
   void PlayOneShot(Engine::AudioSource* source);
 
   void Describe(Engine::Fields& fields) override;
   void OnLoaded() override;
   std::optional<Engine::AssetIdentity> Identity() const override { return Engine::AssetIdentity{"soundName", soundName}; }
+
+ private:
+  bool TooSoon(double now) const;
+
+  // Real time of the last start. A later run's clock starts again from 0, so
+  // only a start that lies behind now holds the next one back.
+  double _lastStart = -1.0;
 };
 
 }  // namespace Tessel::Modules::SoundSystem

@@ -66,6 +66,9 @@ void SoundManager::OnDestroy() {
 }
 
 void SoundManager::TryPlay(const std::string& soundName) {
+  // A frame that has started all its voices plays nothing more: the hits of
+  // hundreds of balls end here, before the name is even looked up.
+  if (sfxSource && !sfxSource->CanStartOneShot()) return;
   const auto found = _sounds.find(soundName);
   if (found != _sounds.end()) PlaySound(found->second);
 }

@@ -1,5 +1,6 @@
 #include "Tessel/Modules/LevelsSystem/UI/LevelSlot.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "Engine/Data/Fields.hpp"
@@ -17,6 +18,8 @@ void LevelSlot::Describe(Engine::Fields& fields) {
   fields.Field("selectedObject", selectedObject);
   fields.Field("nameText", nameText);
   fields.Field("lockedObject", lockedObject);
+  fields.Field("maxStars", maxStars, Engine::Range::Between(0, 10));
+  fields.Field("missingStarColor", missingStarColor);
 }
 
 void LevelSlot::Setup(const LevelData& levelData, bool isActive, std::function<void()> callback) {
@@ -27,16 +30,21 @@ void LevelSlot::Setup(const LevelData& levelData, bool isActive, std::function<v
   if (Engine::Label* label = nameText.Get()) label->SetText(std::to_string(levelData.LevelIndex()));
   if (Engine::GameObject* lock = lockedObject.Get()) lock->SetActive(!isActive);
   _callback = std::move(callback);
-  if (isActive && star) {
-    for (int i = 0; i < levelData.LevelStars(); ++i)
-      Engine::Instantiate(star->GameObject(), star->GameObject().Parent())->SetActive(true);
-    _starsShown = levelData.LevelStars();
-  }
+  if (isActive && star) ShowStars(*star, levelData.LevelStars());
   // Filled once per menu build; a second Setup must not make a tap count twice.
   if (tap && _wired.Get() != tap) {
     tap->OnClick.Add(this, &LevelSlot::Click);
     _wired.Reset(tap);
   }
+}
+
+void LevelSlot::ShowStars(Engine::UIImage& star, int earned) {
+  for (int i = 0; i < std::max(earned, maxStars); ++i) {
+    Engine::GameObject* copy = Engine::Instantiate(star.GameObject(), star.GameObject().Parent());
+    if (i >= earned) copy->GetComponent<Engine::UIImage>()->color = missingStarColor;
+    copy->SetActive(true);
+  }
+  _starsShown = earned;
 }
 
 void LevelSlot::SetAsCurrentSelected(bool currentSelected) {

@@ -21,6 +21,10 @@ class LevelSlot : public Engine::Component {
   Engine::Ref<Engine::GameObject> selectedObject;  // shown on the current level's slot
   Engine::Ref<Engine::Label> nameText;             // the level number
   Engine::Ref<Engine::GameObject> lockedObject;    // shown while the level is not reached
+  // Stars a reached level may still earn show up to maxStars, after the
+  // earned ones, in missingStarColor (0: only the earned stars show).
+  int maxStars = 0;
+  Engine::Color missingStarColor{1.0f, 1.0f, 1.0f, 0.35f};
 
   // Fills the slot; `isActive` makes it tappable and shows its stars.
   void Setup(const LevelData& levelData, bool isActive, std::function<void()> callback);
@@ -35,6 +39,7 @@ class LevelSlot : public Engine::Component {
 
  private:
   Engine::Button* TakeButton();
+  void ShowStars(Engine::UIImage& star, int earned);
 
   std::function<void()> _callback;
   Engine::Ref<Engine::Button> _wired;
