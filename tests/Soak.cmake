@@ -23,9 +23,9 @@ file(MAKE_DIRECTORY ${SAVE})
 
 # Script positions (540 x 960, y up) of the buttons the round presses.
 set(pause_button "482 873")
-set(pause_settings "270 328")
-set(pause_restart "270 400")
-set(settings_close "270 320")
+set(pause_settings "270 363")
+set(pause_restart "270 433")
+set(settings_close "270 283")
 set(start_levels "175 142")
 set(start_shop "365 142")
 set(card_close "465 794")

@@ -35,9 +35,9 @@ START_LEVELS = (175, 142)
 START_SHOP = (365, 142)
 CARD_CLOSE = (465, 794)     # the level select's and the shop's close button
 PAUSE_BUTTON = (482, 873)
-PAUSE_RESUME = (270, 486)
-PAUSE_SETTINGS = (270, 328)
-SETTINGS_CLOSE = (270, 320)
+PAUSE_RESUME = (270, 516)
+PAUSE_SETTINGS = (270, 363)
+SETTINGS_CLOSE = (270, 283)
 PADDLE = (270, 85)
 NOTICE = (270, 855)         # an achievement's notice at the top
 
