@@ -9,11 +9,13 @@ progress), then on level 7 opens the level select and the shop from the start
 menu, drags the paddle to start, triples the balls six times (Space: 1 ball
 becomes 243), pauses with the pause button, opens the settings, resumes and
 wins. Every button is pressed with the mouse at its place on the 540 x 960
-screen (docs/script-format.md). The tool fails when a screenshot is missing or
-the log lacks a step it needs. Needs the release build (`./dev play` makes it)
-and Debian's `librsvg2-bin` to shrink the screenshots.
+screen (docs/script-format.md); their places are the constants below, to be
+moved with a menu laid out anew (look at the pictures after a change). The
+tool fails when a screenshot is missing or the log lacks a step it needs.
+Needs the release build and Debian's `librsvg2-bin` to shrink the screenshots
+(`./dev tool make_screenshots` sees to both).
 
-    tools/make_screenshots.py [build/release/app/quenlock]
+    ./dev tool make_screenshots    (or tools/make_screenshots.py [build/release/app/quenlock])
 """
 import argparse
 import shutil
