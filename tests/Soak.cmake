@@ -3,7 +3,8 @@
 #  - The run: FRAMES frames of a script that goes round and round. A round
 #    starts the current level and presses the menus' buttons with the mouse:
 #    pause -> settings -> close, pause -> restart, start menu -> shop -> close,
-#    start menu -> levels -> level 1, which it starts and loses; then the
+#    start menu -> levels -> the first level of the page it opens on (the
+#    current level's page), which it starts and loses; then the
 #    current level again: play, lose focus (which saves) and get it back,
 #    Escape twice (pauses and closes the top menu), win, reload. The game plays
 #    itself (--autoplay) where the binary has it; the bot gives way to the mouse.
@@ -119,14 +120,18 @@ if(win_count EQUAL 0)
 endif()
 # The buttons pressed: every full round pauses at least twice (the button, the
 # focus loss), restarts from the pause menu (the pause, then the level ended and
-# the game unpaused by the restart) and picks level 1 in the level select.
+# the game unpaused by the restart) and picks a level in the level select.
+# The lines the picture logs as it is erased ("0.99 - Picture", "0.01") may
+# come between the steps of a restart: they are left out here.
+string(REGEX REPLACE "\n[0-9][0-9.e-]*( - [A-Za-z ]+)?\n" "\n" steps "${out}")
+string(REGEX REPLACE "\n[0-9][0-9.e-]*( - [A-Za-z ]+)?\n" "\n" steps "${steps}")
 foreach(check "a pause;Action => Pause;2"
               "a restart from the pause menu;Action => Pause\nEnd Level Level [0-9]+\nAction => UnPause;1"
-              "level 1 picked in the level select;Clicked On Slot Level 1;1")
+              "a level picked in the level select;Clicked On Slot Level [0-9]+;1")
   list(GET check 0 what)
   list(GET check 1 line)
   list(GET check 2 per_round)
-  string(REGEX MATCHALL "${line}" found "${out}")
+  string(REGEX MATCHALL "${line}" found "${steps}")
   list(LENGTH found found_count)
   math(EXPR needed "${full_rounds} * ${per_round}")
   if(found_count LESS needed)
