@@ -22,7 +22,8 @@ get_filename_component(SAVE ${SAVE} ABSOLUTE)
 file(REMOVE_RECURSE ${SAVE})
 file(MAKE_DIRECTORY ${SAVE})
 
-# Script positions (540 x 960, y up) of the buttons the round presses.
+# Script positions (540 x 960, y up) of the buttons the round presses; they
+# move with the menus' layout (a missed button fails the checks below).
 set(pause_button "482 873")
 set(pause_settings "270 363")
 set(pause_restart "270 433")
