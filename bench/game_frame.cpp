@@ -8,9 +8,15 @@
 // shapes are prepared by the level's own loading, and the timing starts with
 // the first frame after the balls are made.
 //
+// 597 balls win the level within a second. Every frame timed is one of play:
+// once the level is won (or lost) it is opened again from the level list, as
+// a player does, untimed, and the balls are made anew. The frame that ends the
+// level is timed: the player sees it.
+//
 // BM_GameFrame: median of the frames (target under 4 ms); first_second_max_ms,
 // the slowest frame of the first second at 597 balls (target at most 8 ms);
-// rss_mb, the resident size with the 597 balls in play.
+// rss_mb, the resident size with the 597 balls in play; replays, how many
+// times the level was opened again.
 // BM_PhysicsOverBare: our physics step with its contact dispatch through the
 // game's components, against bare Box2D stepping a copy of the same bodies,
 // step by step in turn (target: ratio at most 1.5).
@@ -36,6 +42,7 @@
 #include "Engine/Data/SceneManager.hpp"
 #include "Engine/Input/Input.hpp"
 #include "Engine/Physics/Collider2D.hpp"
+#include "Engine/Physics/Physics2D.hpp"
 #include "Engine/Physics/PhysicsWorld.hpp"
 #include "Engine/Render/Camera.hpp"
 #include "Engine/Scene/Runtime.hpp"
@@ -49,10 +56,12 @@
 #include "Tessel/Core/GameStateEvent.hpp"
 #include "Tessel/Core/GameActionEvent.hpp"
 #include "Tessel/Modules/LevelsSystem/LevelsManager.hpp"
+#include "Tessel/Modules/SceneLoaderSystem/SceneLoader.hpp"
 
 namespace {
 
 constexpr std::size_t kBalls = 597;
+constexpr float kBallRadius = 0.15f;  // a little over the ball's collider
 constexpr int kMixedLevel = 3;
 constexpr int kFirstSecond = 60;
 constexpr int kTimedFrames = 600;
@@ -105,6 +114,23 @@ class GameAt597 {
     StartByDrag();
     FillBalls();
   }
+  // The mixed level opened again from the level list once it is over, started and filled.
+  void Replay() {
+    using Tessel::Modules::LevelsSystem::LevelsManager;
+    const Tessel::Core::GameManager* ended = Tessel::Core::GameManager::Instance();
+    LevelsManager& levels = *LevelsManager::Instance();
+    levels.OpenCustomLevel(levels.GetAllLevels()->at(kMixedLevel - 1));
+    auto* loader = Tessel::Modules::SceneLoaderSystem::SceneLoader::Instance();
+    for (int i = 0; i < 600 && !(Tessel::Core::GameManager::Instance() != ended && LevelMade() && Waiting() &&
+                                 !loader->IsTransitioning());
+         ++i)
+      _runtime->Frame();
+    StartByDrag();
+    FillBalls();
+  }
+  static bool InPlay() {
+    return Tessel::Core::GameManager::Instance()->CurrentState() == Tessel::Core::GameState::InGame;
+  }
   ~GameAt597() {
     _runtime.reset();
     Engine::Debug::RemoveSink(&_quiet);
@@ -126,12 +152,16 @@ class GameAt597 {
   }
   static std::size_t BallsInPlay() { return Quenlock::BallSystem::BallManager::Instance()->AllBallsInScene().size(); }
   void Frame() { _runtime->Frame(); }
-  // Tops the balls in play up to 597, flying every way in the lower field.
+  // Tops the balls in play up to 597, flying every way in the lower field,
+  // each made where it touches nothing, as balls of play are.
   void FillBalls() {
     auto* balls = Quenlock::BallSystem::BallManager::Instance();
     std::uniform_real_distribution<float> x(-4.2f, 4.2f), y(-5.5f, -2.0f), turn(0.0f, 6.2831853f);
-    while (balls->AllBallsInScene().size() < kBalls) {
-      Quenlock::BallSystem::Ball* ball = balls->SpawnBall({x(_random), y(_random), 0.0f});
+    for (int tries = 0; balls->AllBallsInScene().size() < kBalls && tries < 100000; ++tries) {
+      const glm::vec2 at(x(_random), y(_random));
+      Engine::Collider2D* touched[1];
+      if (Engine::Physics2D::OverlapCircle(at, kBallRadius, SolidToBalls(), touched) > 0) continue;
+      Quenlock::BallSystem::Ball* ball = balls->SpawnBall({at, 0.0f});
       const float a = turn(_random);
       ball->Shoot(ball->mainSpeed * glm::vec2(std::cos(a), std::sin(a)));
     }
@@ -146,8 +176,22 @@ class GameAt597 {
     void Write(const Engine::LogEntry&) override {}
   } _quiet;
 
+  // The layers a ball bounces off.
+  static std::uint32_t SolidToBalls() {
+    const Engine::ProjectSettings& settings = Engine::ProjectSettings::Current();
+    const int ball = settings.LayerIndex("Ball");
+    std::uint32_t mask = 0;
+    for (int other = 0; other < 32; ++other)
+      if (other != ball && settings.LayersCollide(ball, other)) mask |= 1u << other;
+    return mask;
+  }
+
   static bool LevelMade() {
     return Quenlock::Core::LevelManager::Instance() && Quenlock::Core::LevelManager::Instance()->CurrentLevel();
+  }
+  static bool Waiting() {
+    const Tessel::Core::GameManager* game = Tessel::Core::GameManager::Instance();
+    return game && game->CurrentState() == Tessel::Core::GameState::PreGame;
   }
 
   void StartByDrag() {
@@ -158,6 +202,7 @@ class GameAt597 {
     for (int i = 0; i < 10 && Tessel::Core::GameManager::Instance()->CurrentState() != Tessel::Core::GameState::InGame;
          ++i)
       _runtime->Frame();
+    Touch(Engine::InputEvent::Type::TouchUp, paddle + glm::vec3(0.5f, 0.0f, 0.0f));
   }
   static void Touch(Engine::InputEvent::Type type, glm::vec3 world) {
     const glm::vec3 screen = Engine::Camera::Main()->WorldToScreenPoint(world);
@@ -179,13 +224,23 @@ void BM_GameFrame(benchmark::State& state) {
   }
   std::vector<double> frames;
   std::size_t fewest = kBalls;
+  int replays = 0;
   for (auto _ : state) {
     frames.push_back(MillisecondsOf([&] { game.Frame(); }));
     state.PauseTiming();
+    if (!GameAt597::InPlay()) {
+      game.Replay();
+      ++replays;
+      if (!game.Ready()) {
+        state.SkipWithError(("replay: " + game.Problem()).c_str());
+        break;
+      }
+    }
     fewest = std::min(fewest, GameAt597::BallsInPlay());
     game.FillBalls();  // balls lost past the paddle come back, so 597 stay in play
     state.ResumeTiming();
   }
+  if (frames.size() < std::size_t(kTimedFrames)) return;
   const double firstSecondMax = *std::max_element(frames.begin(), frames.begin() + kFirstSecond);
   if (std::getenv("GAME_FRAME_LIST"))
     for (int i = 0; i < kFirstSecond; ++i) std::fprintf(stderr, "frame %d: %.2f ms\n", i, frames[i]);
@@ -197,6 +252,7 @@ void BM_GameFrame(benchmark::State& state) {
   state.counters["fewest_balls"] = double(fewest);
   state.counters["boot_s"] = game.loadSeconds;
   state.counters["rss_mb"] = rss;
+  state.counters["replays"] = replays;
 }
 BENCHMARK(BM_GameFrame)->Iterations(kTimedFrames)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #include "Engine/Render/Camera.hpp"
 
 #include <cmath>
+#include <vector>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "Engine/Data/Fields.hpp"
@@ -16,6 +17,12 @@ glm::mat4 CameraToWorld(const Transform& t) {
   return glm::translate(glm::mat4(1.0f), t.Position()) * glm::mat4_cast(t.Rotation());
 }
 
+// The enabled cameras: with only one of them there is no scene to search.
+std::vector<Camera*>& EnabledCameras() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+
 }  // namespace
 
 void Camera::Describe(Fields& fields) {
@@ -23,9 +30,15 @@ void Camera::Describe(Fields& fields) {
   fields.Field("backgroundColor", backgroundColor);
 }
 
+void Camera::OnEnable() { EnabledCameras().push_back(this); }
+
+void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
+
 Camera* Camera::Main() {
   Runtime* runtime = Runtime::Current();
   if (!runtime) return nullptr;
+  if (const std::vector<Camera*>& enabled = EnabledCameras(); enabled.size() == 1 && enabled[0]->IsActiveAndEnabled())
+    return enabled[0];
   Camera* first = nullptr;
   for (Camera* camera : runtime->FindAll<Camera>()) {
     if (!camera->IsActiveAndEnabled()) continue;

@@ -26,6 +26,8 @@ class Camera : public Component {
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
 
   void Describe(Fields& fields) override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   // The enabled camera on an object tagged "MainCamera", else the first enabled camera; may be null.
   static Camera* Main();

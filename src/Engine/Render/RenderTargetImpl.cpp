@@ -152,8 +152,13 @@ void RenderTarget::Impl::DrawRect(const Texture* texture, Rect r, Rect uv, Color
     // A copy of the texture at the drawn size: an unscaled copy is the software renderer's fast path.
     const float x0 = std::round(r.x), x1 = std::round(r.x + r.w);
     const float y0 = std::round(r.y), y1 = std::round(r.y + r.h);
-    SDL_Texture* drawn = t.Get(renderer.get(), int(x1 - x0), int(y1 - y0), flipX, flipY);
-    if (drawn) DrawImage(drawn, nullptr, ToSdl({x0, y0, x1 - x0, y1 - y0}), color, SDL_FLIP_NONE);
+    const Texture::Impl::Tint tint{color.R8(), color.G8(), color.B8(), color.A8()};
+    const Texture::Impl::Form* form = t.GetTinted(renderer.get(), int(x1 - x0), int(y1 - y0), flipX, flipY, tint);
+    if (!form) return;
+    const bool baked = form->tint == tint;
+    if (baked && surface && !form->copy.empty()) return BlendCopy(*form, int(x0), height - int(y1));
+    DrawImage(form->texture.get(), nullptr, ToSdl({x0, y0, x1 - x0, y1 - y0}), baked ? Color::White() : color,
+              SDL_FLIP_NONE);
     return;
   }
   SDL_Texture* native = t.Native(renderer.get());
@@ -162,6 +167,38 @@ void RenderTarget::Impl::DrawRect(const Texture* texture, Rect r, Rect uv, Color
                         int(std::lround(uv.w * t.width)), int(std::lround(uv.h * t.height))};
   const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   DrawImage(native, &source, ToSdl(r), color, flip);
+}
+
+void RenderTarget::Impl::BlendCopy(const Texture::Impl::Form& form, int left, int top) {
+  FlushBatch();
+  SDL_RenderFlush(renderer.get());
+  SDL_Rect area{0, 0, width, height};
+  if (!clips.empty()) {
+    const RectInt& c = clips.back();
+    area = {c.x, height - (c.y + c.h), c.w, c.h};
+  }
+  const int x0 = std::max(left, std::max(area.x, 0)), x1 = std::min(left + form.width, std::min(area.x + area.w, width));
+  const int y0 = std::max(top, std::max(area.y, 0)), y1 = std::min(top + form.height, std::min(area.y + area.h, height));
+  if (x0 >= x1 || y0 >= y1) return;
+  auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
+  for (int y = y0; y < y1; ++y) {
+    const Uint32* from = &form.copy[std::size_t(y - top) * form.width + (x0 - left)];
+    auto* to = reinterpret_cast<Uint32*>(pixels + std::size_t(y) * surface->pitch) + x0;
+    for (int x = x0; x < x1; ++x, ++from, ++to) *to = Blend(*from, *to);
+  }
+}
+
+// A texel over a pixel, both ARGB8888, rounded as the software renderer's blend.
+Uint32 RenderTarget::Impl::Blend(Uint32 s, Uint32 d) {
+  const Uint32 alpha = s >> 24;
+  if (alpha == 0) return d;
+  if (alpha == 255) return s;
+  const Uint32 s1 = s & 0xff00ff, d1 = d & 0xff00ff;
+  const Uint32 rb = (d1 + ((s1 - d1) * alpha >> 8)) & 0xff00ff;
+  const Uint32 s2 = s & 0xff00, d2 = d & 0xff00;
+  const Uint32 g = (d2 + ((s2 - d2) * alpha >> 8)) & 0xff00;
+  const Uint32 a = alpha + ((d >> 24) * (alpha ^ 0xff) >> 8);
+  return rb | g | (a << 24);
 }
 
 void RenderTarget::Impl::DrawHugeRect(const Texture& texture, Rect r, Rect uv, Color color, bool flipX, bool flipY) {

@@ -10,6 +10,7 @@
 #include "Engine/Render/Letterbox.hpp"
 #include "Engine/Render/RenderTarget.hpp"
 #include "Engine/Render/SdlHandles.hpp"
+#include "Engine/Render/TextureImpl.hpp"
 
 namespace Engine {
 
@@ -54,6 +55,11 @@ struct RenderTarget::Impl {
   SDL_FRect ToSdl(Rect screenRect) const;
   void DrawImage(SDL_Texture* texture, const SDL_Rect* source, SDL_FRect destination, Color tint, int flip);
   void DrawRect(const Texture* texture, Rect screenRect, Rect uv, Color color, bool flipX, bool flipY);
+  // Blends a small form's texels straight into the offscreen surface at a
+  // pixel (top-left origin), inside the clip: much cheaper than a renderer
+  // copy for the hundreds of small sprites of a frame.
+  void BlendCopy(const Texture::Impl::Form& form, int left, int top);
+  static Uint32 Blend(Uint32 texel, Uint32 pixel);
   void DrawHugeRect(const Texture& texture, Rect screenRect, Rect uv, Color color, bool flipX, bool flipY);
   void AddGeometry(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
   void FlushBatch();

@@ -9,7 +9,10 @@
 namespace Engine {
 namespace {
 
-constexpr std::size_t kMaxForms = 8;  // drawn sizes kept per texture; the least used goes first
+constexpr std::size_t kMaxForms = 12;  // drawn forms kept per texture; the least used goes first
+constexpr int kBakeAfter = 3;  // draws with one tint at one size before it is baked
+constexpr std::size_t kMaxTintRequests = 16;
+constexpr int kMaxCopiedTexels = 48 * 48;  // forms up to this size keep a copy of their texels
 constexpr std::size_t kMaxDirtyRects = 16;  // beyond this many, one box around them all
 
 std::unordered_set<Texture::Impl*>& LiveTextures() {
@@ -75,6 +78,7 @@ void Texture::Impl::ReleaseDevice() {
   // A texture may go while geometry drawn with it still waits in a batch.
   for (const Form& form : _forms) RenderTarget::Impl::FlushBatchesUsing(form.texture.get());
   _forms.clear();
+  _tintRequests.clear();
   _owner = nullptr;
 }
 
@@ -89,21 +93,57 @@ SDL_Texture* Texture::Impl::Get(SDL_Renderer* renderer, int w, int h, bool flipX
     ReleaseDevice();
     _owner = renderer;
   }
-  Form* form = Find(w, h, flipX, flipY);
-  if (!form) form = Make(w, h, flipX, flipY);
-  if (!form) return nullptr;
-  form->lastUse = ++_useClock;
-  if (!form->dirty.empty()) Upload(*form);
-  return form->texture.get();
+  Form* form = Find(w, h, flipX, flipY, Tint{});
+  if (!form) form = Make(w, h, flipX, flipY, Tint{});
+  return form ? Use(*form)->texture.get() : nullptr;
 }
 
-Texture::Impl::Form* Texture::Impl::Find(int w, int h, bool flipX, bool flipY) {
+const Texture::Impl::Form* Texture::Impl::GetTinted(SDL_Renderer* renderer, int w, int h, bool flipX, bool flipY,
+                                                    Tint tint) {
+  if (w <= 0 || h <= 0) return nullptr;
+  if (renderer != _owner) {
+    ReleaseDevice();
+    _owner = renderer;
+  }
+  Form* form = Find(w, h, flipX, flipY, tint);
+  if (!form && !tint.IsWhite() && ShouldBake(w, h, flipX, flipY, tint)) form = Make(w, h, flipX, flipY, tint);
+  if (!form) form = Find(w, h, flipX, flipY, Tint{});
+  if (!form) form = Make(w, h, flipX, flipY, Tint{});
+  return form ? Use(*form) : nullptr;
+}
+
+Texture::Impl::Form* Texture::Impl::Use(Form& form) {
+  form.lastUse = ++_useClock;
+  if (!form.dirty.empty()) Upload(form);
+  return &form;
+}
+
+bool Texture::Impl::ShouldBake(int w, int h, bool flipX, bool flipY, Tint tint) {
+  const unsigned long long now = ++_useClock;
+  for (TintRequest& request : _tintRequests) {
+    if (request.width != w || request.height != h || request.flipX != flipX || request.flipY != flipY ||
+        !(request.tint == tint))
+      continue;
+    request.lastUse = now;
+    return ++request.count >= kBakeAfter;
+  }
+  if (_tintRequests.size() >= kMaxTintRequests) {
+    auto oldest = std::min_element(_tintRequests.begin(), _tintRequests.end(),
+                                   [](const TintRequest& a, const TintRequest& b) { return a.lastUse < b.lastUse; });
+    _tintRequests.erase(oldest);
+  }
+  _tintRequests.push_back({w, h, flipX, flipY, tint, 1, now});
+  return kBakeAfter <= 1;
+}
+
+Texture::Impl::Form* Texture::Impl::Find(int w, int h, bool flipX, bool flipY, Tint tint) {
   for (Form& form : _forms)
-    if (form.width == w && form.height == h && form.flipX == flipX && form.flipY == flipY) return &form;
+    if (form.width == w && form.height == h && form.flipX == flipX && form.flipY == flipY && form.tint == tint)
+      return &form;
   return nullptr;
 }
 
-Texture::Impl::Form* Texture::Impl::Make(int w, int h, bool flipX, bool flipY) {
+Texture::Impl::Form* Texture::Impl::Make(int w, int h, bool flipX, bool flipY, Tint tint) {
   Sdl::TexturePtr texture(SDL_CreateTexture(_owner, Sdl::PixelFormat, SDL_TEXTUREACCESS_STATIC, w, h));
   if (!texture) return nullptr;
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
@@ -113,7 +153,8 @@ Texture::Impl::Form* Texture::Impl::Make(int w, int h, bool flipX, bool flipY) {
     RenderTarget::Impl::FlushBatchesUsing(oldest->texture.get());
     _forms.erase(oldest);
   }
-  _forms.push_back(Form{w, h, flipX, flipY, std::move(texture), {{0, 0, width, height}}, 0});
+  _forms.push_back(Form{w, h, flipX, flipY, tint, std::move(texture), {{0, 0, width, height}}, {}, 0});
+  if (w * h <= kMaxCopiedTexels) _forms.back().copy.resize(std::size_t(w) * h);
   return &_forms.back();
 }
 
@@ -128,16 +169,28 @@ void Texture::Impl::UploadRect(Form& form, RectInt texels) {
   if (x0 >= x1 || y0 >= y1) return;
   const int w = x1 - x0;
   _region.resize(std::size_t(w) * (y1 - y0));
+  const Tint t = form.tint;
+  const bool tinted = !t.IsWhite();
   for (int y = y0; y < y1; ++y) {
     const std::uint8_t* row = &pixels[std::size_t(SourceIndex(y, height, form.height, form.flipY)) * width * 4];
     Uint32* out = &_region[std::size_t(y - y0) * w];
     for (int x = x0; x < x1; ++x) {
       const std::uint8_t* p = row + std::size_t(SourceIndex(x, width, form.width, form.flipX)) * 4;
-      out[x - x0] = (Uint32(p[3]) << 24) | (Uint32(p[0]) << 16) | (Uint32(p[1]) << 8) | Uint32(p[2]);
+      Uint32 r = p[0], g = p[1], b = p[2], a = p[3];
+      if (tinted) {  // as the renderer's colour and alpha modulation rounds
+        r = r * t.r / 255;
+        g = g * t.g / 255;
+        b = b * t.b / 255;
+        a = a * t.a / 255;
+      }
+      out[x - x0] = (a << 24) | (r << 16) | (g << 8) | b;
     }
   }
   const SDL_Rect rect{x0, y0, w, y1 - y0};
   SDL_UpdateTexture(form.texture.get(), &rect, _region.data(), w * 4);
+  if (!form.copy.empty())
+    for (int y = y0; y < y1; ++y)
+      std::copy_n(&_region[std::size_t(y - y0) * w], w, &form.copy[std::size_t(y) * form.width + x0]);
   _uploadedTexels += (long long)w * (y1 - y0);
 }
 

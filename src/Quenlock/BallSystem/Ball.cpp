@@ -62,6 +62,18 @@ void Ball::AddRandomVelocity() {
   AddVelocity({0.0f, r});
 }
 
+void Ball::Nudge() {
+  AddRandomVelocity();
+  if (!rb) return;
+  const glm::vec2 v = rb->Velocity();
+  const float speed = glm::length(v);
+  const float minSideways = speed * std::sin(glm::radians(kMinSidewaysDegrees));
+  if (speed <= kTinySpeed || std::abs(v.x) >= minSideways) return;
+  const float side = v.x > 0.0f ? 1.0f : v.x < 0.0f ? -1.0f : (Engine::Random::Range(0.0f, 1.0f) < 0.5f ? -1.0f : 1.0f);
+  const float upright = speed * std::cos(glm::radians(kMinSidewaysDegrees));
+  rb->SetVelocity({side * minSideways, v.y >= 0.0f ? upright : -upright});
+}
+
 void Ball::HitPaddle(glm::vec2 dir) {
   Shoot(dir + 0.5f * Velocity());
   UpdateVelocity();
@@ -86,7 +98,7 @@ void Ball::OnUpdate() {
   _stuckTimer += Engine::Time::DeltaTime();
   if (_stuckTimer >= kNudgeSeconds) {
     _stuckTimer = 0.0f;
-    AddRandomVelocity();
+    Nudge();
   }
   if (bodyFaceVelocity) {
     FaceVelocity();

@@ -33,6 +33,12 @@ class Ball : public Engine::Component {
   void AddVelocity(glm::vec2 addedVelocity);
   // A random push of up to 1 unit/s further along the vertical direction the ball already has.
   void AddRandomVelocity();
+  // The nudge of play: the vertical push, then a flight closer to straight up
+  // or down than kMinSidewaysDegrees is turned out to it (to the side it leans
+  // to, a random side when it leans to none), at its speed, so a ball cannot
+  // bounce forever in a gap between a wall and the bricks.
+  void Nudge();
+  static constexpr float kMinSidewaysDegrees = 5.0f;
   // After a paddle contact: velocity = dir + half the current velocity, at mainSpeed.
   void HitPaddle(glm::vec2 dir);
   // Sets the velocity to dir, with no speed correction.

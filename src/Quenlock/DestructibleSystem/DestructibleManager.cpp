@@ -45,6 +45,7 @@ void DestructibleManager::RegisterMainDestructibleObject(DestructibleObject* mai
   const Core::Level* level = levels ? levels->CurrentLevel() : nullptr;
   if (diePool && level) diePool->SetPoolTemplate(level->DieObjectTemplate());
   _mainDestructibleObject.Reset(mainDestructibleObject);
+  _winReported = false;
   if (mainDestructibleObject && mainDestructibleObject->DestructibleSprite())
     StampPreparer::PrepareFor(*mainDestructibleObject->DestructibleSprite());
 }
@@ -63,7 +64,8 @@ void DestructibleManager::OnAnyDestructibleObjectDamaged(DestructibleObject& obj
   const float ratio = sprite->AlphaRatio();
   Engine::Debug::Log(Engine::DecimalText(ratio) + " - " + object.GameObject().Name(), &object.GameObject());
   OnProgressionRatioChanged.Invoke(1.0f - ratio);
-  if (!RatioWins(sprite->Picture().OpaqueCount(), sprite->StartOpaqueCount(), minRatioToWin)) return;
+  if (_winReported || !RatioWins(sprite->Picture().OpaqueCount(), sprite->StartOpaqueCount(), minRatioToWin)) return;
+  _winReported = true;
   Engine::Debug::Log("Win");
   if (Core::LevelManager* levels = Core::LevelManager::Instance()) levels->Win();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Knows the level's main picture, turns its hits into progress (the share of
 // the picture destroyed) and wins the level when at most minRatioToWin of it
-// is left. Every hit of any picture shows an effect from diePool.
+// is left, once: later hits past the threshold still send their progress but
+// win nothing again. Every hit of any picture shows an effect from diePool.
 #include <glm/vec3.hpp>
 
 #include "Engine/Core/Event.hpp"
@@ -48,6 +49,7 @@ class DestructibleManager : public Engine::Component {
 
   inline static Engine::Ref<DestructibleManager> _instance;
   Engine::Ref<DestructibleObject> _mainDestructibleObject;
+  bool _winReported = false;  // the main picture reached its threshold
 };
 
 }  // namespace Quenlock::DestructibleSystem

@@ -157,6 +157,21 @@ TEST_F(SpriteRendererTest, ChangesInFarCornersUploadOnlyTheirOwnTexels) {
   EXPECT_LE(texture.UploadedTexels() - before, 2 * 4 * 4);
 }
 
+TEST_F(SpriteRendererTest, ASteadyTintLooksTheSameOnceItIsBakedAndFollowsChangedTexels) {
+  Sprite("Back", Color::White(), {0.0f, 0.0f});
+  SpriteRenderer* sprite = Sprite("Tinted", Color::White(), {0.0f, 0.0f}, 1);
+  sprite->color = Color(1.0f, 0.5f, 0.25f, 0.4f);
+  const Color first = Draw(50, 100);  // tinted by the renderer
+  EXPECT_TRUE(ColorNear(first, Color(1.0f, 0.8f, 0.7f, 1.0f), 4.0f / 255.0f));
+  for (int frame = 0; frame < 5; ++frame)  // the tint stays: its texels are baked
+    EXPECT_TRUE(ColorNear(Draw(50, 100), first)) << "frame " << frame;
+  const std::uint8_t blue[] = {0, 0, 255, 255};
+  sprite->GetTexture()->UpdateRect(5, 5, 1, 1, blue, 4);  // pixels 50..51, 98..99
+  EXPECT_TRUE(ColorNear(Draw(50, 98), Color(0.6f, 0.6f, 0.7f, 1.0f), 4.0f / 255.0f));
+  sprite->color = Color(1.0f, 0.5f, 0.25f, 1.0f);  // a new tint is drawn at once
+  EXPECT_TRUE(ColorNear(Draw(45, 95), Color(1.0f, 0.5f, 0.25f, 1.0f)));
+}
+
 TEST_F(SpriteRendererTest, WithoutATextureNothingIsDrawnAndTheSizeIsZero) {
   SpriteRenderer* sprite = Sprite("Empty", Color::Red(), {0.0f, 0.0f});
   sprite->SetTexture(nullptr);

@@ -74,6 +74,36 @@ TEST_F(BallRules, TheNudgePushesFurtherAlongTheVerticalDirectionTheBallHas) {
   }
 }
 
+TEST_F(BallRules, TheNudgeTurnsAStraightUpOrDownFlightOutToTheLeastSidewaysAngle) {
+  const float least = Ball::kMinSidewaysDegrees;
+  struct Case {
+    glm::vec2 velocity;
+    float side;  // the sign of x after the nudge; 0: either side
+  } cases[] = {{{0.0f, 10.0f}, 0.0f}, {{0.0f, -10.0f}, 0.0f}, {{0.2f, -9.9f}, 1.0f}, {{-0.1f, 9.0f}, -1.0f}};
+  for (const Case& c : cases)
+    for (int i = 0; i < 20; ++i) {
+      SetVelocity(c.velocity);
+      ball->Nudge();
+      const glm::vec2 v = Velocity();
+      const float fromUpright = glm::degrees(std::atan2(std::abs(v.x), std::abs(v.y)));
+      ASSERT_NEAR(fromUpright, least, 1e-3f) << "from " << c.velocity.x << ", " << c.velocity.y;
+      ASSERT_EQ(v.y > 0.0f, c.velocity.y > 0.0f) << "keeps its vertical direction";
+      if (c.side != 0.0f) {
+        ASSERT_EQ(v.x > 0.0f, c.side > 0.0f) << "leans further to its own side";
+      }
+      ASSERT_LE(glm::length(v), 10.0f + 1e-3f);
+      ASSERT_GE(glm::length(v), glm::length(c.velocity) - 1e-3f);
+    }
+  SetVelocity({3.0f, 4.0f});
+  ball->Nudge();
+  EXPECT_EQ(Velocity().x, 3.0f) << "a slanted flight only gets its vertical push";
+
+  // A ball flying straight up and down between two walls leaves that line.
+  SetVelocity({0.0f, 10.0f});
+  host.Frames(31);
+  EXPECT_GT(std::abs(Velocity().x), 0.5f);
+}
+
 TEST_F(BallRules, AStoppedBallNeitherNudgesNorTurnsAndAMovingOneNudgesTwiceASecond) {
   ball->bodyFaceVelocity = true;
   ball->Stop();

@@ -10,6 +10,8 @@
 #include "Quenlock/BallSystem/Ball.hpp"
 #include "Quenlock/DestructibleSystem/DestructibleManager.hpp"
 #include "Quenlock/DestructibleSystem/DestructibleObject.hpp"
+#include "Quenlock/Core/LevelManager.hpp"
+#include "Tessel/Core/GameManager.hpp"
 
 namespace {
 
@@ -70,9 +72,20 @@ TEST_F(PictureProgress, SendsTheShareDestroyedAndWinsAtTheThreshold) {
   ErasePixels(*picture, 1);  // 20 left: exactly 5 %
   Main().Damage(false);
   EXPECT_EQ(LogCount("Win"), 1);
-  Main().Damage(false);  // every later hit tries again; the game manager refuses the repeats
-  EXPECT_EQ(LogCount("Win"), 2);
-  EXPECT_EQ(manager->DiePool()->InstanceCount(), 4u);  // one effect at every hit
+  EXPECT_EQ(manager->DiePool()->InstanceCount(), 3u);  // one effect at every hit
+}
+
+TEST_F(PictureProgress, HitsPastTheThresholdWinOnceAndTheGameManagerRefusesNothing) {
+  Engine::GameObject* managers = host.Create("Managers");
+  auto* game = managers->AddComponent<Tessel::Core::GameManager>();
+  managers->AddComponent<Quenlock::Core::LevelManager>();
+  game->StartGame();
+  ErasePixels(*picture, 390);
+  for (int hit = 0; hit < 50; ++hit) Main().Damage(false);
+  EXPECT_EQ(LogCount("Win"), 1);
+  EXPECT_EQ(game->CurrentState(), Tessel::Core::GameState::Win);
+  EXPECT_FALSE(host.log().Contains(Engine::LogLevel::Warning, "Can't Win, the game hasn't started yet || Lost"));
+  EXPECT_EQ(progress.size(), 50u) << "every hit still sends its progress";
 }
 
 TEST_F(PictureProgress, AnotherPictureShowsItsHitsButMakesNoProgress) {
