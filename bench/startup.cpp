@@ -1,19 +1,27 @@
 // The start of the game, headless: from process start to the first frame of
 // the Game scene (the splash frame, then Game's first). Target: under 300 ms.
 //
-// BM_StartupProcess runs the real quenlock binary (--headless --frames 2) and
-// times it to its exit, so it includes loading the program, its libraries and
-// shutting down. BM_StartupInProcess does the same steps inside this process
-// and splits the time: the runtime and its services, the Splash scene with the
-// kit's set-up, the splash frame (which loads Game), and Game's first frame.
+// BM_StartupProcess runs the real quenlock binary of the build tree
+// (--headless --frames 2); BM_StartupInstalled first installs this build with
+// `cmake --install` into a temporary prefix and runs the installed game, which
+// reads the assets installed beside it. Both time each run to the line "Ran 2
+// frames" (the two frames done, before the game shuts down): loading the
+// program and its libraries, the runtime, the kit's set-up and both frames;
+// exit_ms is the time to the process's exit, shutting down included.
+// BM_StartupInProcess does the same steps inside this process and splits the
+// time: the runtime and its services, the Splash scene with the kit's set-up,
+// the splash frame (which loads Game), and Game's first frame.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "Engine/Core/Log.hpp"
 #include "Engine/Data/DataErrors.hpp"
@@ -32,32 +40,80 @@ double Milliseconds(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-std::filesystem::path SaveFolder() {
-  const auto folder = std::filesystem::temp_directory_path() / "quenlock-bench-startup";
+std::filesystem::path TempFolder(const std::string& name) {
+  const auto folder = std::filesystem::temp_directory_path() / name;
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder;
 }
 
-void BM_StartupProcess(benchmark::State& state) {
+std::filesystem::path SaveFolder() { return TempFolder("quenlock-bench-startup"); }
+
+// Runs a program to its end with its output (stdout) in a pipe and stderr
+// dropped; false when it cannot start or does not exit with status 0.
+// `onOutput` sees everything read so far, as it comes.
+template <typename OnOutput>
+bool RunProgram(const std::vector<std::string>& args, OnOutput onOutput) {
+  std::vector<char*> argv;
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return false;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
+  posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeEnds[1]);
+  std::string output;
+  char buffer[4096];
+  for (ssize_t n; !failed && (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+    output.append(buffer, static_cast<std::size_t>(n));
+    onOutput(output);
+  }
+  close(pipeEnds[0]);
+  int status = 0;
+  return !failed && waitpid(pid, &status, 0) >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Times runs of `game` to its two frames (the iteration time) and to its exit.
+void TimeStarts(benchmark::State& state, const std::string& game) {
   const std::string save = SaveFolder().string();
+  double exitMs = 0.0;
   for (auto _ : state) {
-    const char* argv[] = {QUENLOCK_APP, "--headless", "--frames", "2", "--save-dir", save.c_str(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int failed = posix_spawn(&pid, QUENLOCK_APP, &actions, nullptr, const_cast<char**>(argv), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    if (failed || waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      state.SkipWithError("quenlock did not run to its end");
+    const auto start = Clock::now();
+    Clock::time_point framesDone{};
+    const bool ran = RunProgram({game, "--headless", "--frames", "2", "--save-dir", save}, [&](const std::string& out) {
+      if (framesDone == Clock::time_point{} && out.find("Ran 2 frames") != std::string::npos) framesDone = Clock::now();
+    });
+    const auto end = Clock::now();
+    if (!ran || framesDone == Clock::time_point{}) {
+      state.SkipWithError(("quenlock did not run its two frames to its end: " + game).c_str());
       break;
     }
+    state.SetIterationTime(Milliseconds(start, framesDone) / 1000.0);
+    exitMs += Milliseconds(start, end);
   }
+  state.counters["exit_ms"] = benchmark::Counter(exitMs, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_StartupProcess)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_StartupProcess(benchmark::State& state) { TimeStarts(state, QUENLOCK_APP); }
+BENCHMARK(BM_StartupProcess)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
+
+void BM_StartupInstalled(benchmark::State& state) {
+  const std::filesystem::path prefix = TempFolder("quenlock-bench-install");
+  if (!RunProgram({QUENLOCK_CMAKE, "--install", QUENLOCK_BUILD_DIR, "--prefix", prefix.string()},
+                  [](const std::string&) {})) {
+    state.SkipWithError("cmake --install failed");
+    return;
+  }
+  TimeStarts(state, (prefix / "bin" / "quenlock").string());
+  std::filesystem::remove_all(prefix);
+}
+BENCHMARK(BM_StartupInstalled)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
 
 void BM_StartupInProcess(benchmark::State& state) {
   Engine::Debug::SetConsoleEnabled(false);

@@ -15,31 +15,20 @@
 
 #include <chrono>
 
-#include "Engine/Core/Log.hpp"
-#include "Engine/Data/DataErrors.hpp"
 #include "Engine/Data/ProjectSettings.hpp"
-#include "Engine/Data/ProjectSettingsReader.hpp"
 #include "Engine/Scene/GameObject.hpp"
 #include "Engine/Scene/Runtime.hpp"
-#include "Engine/Data/SceneManager.hpp"
 #include "Quenlock/BallSystem/BallManager.hpp"
 #include "Tessel/Modules/ScoreSystem/ScoreManager.hpp"
 #include "Tessel/Modules/SoundSystem/SoundManager.hpp"
+#include "game_boot.hpp"
 
 namespace {
 using Clock = std::chrono::steady_clock;
 
 // A runtime that has booted the kit and shows the Game scene.
 std::unique_ptr<Engine::Runtime> BootToGame() {
-  Engine::Debug::SetConsoleEnabled(false);
-  Engine::DataErrors errors(Engine::ProjectSettingsReader::kFileName);
-  Engine::ProjectSettingsReader::Load(QUENLOCK_ASSETS_DIR, Engine::ProjectSettings::Current(), errors);
-  Engine::RuntimeOptions options;
-  options.headless = true;
-  options.assetsDir = QUENLOCK_ASSETS_DIR;
-  options.saveDir = ":memory:";
-  auto runtime = std::make_unique<Engine::Runtime>(options);
-  Engine::SceneManager::Get().LoadScene(0);
+  auto runtime = GameBench::BootHeadless();
   for (int i = 0; i < 600 && runtime->ActiveScene().Name() != "Game"; ++i) runtime->Frame();
   for (int i = 0; i < 10; ++i) runtime->Frame();
   return runtime;

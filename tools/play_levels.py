@@ -11,7 +11,6 @@ Debian's `librsvg2-bin` to shrink the screenshots (only for this tool).
     tools/play_levels.py [build/release/app/quenlock] [--jobs N] [--only 1,5,9]
 """
 import argparse
-import base64
 import collections
 import concurrent.futures
 import json
@@ -20,6 +19,8 @@ import sqlite3
 import subprocess
 import tempfile
 from pathlib import Path
+
+from shrink_png import shrink_png
 
 ROOT = Path(__file__).resolve().parent.parent
 ASSETS = ROOT / "assets"
@@ -92,11 +93,7 @@ def screenshot(game, level, out):
     big = out.with_suffix(".full.png")
     subprocess.run([game, "--headless", "--frames", str(START_FRAMES), "--save-dir", str(save_folder(level)),
                     "--screenshot", str(big)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
-    data = base64.b64encode(big.read_bytes()).decode()
-    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
-           f'width="{THUMB[0]}" height="{THUMB[1]}"><image width="{THUMB[0]}" height="{THUMB[1]}" '
-           f'preserveAspectRatio="none" xlink:href="data:image/png;base64,{data}"/></svg>')
-    subprocess.run(["rsvg-convert", "-o", str(out)], input=svg.encode(), check=True)
+    shrink_png(big, out, THUMB)
     big.unlink()
 
 

@@ -50,6 +50,7 @@ void Autoplay::Describe(Engine::Fields& fields) {
   fields.Field("restartDelay", restartDelay);
   fields.Field("powerUpLead", powerUpLead);
   fields.Field("aimSpread", aimSpread);
+  fields.Field("giveWay", giveWay);
 }
 
 std::optional<float> Autoplay::LandingX(glm::vec2 position, glm::vec2 velocity, float gravity, float lineY,
@@ -87,11 +88,16 @@ void Autoplay::OnUpdate() {
     _waited = 0.0f;
   }
   if (state == GameState::InGame) Count();
+  if (PlayerHasPointer() || gameManager->IsPaused()) {
+    Lift();
+    _sincePlayer = 0.0f;
+  }
   _waited += Engine::Time::UnscaledDeltaTime();
+  _sincePlayer += Engine::Time::UnscaledDeltaTime();
   switch (state) {
     case GameState::PreGame:
     case GameState::InGame:
-      if (_waited >= startDelay) Play(*_paddle);
+      if (_waited >= startDelay && _sincePlayer >= giveWay) Play(*_paddle);
       break;
     case GameState::Win:
     case GameState::Lose:
@@ -183,6 +189,16 @@ void Autoplay::TouchAt(glm::vec2 world) {
   event.position = {screen.x, screen.y};
   input->Apply(event);
   _touching = true;
+  _pointerLeft = Engine::Input::MousePosition();  // where a touch that drives the pointer put it
+}
+
+// The pointer moved where the bot did not put it, or its button is down while
+// the bot is not touching: the player has the mouse.
+bool Autoplay::PlayerHasPointer() {
+  const glm::vec2 pointer = Engine::Input::MousePosition();
+  const bool moved = _pointerLeft && pointer != *_pointerLeft;
+  _pointerLeft = pointer;
+  return moved || (!_touching && Engine::Input::GetMouseButton(0));
 }
 
 void Autoplay::Lift() {

@@ -1,0 +1,31 @@
+#pragma once
+// The real game booted as `quenlock --headless` boots it, for the benchmarks
+// that time the Game scene: the project's settings read from the assets, a
+// quiet headless runtime with the project's frame time and an in-memory save,
+// and build scene 0 loaded (it boots the kit and opens Game).
+#include <memory>
+
+#include "Engine/Core/Log.hpp"
+#include "Engine/Data/DataErrors.hpp"
+#include "Engine/Data/ProjectSettings.hpp"
+#include "Engine/Data/ProjectSettingsReader.hpp"
+#include "Engine/Data/SceneManager.hpp"
+#include "Engine/Scene/Runtime.hpp"
+
+namespace GameBench {
+
+inline std::unique_ptr<Engine::Runtime> BootHeadless() {
+  Engine::Debug::SetConsoleEnabled(false);
+  Engine::DataErrors errors(Engine::ProjectSettingsReader::kFileName);
+  Engine::ProjectSettingsReader::Load(QUENLOCK_ASSETS_DIR, Engine::ProjectSettings::Current(), errors);
+  Engine::RuntimeOptions options;
+  options.headless = true;
+  options.assetsDir = QUENLOCK_ASSETS_DIR;
+  options.saveDir = ":memory:";
+  options.fixedDeltaTime = Engine::ProjectSettings::Current().fixedDeltaTime;
+  auto runtime = std::make_unique<Engine::Runtime>(options);
+  Engine::SceneManager::Get().LoadScene(0);
+  return runtime;
+}
+
+}  // namespace GameBench

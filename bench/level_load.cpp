@@ -1,0 +1,101 @@
+// The loading of a level, as the level select asks for it: from the request
+// (LevelsManager::OpenCustomLevel) to the end of the first frame of the new
+// level, frames run back to back, headless. Each iteration asks for the next
+// level (2, 3, ...), each with its own 1024 x 1024 picture, in the game booted
+// on level 1 as a player's game is. Nothing is warmed that the game does not
+// warm itself.
+//
+// The time is the work of every frame in between: the loading cover's frames
+// (it rises for 0.5 s of game time before the load) and the frame that loads
+// the Game scene and makes the level, with its picture, its bricks and the
+// stamps it prepares (a level whose picture needs stamps of a size no level
+// before it needed pays for them here; later ones find them ready). Counters:
+// load_frame_ms and load_frame_max_ms, the slowest frame of a load (the one a
+// player sees as a hitch under the cover), median and worst over the loads;
+// worst_ms, the slowest whole load; frames, the frames a load takes.
+// LEVEL_LOAD_FRAMES=1 lists every frame's time.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Log.hpp"
+#include "Engine/Scene/GameObject.hpp"
+#include "Engine/Scene/Runtime.hpp"
+#include "game_boot.hpp"
+#include "Quenlock/Core/Level.hpp"
+#include "Quenlock/Core/LevelManager.hpp"
+#include "Tessel/Core/GameManager.hpp"
+#include "Tessel/Core/GameActionEvent.hpp"
+#include "Tessel/Core/GameStateEvent.hpp"
+#include "Tessel/Modules/LevelsSystem/LevelsManager.hpp"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kLoads = 10;
+constexpr int kMostFrames = 600;
+
+double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// The level `number` is made and waits for the player's drag.
+bool LevelWaiting(int number) {
+  const Quenlock::Core::LevelManager* levels = Quenlock::Core::LevelManager::Instance();
+  const Tessel::Core::GameManager* game = Tessel::Core::GameManager::Instance();
+  return levels && levels->CurrentLevel() &&
+         levels->CurrentLevel()->GameObject().Name() == "Level" + std::to_string(number) && game &&
+         game->CurrentState() == Tessel::Core::GameState::PreGame;
+}
+
+void BM_LevelLoad(benchmark::State& state) {
+  Engine::LogCapture quiet;
+  auto runtime = GameBench::BootHeadless();
+  for (int frame = 0; frame < kMostFrames && !LevelWaiting(1); ++frame) runtime->Frame();
+  if (!LevelWaiting(1)) {
+    state.SkipWithError("the game did not come up on level 1");
+    return;
+  }
+  std::vector<double> loadFrames, loads;
+  int level = 1, frames = 0;
+  for (auto _ : state) {
+    ++level;
+    auto& manager = *Tessel::Modules::LevelsSystem::LevelsManager::Instance();
+    const auto start = Clock::now();
+    manager.OpenCustomLevel(manager.GetAllLevels()->at(static_cast<std::size_t>(level - 1)));
+    double slowest = 0.0;
+    for (frames = 0; frames < kMostFrames && !LevelWaiting(level); ++frames) {
+      const auto begin = Clock::now();
+      runtime->Frame();
+      const double ms = Milliseconds(Clock::now() - begin);
+      slowest = std::max(slowest, ms);
+      if (std::getenv("LEVEL_LOAD_FRAMES")) std::fprintf(stderr, "level %d frame %d: %.2f ms\n", level, frames, ms);
+    }
+    const double total = Milliseconds(Clock::now() - start);
+    if (!LevelWaiting(level)) {
+      state.SkipWithError(("level " + std::to_string(level) + " did not come up").c_str());
+      break;
+    }
+    state.SetIterationTime(total / 1000.0);
+    loads.push_back(total);
+    loadFrames.push_back(slowest);
+  }
+  runtime.reset();
+  Tessel::Core::GameStateEvent::Reset();
+  Tessel::Core::GameActionEvent::Reset();
+  if (loads.empty()) return;
+  std::sort(loadFrames.begin(), loadFrames.end());
+  state.counters["load_frame_ms"] = loadFrames[loadFrames.size() / 2];
+  state.counters["load_frame_max_ms"] = loadFrames.back();
+  state.counters["worst_ms"] = *std::max_element(loads.begin(), loads.end());
+  state.counters["frames"] = frames;
+}
+BENCHMARK(BM_LevelLoad)->Iterations(kLoads)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

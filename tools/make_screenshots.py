@@ -1,0 +1,153 @@
+#!/usr/bin/env python3
+"""Makes the README's row of screenshots (docs/screenshots/) with one scripted
+headless run of the release game on a fresh save folder: the splash, the start
+menu, play on level 7 with hundreds of balls, the win, the level select, the
+shop and the settings.
+
+The run wins levels 1 to 6 with the debug keys (so the level select shows
+progress), then on level 7 opens the level select and the shop from the start
+menu, drags the paddle to start, triples the balls six times (Space: 1 ball
+becomes 243), pauses with the pause button, opens the settings, resumes and
+wins. Every button is pressed with the mouse at its place on the 540 x 960
+screen (docs/script-format.md); their places are the constants below, to be
+moved with a menu laid out anew (look at the pictures after a change). The
+tool fails when a screenshot is missing or the log lacks a step it needs.
+Needs the release build and Debian's `librsvg2-bin` to shrink the screenshots
+(`./dev tool make_screenshots` sees to both).
+
+    ./dev tool make_screenshots    (or tools/make_screenshots.py [build/release/app/quenlock])
+"""
+import argparse
+import shutil
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+from shrink_png import shrink_png
+
+ROOT = Path(__file__).resolve().parent.parent
+OUT = ROOT / "docs" / "screenshots"
+SIZE = (270, 480)
+SHOTS = ["splash", "start", "play", "win", "levels", "shop", "settings"]
+PLAY_LEVEL = 7
+
+# Script positions (y up from the bottom) of what the run presses.
+START_LEVELS = (175, 142)
+START_SHOP = (365, 142)
+CARD_CLOSE = (465, 794)     # the level select's and the shop's close button
+PAUSE_BUTTON = (482, 873)
+PAUSE_RESUME = (270, 516)
+PAUSE_SETTINGS = (270, 363)
+SETTINGS_CLOSE = (270, 283)
+PADDLE = (270, 85)
+NOTICE = (270, 855)         # an achievement's notice at the top
+
+# What the log must show for the pictures to be the ones named.
+NEEDED = [f"Start Level Level {PLAY_LEVEL}", "Action => Pause", "Action => UnPause",
+          f"Win Level Level {PLAY_LEVEL}"]
+
+
+class Script:
+    def __init__(self, shots):
+        self.shots = shots
+        self.lines = []
+
+    def add(self, *lines):
+        self.lines.extend(lines)
+
+    def wait(self, frames):
+        self.add(f"wait {frames}")
+
+    def shot(self, name):
+        # The picture is of the frame's end: the next input waits for the next frame.
+        self.add(f"screenshot {self.shots / (name + '.png')}", "wait 1")
+
+    def click(self, at, settle=40):
+        x, y = at
+        self.add(f"mouse move {x} {y}", "wait 2", f"mouse down {x} {y}", "wait 3", "mouse up")
+        self.wait(settle)
+
+    def debug_key(self, key):
+        self.add("key down LeftShift", f"key press {key}", "wait 2", "key up LeftShift")
+
+    def text(self):
+        return "\n".join(self.lines + ["quit", ""])
+
+
+def make_script(shots):
+    s = Script(shots)
+    s.shot("splash")  # the first frame, before the splash opens the game
+    s.wait(240)  # the start menu's buttons fade in
+    s.shot("start")
+    for _ in range(1, PLAY_LEVEL):  # won with the debug keys, then the next level behind the cover
+        s.debug_key("S")
+        s.wait(20)
+        s.debug_key("W")
+        s.wait(60)
+        s.debug_key("R")
+        s.wait(150)
+    s.click(START_LEVELS, settle=60)
+    s.shot("levels")
+    s.click(CARD_CLOSE)
+    s.click(START_SHOP, settle=60)
+    s.shot("shop")
+    s.click(CARD_CLOSE, settle=60)
+    x, y = PADDLE  # a drag on the paddle starts the level
+    s.add(f"finger down 1 {x} {y}", "wait 2", f"finger move 1 {x + 30} {y}", "wait 2",
+          f"finger move 1 {x + 70} {y}", "wait 2", f"finger move 1 {x} {y}")
+    s.wait(60)
+    for _ in range(6):  # three balls of each, once the power's cool-down (0.5 s) is over
+        s.add("key press Space")
+        s.wait(35)
+    s.shot("play")
+    s.add("finger up 1")
+    s.click(PAUSE_BUTTON)
+    s.click(PAUSE_SETTINGS, settle=60)
+    s.shot("settings")
+    s.click(SETTINGS_CLOSE)
+    s.click(PAUSE_RESUME, settle=20)
+    s.debug_key("W")
+    s.wait(60)
+    for _ in range(2):  # the balls earn an achievement, announced at the top: a tap sends the notice away
+        s.click(NOTICE, settle=50)
+    s.shot("win")
+    return s.text()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("game", nargs="?", default=str(ROOT / "build" / "release" / "app" / "quenlock"))
+    args = parser.parse_args()
+    if not Path(args.game).is_file():
+        print(f"no game at {args.game}: build it first (./dev play builds build/release)", file=sys.stderr)
+        return 1
+    if not shutil.which("rsvg-convert"):
+        print("rsvg-convert is missing: apt-get install librsvg2-bin", file=sys.stderr)
+        return 1
+    with tempfile.TemporaryDirectory(prefix="quenlock-screenshots-") as work:
+        work = Path(work)
+        shots = work / "shots"
+        shots.mkdir()
+        script = work / "screenshots.txt"
+        script.write_text(make_script(shots))
+        run = subprocess.run([args.game, "--headless", "--frames", "100000", "--save-dir", str(work / "save"),
+                              "--script", str(script)], capture_output=True, text=True)
+        log = run.stdout + run.stderr
+        (work / "run.log").write_text(log)
+        problems = [f"the game ended with status {run.returncode}"] if run.returncode else []
+        problems += [f"the log has no \"{line}\"" for line in NEEDED if line not in log]
+        problems += [f"no screenshot {name}.png" for name in SHOTS if not (shots / f"{name}.png").exists()]
+        if problems:
+            print("\n".join(problems) + "\n--- the run's log, last lines:\n" + "\n".join(log.splitlines()[-40:]),
+                  file=sys.stderr)
+            return 1
+        OUT.mkdir(parents=True, exist_ok=True)
+        for name in SHOTS:
+            shrink_png(shots / f"{name}.png", OUT / f"{name}.png", SIZE)
+            print(f"wrote {(OUT / name).relative_to(ROOT)}.png")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
