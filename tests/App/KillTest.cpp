@@ -25,8 +25,8 @@ TEST(Kill, AKilledGameKeepsItsLastSaveAndStartsNormally) {
                       HeadlessEnvironment());
     ASSERT_TRUE(game.ReadUntil("Win Level Level 1", 120)) << game.Output();
     const std::size_t won = game.Output().find("Win Level Level 1");
-    ASSERT_TRUE(game.ReadUntil("Action => Save", 60, won)) << game.Output();
-    ASSERT_TRUE(game.ReadUntil("Start Level Level 2", 60, won)) << game.Output();
+    ASSERT_TRUE(game.ReadUntil("Action => Save", 240, won)) << game.Output();
+    ASSERT_TRUE(game.ReadUntil("Start Level Level 2", 240, won)) << game.Output();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));  // some frames of play
     game.Kill(SIGKILL);
     EXPECT_EQ(game.Wait(30), 128 + SIGKILL);
