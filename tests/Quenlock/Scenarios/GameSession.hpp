@@ -29,6 +29,14 @@ using Tessel::Core::GameState;
 using Tessel::UI::MenuSystem::Menu;
 using Tessel::UI::MenuSystem::MenuManager;
 
+// Buttons that several scenarios press, on the 540 x 960 screen (y up).
+inline constexpr const char* kShopButton = "365 142";
+inline constexpr const char* kLevelsButton = "175 142";
+inline constexpr const char* kToolsButton = "50 819";
+inline constexpr const char* kToolQuestion = "175 365";
+inline constexpr const char* kSecondShopTile = "380 530";
+inline constexpr const char* kPauseButton = "483 872";
+
 // A press and release at "X Y".
 inline std::string Tap(const char* where) {
   return std::string("mouse down ") + where + "\nwait 2\nmouse up\nwait 1\n";

@@ -25,11 +25,11 @@ namespace {
 
 using Quenlock::BallSystem::BallManager;
 using Scenarios::Tap;
+using Scenarios::kShopButton;
+using Scenarios::kSecondShopTile;
 
 // Where the buttons lie on the 540 x 960 screen (y up).
-const char* const kShopButton = "365 142";
 const char* const kOtherShopTab = "361 717";
-const char* const kSecondShopTile = "380 530";
 
 const std::string kClassicBall = "sprites/ball_small.png";
 const std::string kSunBall = "sprites/play/skins/ball_sun.png";

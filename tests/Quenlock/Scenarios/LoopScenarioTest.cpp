@@ -14,21 +14,21 @@
 namespace {
 
 using Scenarios::Tap;
+using Scenarios::kShopButton;
+using Scenarios::kLevelsButton;
+using Scenarios::kToolsButton;
+using Scenarios::kToolQuestion;
+using Scenarios::kPauseButton;
 using Tessel::Core::GameManager;
 using Tessel::Core::GameState;
 
 // Where the buttons lie on the 540 x 960 screen (y up).
 const char* const kSettingsButton = "483 872";
 const char* const kPrivacyButton = "405 872";
-const char* const kPauseButton = "483 872";
 const char* const kPauseSettings = "270 362";
 const char* const kPauseHome = "270 292";
 const char* const kPrivacyClose = "270 280";
 const char* const kSettingsClose = "270 283";
-const char* const kLevelsButton = "175 142";
-const char* const kShopButton = "365 142";
-const char* const kToolsButton = "50 819";
-const char* const kToolQuestion = "175 365";
 const char* const kEscape = "key press Escape\nwait 20\n";
 const char* const kStart = "key down LeftShift\nkey press S\nwait 2\nkey up LeftShift\nwait 20\n";
 

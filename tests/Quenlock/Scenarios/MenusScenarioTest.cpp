@@ -17,17 +17,17 @@
 namespace {
 
 using Scenarios::Tap;
+using Scenarios::kToolsButton;
+using Scenarios::kToolQuestion;
+using Scenarios::kPauseButton;
 using Tessel::Core::GameManager;
 using Tessel::Core::GameState;
 
 // Taps on the 540 x 960 headless screen (y up), where the Game scene's
 // buttons lie.
-const char* const kPauseButton = "483 872";
-const char* const kToolsButton = "50 819";
 const char* const kResume = "270 485";
 const char* const kToolStart = "175 590";
 const char* const kToolWin = "365 590";
-const char* const kToolQuestion = "175 365";
 const char* const kAnswerYes = "175 395";
 
 using GameMenus = Scenarios::GameSession;

@@ -31,11 +31,11 @@ namespace {
 using Quenlock::Core::RewardRules;
 using Quenlock::Core::RewardTracker;
 using Scenarios::Tap;
+using Scenarios::kLevelsButton;
 using Tessel::Core::GameState;
 using Tessel::Modules::LevelsSystem::LevelsManager;
 
 const char* const kNextButton = "270 320";
-const char* const kLevelsButton = "175 142";
 
 class Rewards : public Scenarios::GameSession {
  protected:

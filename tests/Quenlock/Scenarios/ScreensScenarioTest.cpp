@@ -21,15 +21,15 @@
 namespace {
 
 using Scenarios::Tap;
+using Scenarios::kShopButton;
+using Scenarios::kLevelsButton;
+using Scenarios::kSecondShopTile;
 using Tessel::Modules::LevelsSystem::LevelsManager;
 using Tessel::Modules::LevelsSystem::LevelsMenu;
 using Tessel::Modules::ShopSystem::ShopUI;
 
 // Where the screens' buttons and tiles lie on the 540 x 960 screen (y up).
-const char* const kLevelsButton = "175 142";
-const char* const kShopButton = "365 142";
 const char* const kThirdLevelTile = "418 615";
-const char* const kSecondShopTile = "380 530";
 
 class Screens : public Scenarios::GameSession {
  protected:
