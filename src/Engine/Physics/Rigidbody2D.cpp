@@ -60,6 +60,7 @@ void Rigidbody2D::OnEnable() {
   if (!body) return;
   BodyTracker::Place(*body, Transform());
   body->SetEnabled(true);
+  body->SetAwake(true);  // as a new body is: one put to sleep before it was disabled would hang still
   _world->Tracker().Add(*body, Transform(), this, _trackSlot);
   // Colliders below that were enabled first sit on other bodies; bring them over.
   for (Collider2D* collider : GameObject().GetComponentsInChildren<Collider2D>())

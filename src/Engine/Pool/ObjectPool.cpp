@@ -25,10 +25,23 @@ void ObjectPool::SetFactory(Factory factory) {
 }
 
 Engine::GameObject* ObjectPool::Spawn(glm::vec3 position, glm::quat rotation, Engine::GameObject* parent) {
-  // The designer field may have been written directly since the last spawn.
-  if (!(poolTemplate == _instancesTemplate)) SetPoolTemplate(poolTemplate);
+  FollowTemplateField();
   if (Engine::GameObject* reused = Reuse(position, rotation, parent)) return reused;
   return MakeNew(position, rotation, parent);
+}
+
+void ObjectPool::Prefill(std::size_t count) {
+  FollowTemplateField();
+  for (std::size_t held = InstanceCount(); held < count; ++held) {
+    Engine::GameObject* made = MakeNew(Transform().Position(), glm::quat(1, 0, 0, 0), nullptr);
+    if (!made) return;
+    Despawn(*made);
+  }
+}
+
+void ObjectPool::FollowTemplateField() {
+  // The designer field may have been written directly since the last spawn.
+  if (!(poolTemplate == _instancesTemplate)) SetPoolTemplate(poolTemplate);
 }
 
 void ObjectPool::Free(PooledInstance& instance) {

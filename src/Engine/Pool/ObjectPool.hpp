@@ -42,6 +42,10 @@ class ObjectPool : public Component {
   // instance is moved first and activated after, so its enable hooks see the pose.
   Engine::GameObject* Spawn(glm::vec3 position, glm::quat rotation = glm::quat(1, 0, 0, 0),
                             Engine::GameObject* parent = nullptr);
+  // Makes instances, each given back at once, until the pool holds count of
+  // them in use or free, so that the next spawns up to count make nothing
+  // (a pool filled while a level loads spares its first busy frame the copies).
+  void Prefill(std::size_t count);
   // Gives an instance back (deactivates it); the same as deactivating it directly.
   static void Despawn(Engine::GameObject& instance) { instance.SetActive(false); }
 
@@ -55,6 +59,7 @@ class ObjectPool : public Component {
   friend class PooledInstance;
   // An instance went inactive: it may be handed out again.
   void Free(PooledInstance& instance);
+  void FollowTemplateField();
   Engine::GameObject* Reuse(glm::vec3 position, glm::quat rotation, Engine::GameObject* parent);
   Engine::GameObject* MakeNew(glm::vec3 position, glm::quat rotation, Engine::GameObject* parent);
   void ChangeSource();

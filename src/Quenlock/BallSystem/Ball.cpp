@@ -36,6 +36,20 @@ void Ball::Describe(Engine::Fields& fields) {
 void Ball::OnCreate() {
   if (!rb) rb = GetComponent<Engine::Rigidbody2D>();
   if (!ballDestructible) ballDestructible = GameObject().GetComponentInChildren<BallDestructible>(true);
+  if (rb) _madeBodyType = rb->BodyType();
+  if (body) _madeBodyTurn = body->Transform().LocalRotation();
+}
+
+void Ball::OnEnable() {
+  // A ball that left play comes back from the pool as a new one is made: at rest,
+  // its body as the template made it (not the stopped first ball's), its nudge
+  // counted from zero, its visual unturned. Its object's pose is the spawn's.
+  _stuckTimer = 0.0f;
+  if (body) body->Transform().SetLocalRotation(_madeBodyTurn);
+  if (!rb) return;
+  if (rb->BodyType() != _madeBodyType) rb->SetBodyType(_madeBodyType);
+  rb->SetVelocity({0.0f, 0.0f});
+  rb->SetAngularVelocity(0.0f);
 }
 
 glm::vec2 Ball::Velocity() const { return rb ? rb->Velocity() : glm::vec2(0.0f); }

@@ -5,7 +5,9 @@
 // what it hit and cuts into the level's picture; the ball manager plays the
 // contact's feedbacks.
 //
-// Balls are made and taken out of play only by the BallManager.
+// Balls are put in play and taken out of it only by the BallManager, which
+// uses them again: each time a ball is enabled it starts as a new one.
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -53,6 +55,7 @@ class Ball : public Engine::Component {
 
   void Describe(Engine::Fields& fields) override;
   void OnCreate() override;
+  void OnEnable() override;
   void OnUpdate() override;
   void OnContact(const Engine::Contact2D& contact) override;
 
@@ -63,6 +66,8 @@ class Ball : public Engine::Component {
   void CutPicture(Engine::GameObject& other);
 
   float _stuckTimer = 0.0f;
+  Engine::RigidbodyType2D _madeBodyType = Engine::RigidbodyType2D::Dynamic;
+  glm::quat _madeBodyTurn{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace Quenlock::BallSystem

@@ -33,6 +33,7 @@ void BallManager::Describe(Engine::Fields& fields) {
 
 void BallManager::OnCreate() {
   _allBallsInScene.clear();
+  _ballPool = GameObject().AddComponent<Engine::ObjectPool>();
   s_instance = this;
 }
 
@@ -48,10 +49,23 @@ void BallManager::OnStart() {
   if (_startBall) _startBall->Stop();
 }
 
+Engine::ObjectPool* BallManager::BallPool() {
+  if (!_ballPool) return nullptr;
+  // The template may have been set after the manager was made.
+  if (!(_ballPool->PoolTemplate() == ballTemplate)) _ballPool->SetPoolTemplate(ballTemplate);
+  return _ballPool.Get();
+}
+
+void BallManager::PrepareBalls(std::size_t count) {
+  if (Engine::ObjectPool* pool = BallPool()) pool->Prefill(count);
+}
+
 Ball* BallManager::SpawnBall(glm::vec3 point) {
-  Engine::GameObject* object = ballTemplate.Instantiate(point, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  Engine::ObjectPool* pool = BallPool();
+  Engine::GameObject* object = pool ? pool->Spawn(point) : nullptr;
   Ball* ball = object ? object->GetComponent<Ball>() : nullptr;
   if (!ball) {
+    if (object) Engine::ObjectPool::Despawn(*object);
     Engine::Debug::LogError("BallManager: the ball template makes no Ball", &GameObject());
     return nullptr;
   }
@@ -62,8 +76,9 @@ Ball* BallManager::SpawnBall(glm::vec3 point) {
 void BallManager::DespawnBall(Ball* ball) {
   const auto found = std::find(_allBallsInScene.begin(), _allBallsInScene.end(), ball);
   if (!ball || found == _allBallsInScene.end()) return;
-  ball->GameObject().SetActive(false);
+  Engine::ObjectPool::Despawn(ball->GameObject());  // back to the pool, for the next ball
   _allBallsInScene.erase(found);
+  if (_startBall == ball) _startBall.Reset();  // the pool hands it out again as another ball
   if (ballDiePool) ballDiePool->Spawn(ball->Transform().Position());
   OnBallLost.Invoke();
   if (!_allBallsInScene.empty()) return;

@@ -1,10 +1,12 @@
 #pragma once
 // The one place where balls come into play and leave it. The first ball of the
 // level waits, stopped, at the spawn point until the game starts; new balls
-// come from the ball template (the three-ball power-up); a ball that reaches a
-// shredder or an obstacle leaves play, and the last one to leave loses the level.
+// (the three-ball power-up) come from a pool of copies of the ball template; a
+// ball that reaches a shredder or an obstacle leaves play, back to the pool,
+// and the last one to leave loses the level.
 // It also holds the feedbacks of ball contacts, one set for every ball, so
 // that hundreds of balls carry none of their own.
+#include <cstddef>
 #include <glm/vec3.hpp>
 #include <vector>
 
@@ -42,8 +44,12 @@ class BallManager : public Engine::Component, public Tessel::Core::IGameStateLis
   const std::vector<Ball*>& AllBallsInScene() const { return _allBallsInScene; }
   Engine::ObjectPool* BallHitPool() const { return ballHitPool.Get(); }
 
-  // A new ball from the template at point, in play; null when the template makes no ball.
+  // A ball at point, in play, at rest as the template makes it (a ball that
+  // left play is used again); null when the template makes no ball.
   Ball* SpawnBall(glm::vec3 point);
+  // Makes balls, out of play, until count of them exist, so that spawning
+  // that many later makes none (called while the level loads).
+  void PrepareBalls(std::size_t count);
   // Takes a ball out of play; a ball that is not in play (or null) is ignored.
   void DespawnBall(Ball* ball);
   // Plays the feedbacks of one ball contact with other: the picture's, a hit
@@ -60,8 +66,11 @@ class BallManager : public Engine::Component, public Tessel::Core::IGameStateLis
   void OnDestroy() override;
 
  private:
-  std::vector<Ball*> _allBallsInScene;  // deactivated, never destroyed, while listed
+  Engine::ObjectPool* BallPool();
+
+  std::vector<Ball*> _allBallsInScene;  // active while listed; deactivated, never destroyed, when they leave
   Engine::Ref<Ball> _startBall;
+  Engine::Ref<Engine::ObjectPool> _ballPool;  // on this object, copies of ballTemplate
 };
 
 }  // namespace Quenlock::BallSystem

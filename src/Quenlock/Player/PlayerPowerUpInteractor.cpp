@@ -1,5 +1,6 @@
 #include "Quenlock/Player/PlayerPowerUpInteractor.hpp"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <vector>
 
@@ -31,6 +32,18 @@ void PlayerPowerUpInteractor::Describe(Engine::Fields& fields) {
   fields.Field("threeBallCoolDown", threeBallCoolDown);
   fields.Field("maxBall", maxBall);
   fields.Field("threeBallFeedbacks", threeBallFeedbacks);
+}
+
+int PlayerPowerUpInteractor::MostBalls() const {
+  // Tripling is allowed below maxBall balls, so the most come from maxBall - 1.
+  return std::max(1, (maxBall - 1) * (1 + CompanionsPerBall));
+}
+
+void PlayerPowerUpInteractor::OnStart() {
+  // In the frame that makes the level, behind the loading cover: the balls of
+  // the largest tripling are made now, not in the frame of the tripling.
+  if (BallSystem::BallManager* balls = BallSystem::BallManager::Instance())
+    balls->PrepareBalls(static_cast<std::size_t>(MostBalls()));
 }
 
 void PlayerPowerUpInteractor::OnUpdate() {

@@ -1,7 +1,8 @@
 #pragma once
 // The paddle's catcher: three-ball triples the balls in play (up to a limit,
 // with a cool-down), the shooter starts the paddle gun's burst, power is
-// consumed. Space triples the balls too.
+// consumed. Space triples the balls too. While the level loads it has the
+// ball manager make the balls of the largest tripling, ready in its pool.
 #include <glm/vec3.hpp>
 
 #include "Engine/Feedback/FeedbackPlayer.hpp"
@@ -21,12 +22,15 @@ class PlayerPowerUpInteractor : public PowerUpSystem::PowerUpInteractor {
 
   void OnCollectPowerUp(PowerUpSystem::PowerUp& collectedPowerUp) override;
   void ActivateThreeBall();
+  // The most balls three-ball can bring into play at once (the start ball's 1 when it can make none).
+  int MostBalls() const;
   void ActivatePowerUpPower() {}
   void ActivateShooterPowerUp();
   // A random direction scaled to radius, in the plane z = 0.
   static glm::vec3 RandomPointOnCircleEdge(float radius);
 
   void Describe(Engine::Fields& fields) override;
+  void OnStart() override;
   void OnUpdate() override;
 
  private:

@@ -68,6 +68,20 @@ TEST(Rigidbody2DTest, KinematicSwitchKeepsOrClearsVelocityAsTold) {
   EXPECT_NEAR(body->Velocity().y, -5.0f, 0.01f);
 }
 
+TEST(Rigidbody2DTest, ABodyEnabledAgainIsAwakeAsANewOneIs) {
+  PhysicsScene scene;
+  GameObject* ball = scene.Ball({0.0f, 0.0f}, {0.0f, 0.0f});
+  auto* body = ball->GetComponent<Rigidbody2D>();
+  scene.Steps(60);  // a second at rest: the world lets it sleep
+  ASSERT_FALSE(body->IsAwake());
+  ball->SetActive(false);
+  ball->SetActive(true);
+  EXPECT_TRUE(body->IsAwake());
+  scene.world.SetGravity({0.0f, -10.0f});
+  scene.Steps(1);
+  EXPECT_LT(body->Velocity().y, 0.0f) << "gravity takes it at once";
+}
+
 TEST(Rigidbody2DTest, ForceActsForOneStepOnTheGivenMass) {
   PhysicsScene scene;
   GameObject* ball = scene.Ball({0.0f, 0.0f}, {0.0f, 0.0f});

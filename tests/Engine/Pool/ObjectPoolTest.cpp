@@ -116,6 +116,24 @@ TEST_F(Pool, AReusedInstanceIsPlacedBeforeItsEnableHooksRun) {
   EXPECT_EQ(a->Transform().LocalPosition(), glm::vec3(-7, 4, 0));
 }
 
+TEST_F(Pool, PrefillingMakesWhatIsMissingSoLaterSpawnsMakeNothing) {
+  GameObject* inUse = pool->Spawn({0, 0, 0});
+  pool->Prefill(3);
+  EXPECT_EQ(made, 3);  // the one in use counts
+  EXPECT_EQ(pool->InactiveCount(), 2u);
+  pool->Prefill(3);
+  EXPECT_EQ(made, 3);
+  GameObject* a = pool->Spawn({1, 0, 0});
+  GameObject* b = pool->Spawn({2, 0, 0});
+  EXPECT_EQ(made, 3);
+  EXPECT_NE(a, inUse);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(b->Transform().Position(), glm::vec3(2, 0, 0));
+  EXPECT_EQ(b->GetComponent<EnableCounter>()->positionAtEnable, glm::vec3(2, 0, 0));
+  pool->Spawn({0, 0, 0});
+  EXPECT_EQ(made, 4);
+}
+
 TEST_F(Pool, DestroyedInstancesAreForgotten) {
   GameObject* a = pool->Spawn({0, 0, 0});
   a->SetActive(false);

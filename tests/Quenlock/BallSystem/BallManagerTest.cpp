@@ -2,6 +2,8 @@
 // losing the level, once, and which feedbacks a ball's contact plays.
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include "../Support/PlayFixture.hpp"
 #include "Engine/Data/DataLibrary.hpp"
 #include "Engine/Feedback/FeedbackPlayer.hpp"
@@ -88,6 +90,62 @@ TEST_F(BallManagerTest, LosingTheWaitingBallBeforeTheStartIsRefusedByTheGameMana
   EXPECT_EQ(LogCount(kAllGone), 1);
   EXPECT_EQ(game->CurrentState(), GameState::PreGame);
   EXPECT_TRUE(host.log().Contains(Engine::LogLevel::Warning, "Can't Lose"));
+}
+
+// A ball that left play is used again, and must be indistinguishable from one
+// made new: the waiting ball (stopped) and a flying one, lost and spawned
+// again, start at rest, dynamic, where they are spawned, and fall and fly as
+// a ball just made from the template does.
+TEST_F(BallManagerTest, ABallThatLeftPlayComesBackAsANewOne) {
+  Ball* waiting = balls->AllBallsInScene()[0];
+  balls->SpawnBall({-4, 0, 0});  // stays in play: the level goes on
+  balls->DespawnBall(waiting);
+  Ball* wasWaiting = balls->SpawnBall({0, 1, 0});
+  ASSERT_EQ(wasWaiting, waiting) << "the ball given back is used again";
+  EXPECT_FALSE(wasWaiting->IsStopped()) << "dynamic, as the template makes it";
+  EXPECT_EQ(wasWaiting->Transform().Position(), glm::vec3(0, 1, 0));
+
+  game->StartGame();
+  Ball* flying = balls->SpawnBall({-3, 0, 0});
+  flying->Shoot({3, 4});
+  host.Frames(20);
+  balls->DespawnBall(flying);
+  Ball* again = balls->SpawnBall({-2, 1, 0});
+  ASSERT_EQ(again, flying);
+  Ball* fresh = balls->SpawnBall({2, 1, 0});
+  EXPECT_NE(fresh, flying) << "none left to use again: made new";
+  EXPECT_EQ(again->Velocity(), glm::vec2(0.0f));
+  EXPECT_EQ(again->Transform().Rotation(), glm::quat(1, 0, 0, 0));
+  host.Frames(10);
+  EXPECT_LT(fresh->Velocity().y, 0.0f) << "the template's gravity";
+  EXPECT_EQ(again->Velocity(), fresh->Velocity());
+
+  again->AddVelocity({0, 5});
+  again->UpdateVelocity();
+  EXPECT_NEAR(glm::length(again->Velocity()), again->mainSpeed, 1e-4f);
+  EXPECT_EQ(balls->AllBallsInScene().size(), 4u);
+  EXPECT_EQ(game->CurrentState(), GameState::InGame);
+}
+
+TEST_F(BallManagerTest, ABallGivenBackTwiceIsHandedOutOnceAndLossesPileNothingUp) {
+  game->StartGame();
+  Ball* ball = balls->SpawnBall({0, 0, 0});
+  balls->DespawnBall(ball);
+  balls->DespawnBall(ball);
+  Ball* first = balls->SpawnBall({0, 0, 0});
+  Ball* second = balls->SpawnBall({0, 0, 0});
+  EXPECT_EQ(first, ball);
+  EXPECT_NE(second, ball);
+
+  // A long level: balls made and lost again and again; the scene holds only the most ever in play at once.
+  for (int round = 0; round < 50; ++round) {
+    Ball* made = balls->SpawnBall({0, 0, 0});
+    host.Frames(1);
+    balls->DespawnBall(made);
+  }
+  EXPECT_EQ(host.runtime().FindAll<Ball>(true).size(), 4u);
+  EXPECT_EQ(balls->AllBallsInScene().size(), 3u);
+  EXPECT_EQ(game->CurrentState(), GameState::InGame);
 }
 
 // An effect that counts how often it was played.

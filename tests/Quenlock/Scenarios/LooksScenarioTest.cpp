@@ -3,7 +3,8 @@
 // paddle, by every ball the three-ball power makes, and again after a restart
 // of the program on the same save folder; the bricks wear the current
 // palette's colours in the shade of their kind, and the next palette's once
-// the scene is loaded again.
+// the scene is loaded again. Balls made or lost before the choice wear it when
+// they come back into play.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -57,6 +58,8 @@ TEST_F(Looks, SkinsBoughtInTheShopsAreWornAtOnceByEveryBallAndThePaddleAndAfterA
   EXPECT_EQ(FirstBallSprite(), kClassicBall) << "a fresh install wears the free skins";
   const std::string classicPaddle = PaddleSprite();
   EXPECT_EQ(classicPaddle, "sprites/paddle.png");
+  // A ball in the classic skin leaves play: the pool hands it out first.
+  BallManager::Instance()->DespawnBall(BallManager::Instance()->SpawnBall({0.0f, 0.0f, 0.0f}));
 
   Tessel::Modules::WalletSystem::WalletsManager::Instance()->Money()->Add(200);
   Play(Tap(kShopButton) + "wait 60\n" + Tap(kSecondShopTile) + "wait 10\n");

@@ -1,7 +1,8 @@
 // The real Game scene, booted from the first scene: a drag starts the level,
 // the bot wins the first level at its picture's threshold, which is exact to
-// the pixel, losing every ball loses, Space multiplies 199 balls into 597, a level picked out of order
-// plays its own content, and the last of the thirty levels makes its own.
+// the pixel, losing every ball loses, Space multiplies 199 balls into 597
+// (balls made while the level loads), a level picked out of order plays its
+// own content, and the last of the thirty levels makes its own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "Quenlock/Core/LevelManager.hpp"
 #include "Quenlock/DestructibleSystem/DestructibleObject.hpp"
 #include "Quenlock/Player/Paddle.hpp"
+#include "Quenlock/Player/PlayerPowerUpInteractor.hpp"
 #include "Tessel/Core/GameActionEvent.hpp"
 #include "Tessel/Core/GameManager.hpp"
 #include "Tessel/Core/GameStateEvent.hpp"
@@ -87,6 +89,11 @@ class PlayField : public PlayTest::PlayFixture {
     host.Frames(1);
   }
   static std::size_t Balls() { return BallManager::Instance()->AllBallsInScene().size(); }
+  static void FillBallsTo(std::size_t n) {
+    while (Balls() < n) BallManager::Instance()->SpawnBall({0.0f, 0.0f, 0.0f});
+  }
+  // Balls in the scene, in play or not.
+  static std::size_t BallObjects() { return Engine::Runtime::Get().FindAll<Quenlock::BallSystem::Ball>(true).size(); }
 };
 
 TEST_F(PlayField, ADragStartsTheLevelAndTheFirstBallComesDownOntoThePaddle) {
@@ -133,17 +140,34 @@ TEST_F(PlayField, TheBotWinsTheFirstLevelAtItsPictureThreshold) {
       << "the bot tells the result";
 }
 
+// The balls come from a pool filled while the level loads, as many as the
+// largest tripling needs: no tripling makes any, and balls lost and brought
+// back all level long leave nothing behind.
 TEST_F(PlayField, SpaceTriplesOneHundredAndNinetyNineBallsIntoFiveHundredAndNinetySeven) {
   StartToGame();
   ASSERT_EQ(Balls(), 1u) << "the waiting first ball";
+  EXPECT_EQ(Engine::Runtime::Get().FindFirst<Quenlock::Player::PlayerPowerUpInteractor>()->MostBalls(), 597);
+  EXPECT_EQ(BallObjects(), 597u) << "made while the level loads";
   DragPaddleTo(0.5f);
-  while (Balls() < 199) BallManager::Instance()->SpawnBall({0.0f, 0.0f, 0.0f});
+  FillBallsTo(199);
   PressSpace();
   EXPECT_EQ(Balls(), 597u);
+  EXPECT_EQ(BallObjects(), 597u) << "the tripling made none";
   host.Frames(40);  // past the cool-down
   PressSpace();
   EXPECT_EQ(Balls(), 597u) << "at the limit nothing more is made";
   host.Frames(60);
+  EXPECT_EQ(State(), GameState::InGame);
+
+  for (int round = 0; round < 3; ++round) {
+    while (Balls() > 1) BallManager::Instance()->DespawnBall(BallManager::Instance()->AllBallsInScene().back());
+    FillBallsTo(199);
+    host.Frames(31);  // past the cool-down
+    FillBallsTo(199);
+    PressSpace();
+    EXPECT_EQ(Balls(), 597u) << "round " << round;
+  }
+  EXPECT_EQ(BallObjects(), 597u) << "every ball lost was used again";
   EXPECT_EQ(State(), GameState::InGame);
 }
 

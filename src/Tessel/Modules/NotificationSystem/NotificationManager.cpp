@@ -4,6 +4,7 @@
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Render/Renderer.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
+#include "Engine/UI/UIImage.hpp"
 #include "Tessel/Core/TesselManager.hpp"
 #include "Tessel/Modules/AchievementSystem/AchievementsNotification.hpp"
 #include "Tessel/Modules/NotificationSystem/NotificationPopup.hpp"
@@ -12,6 +13,20 @@ ENGINE_REGISTER_COMPONENT(Tessel::Modules::NotificationSystem::NotificationManag
                           "Tessel.Modules.NotificationSystem.NotificationManager", 0)
 
 namespace Tessel::Modules::NotificationSystem {
+
+namespace {
+
+// The popup is hidden before its images are made, so they would read their
+// pictures from disk with the first message, mid-game; they are read now, as
+// the kit boots, and the images find them loaded.
+void LoadImagesBelow(Engine::GameObject& popup) {
+  Engine::Renderer* renderer = Engine::Renderer::Current();
+  if (!renderer) return;
+  for (const Engine::UIImage* image : popup.GetComponentsInChildren<Engine::UIImage>(true))
+    if (!image->sprite.empty()) renderer->LoadTexture(image->sprite);
+}
+
+}  // namespace
 
 void NotificationManager::Describe(Engine::Fields& fields) {
   fields.Field("notificationPopup", notificationPopup);
@@ -24,7 +39,10 @@ void NotificationManager::Setup(Core::TesselManager&) {
   _iconsDic.clear();
   for (const Engine::Ref<NotificationIcon>& icon : icons)
     if (icon) _iconsDic.try_emplace(icon->type, icon->sprite);  // the first picture of a type wins
-  if (notificationPopup) notificationPopup->GameObject().SetActive(false);
+  if (notificationPopup) {
+    LoadImagesBelow(notificationPopup->GameObject());
+    notificationPopup->GameObject().SetActive(false);
+  }
   // Completed achievements are announced here, over any message on screen.
   AchievementSystem::AchievementsNotification::SetShow([](const std::string& text, float seconds) {
     if (NotificationManager* notifications = Instance()) notifications->Notify(text, seconds, NotificationIconType::Idle, true);
