@@ -16,14 +16,11 @@ namespace Tessel::Modules::NotificationSystem {
 
 namespace {
 
-// The popup is hidden before its images are made, so they would read their
-// pictures from disk with the first message, mid-game; they are read now, as
-// the kit boots, and the images find them loaded.
-void LoadImagesBelow(Engine::GameObject& popup) {
+// A picture read from disk with the first message would hold up that frame of
+// play: the kit's boot reads them, and the loads of play find them ready.
+void Preload(const std::string& picture) {
   Engine::Renderer* renderer = Engine::Renderer::Current();
-  if (!renderer) return;
-  for (const Engine::UIImage* image : popup.GetComponentsInChildren<Engine::UIImage>(true))
-    if (!image->sprite.empty()) renderer->LoadTexture(image->sprite);
+  if (renderer && !picture.empty()) renderer->LoadTexture(picture);
 }
 
 }  // namespace
@@ -39,8 +36,11 @@ void NotificationManager::Setup(Core::TesselManager&) {
   _iconsDic.clear();
   for (const Engine::Ref<NotificationIcon>& icon : icons)
     if (icon) _iconsDic.try_emplace(icon->type, icon->sprite);  // the first picture of a type wins
+  for (const auto& [type, picture] : _iconsDic) Preload(picture);
   if (notificationPopup) {
-    LoadImagesBelow(notificationPopup->GameObject());
+    // Hidden before its images are made, which would read their pictures with the first message.
+    for (const Engine::UIImage* image : notificationPopup->GameObject().GetComponentsInChildren<Engine::UIImage>(true))
+      Preload(image->sprite);
     notificationPopup->GameObject().SetActive(false);
   }
   // Completed achievements are announced here, over any message on screen.
