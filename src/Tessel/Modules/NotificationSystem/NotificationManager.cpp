@@ -4,7 +4,7 @@
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Render/Renderer.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
-#include "Engine/UI/UIImage.hpp"
+#include "Engine/UI/ImagePreload.hpp"
 #include "Tessel/Core/TesselManager.hpp"
 #include "Tessel/Modules/AchievementSystem/AchievementsNotification.hpp"
 #include "Tessel/Modules/NotificationSystem/NotificationPopup.hpp"
@@ -13,17 +13,6 @@ ENGINE_REGISTER_COMPONENT(Tessel::Modules::NotificationSystem::NotificationManag
                           "Tessel.Modules.NotificationSystem.NotificationManager", 0)
 
 namespace Tessel::Modules::NotificationSystem {
-
-namespace {
-
-// A picture read from disk with the first message would hold up that frame of
-// play: the kit's boot reads them, and the loads of play find them ready.
-void Preload(const std::string& picture) {
-  Engine::Renderer* renderer = Engine::Renderer::Current();
-  if (renderer && !picture.empty()) renderer->LoadTexture(picture);
-}
-
-}  // namespace
 
 void NotificationManager::Describe(Engine::Fields& fields) {
   fields.Field("notificationPopup", notificationPopup);
@@ -36,11 +25,10 @@ void NotificationManager::Setup(Core::TesselManager&) {
   _iconsDic.clear();
   for (const Engine::Ref<NotificationIcon>& icon : icons)
     if (icon) _iconsDic.try_emplace(icon->type, icon->sprite);  // the first picture of a type wins
-  for (const auto& [type, picture] : _iconsDic) Preload(picture);
+  // Messages come in the middle of play: their pictures are read now, while the game loads.
+  for (const auto& [type, sprite] : _iconsDic) Picture(type);
   if (notificationPopup) {
-    // Hidden before its images are made, which would read their pictures with the first message.
-    for (const Engine::UIImage* image : notificationPopup->GameObject().GetComponentsInChildren<Engine::UIImage>(true))
-      Preload(image->sprite);
+    Engine::PreloadImages(notificationPopup->GameObject());
     notificationPopup->GameObject().SetActive(false);
   }
   // Completed achievements are announced here, over any message on screen.
