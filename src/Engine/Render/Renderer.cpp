@@ -94,15 +94,18 @@ DrawerHandle Renderer::AddOverlayDrawer(int order, DrawFn draw) {
 }
 
 std::shared_ptr<Texture> Renderer::LoadTexture(const std::string& name) {
+  // A name asked for before needs no file system work: every copy of a template asks again.
+  if (auto known = _texturesByName.find(name); known != _texturesByName.end()) return known->second;
   const std::optional<std::filesystem::path> file = AssetPath::Resolve(_runtime.Options().assetsDir, name);
   if (!file) {
     Debug::LogWarning("Image " + Quoted(name) + " is not inside the assets folder");
     return nullptr;
   }
   const std::string key = std::filesystem::path(name).lexically_normal().generic_string();
-  if (auto found = _textures.find(key); found != _textures.end()) return found->second;
-  auto texture = Texture::Load(file->string());
-  if (texture) _textures.emplace(key, texture);
+  std::shared_ptr<Texture> texture;
+  if (auto found = _textures.find(key); found != _textures.end()) texture = found->second;
+  else if ((texture = Texture::Load(file->string()))) _textures.emplace(key, texture);
+  if (texture) _texturesByName.emplace(name, texture);
   return texture;
 }
 

@@ -105,7 +105,8 @@ class Renderer : public RuntimeSystem {
   std::shared_ptr<DrawerList> _worldDrawers;
   std::shared_ptr<DrawerList> _overlayDrawers;
   std::unique_ptr<Material> _sky;
-  std::unordered_map<std::string, std::shared_ptr<Texture>> _textures;
+  std::unordered_map<std::string, std::shared_ptr<Texture>> _textures;        // by the file's name within assets
+  std::unordered_map<std::string, std::shared_ptr<Texture>> _texturesByName;  // by the name as asked for
   std::vector<std::string> _pendingShots;
   Connection _scriptShots;  // a script's screenshot steps
 };
