@@ -58,8 +58,10 @@ float Label::ReadyToDraw(float pixelsPerUnit) {
     std::swap(_made, _before);
     return pixelsPerUnit;
   }
-  // Only the size on screen changed when the texture's own scale would still show the same.
-  if (!held && _made.texture && WhatShows(_made.pixelsPerUnit) == _made.shown) return _made.pixelsPerUnit;
+  // Only the size on screen changed when the texture's own scale would still show the same. Glyphs
+  // of the size asked for (only the wrap width differs) are drawn as they are, else scaled.
+  if (!held && _made.texture && WhatShows(_made.pixelsPerUnit) == _made.shown)
+    return wanted.pixelSize == _made.shown.pixelSize ? pixelsPerUnit : _made.pixelsPerUnit;
   Remake(wanted, pixelsPerUnit);
   return pixelsPerUnit;
 }

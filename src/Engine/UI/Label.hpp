@@ -78,8 +78,9 @@ class Label : public Graphic {
   std::vector<TextSpan> SpansOver(Color base) const;
   Shown WhatShows(float pixelsPerUnit) const;
   // Readies _made for drawing at pixelsPerUnit and says at what pixels per unit
-  // to draw it: its own while only the size on screen keeps changing (drawn
-  // scaled), else pixelsPerUnit (drawn pixel for pixel).
+  // to draw it: its own while only the size on screen keeps changing and its
+  // glyphs are of another size (drawn scaled), else pixelsPerUnit (drawn pixel
+  // for pixel).
   float ReadyToDraw(float pixelsPerUnit);
   void Remake(const Shown& shown, float pixelsPerUnit);
 
