@@ -14,15 +14,33 @@ void CameraPass::Collect(Runtime& runtime) {
   _items.clear();
   auto visit = [this](GameObject& object) {
     for (const auto& component : object.Components()) {
-      if (!component->IsActiveAndEnabled()) continue;
-      if (auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get()))
+      const Kind kind = KindOf(*component);
+      if (kind == Kind::None || !component->IsActiveAndEnabled()) continue;
+      if (kind == Kind::Sprite) {
+        const auto* sprite = static_cast<const SpriteRenderer*>(component.get());
         _items.push_back({sprite->sortingOrder, sprite, nullptr, nullptr});
-      else if (auto* particles = dynamic_cast<const ParticleSystem*>(component.get()))
+      } else {
+        const auto* particles = static_cast<const ParticleSystem*>(component.get());
         _items.push_back({particles->sortingOrder, nullptr, particles, nullptr});
+      }
     }
   };
   for (Scene* scene : {&runtime.ActiveScene(), &runtime.PersistentScene()})
     for (const auto& root : scene->Roots()) root->ForEachInHierarchy(visit, false);
+}
+
+// Every component of a registered type draws alike, so the cast is asked once a
+// type: a cast of each of the scene's thousands of components every frame
+// compares type names as strings.
+CameraPass::Kind CameraPass::KindOf(const Component& component) {
+  const std::string& type = component.TypeName();
+  if (!type.empty())
+    if (const auto known = _kinds.find(&type); known != _kinds.end()) return known->second;
+  const Kind kind = dynamic_cast<const SpriteRenderer*>(&component)   ? Kind::Sprite
+                    : dynamic_cast<const ParticleSystem*>(&component) ? Kind::Particles
+                                                                      : Kind::None;
+  if (!type.empty()) _kinds.emplace(&type, kind);
+  return kind;
 }
 
 void CameraPass::Draw(Runtime& runtime, const std::shared_ptr<DrawerList>& drawers, const RenderFeedbacks& feedbacks,

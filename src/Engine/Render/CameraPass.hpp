@@ -3,6 +3,8 @@
 // and ParticleSystem and every world drawer, drawn by sorting order. Ties keep
 // sprites and particles in hierarchy order, then drawers in registration order.
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Engine/Render/DrawerList.hpp"
@@ -10,6 +12,7 @@
 namespace Engine {
 
 class Runtime;
+class Component;
 class RenderTarget;
 class SpriteRenderer;
 class ParticleSystem;
@@ -28,10 +31,13 @@ class CameraPass {
     const ParticleSystem* particles;
     const DrawerList::Entry* drawer;
   };
+  enum class Kind { None, Sprite, Particles };
   void Collect(Runtime& runtime);
+  Kind KindOf(const Component& component);
 
   std::vector<Item> _items;  // kept between frames to spare allocations
   std::vector<DrawerList::Entry> _drawers;
+  std::unordered_map<const std::string*, Kind> _kinds;  // by registered type name
 };
 
 }  // namespace Engine

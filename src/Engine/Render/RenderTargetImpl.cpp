@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <unordered_set>
 
 #include "Engine/Core/Log.hpp"
@@ -121,8 +122,19 @@ void RenderTarget::Impl::Clear(Color color) {
     SDL_RenderFillRect(r, nullptr);
     return;
   }
+  if (surface) return FillSurface(SDL_MapRGBA(surface->format, color.R8(), color.G8(), color.B8(), color.A8()));
   SDL_SetRenderDrawColor(r, color.R8(), color.G8(), color.B8(), color.A8());
   SDL_RenderClear(r);
+}
+
+// SDL clears a surface with stores that bypass the cache, so every draw after
+// the clear would fetch its pixels from memory again; plain stores leave the
+// frame in the cache for them.
+void RenderTarget::Impl::FillSurface(Uint32 pixel) {
+  SDL_RenderFlush(renderer.get());
+  auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
+  for (int y = 0; y < surface->h; ++y)
+    std::fill_n(reinterpret_cast<Uint32*>(pixels + std::size_t(y) * surface->pitch), surface->w, pixel);
 }
 
 SDL_FRect RenderTarget::Impl::ToSdl(Rect r) const { return {r.x, float(height) - (r.y + r.h), r.w, r.h}; }
@@ -181,11 +193,40 @@ void RenderTarget::Impl::BlendCopy(const Texture::Impl::Form& form, int left, in
   const int y0 = std::max(top, std::max(area.y, 0)), y1 = std::min(top + form.height, std::min(area.y + area.h, height));
   if (x0 >= x1 || y0 >= y1) return;
   auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
+  // The rows lie a pitch apart, each in lines of its own: asked for all at
+  // once, their cache misses overlap instead of coming one row at a time.
+  for (int y = y0; y < y1; ++y) {
+    const std::uint8_t* row = pixels + std::size_t(y) * surface->pitch;
+    __builtin_prefetch(row + x0 * 4, 1);
+    __builtin_prefetch(row + x1 * 4 - 4, 1);
+  }
   for (int y = y0; y < y1; ++y) {
     const Uint32* from = &form.copy[std::size_t(y - top) * form.width + (x0 - left)];
     auto* to = reinterpret_cast<Uint32*>(pixels + std::size_t(y) * surface->pitch) + x0;
-    for (int x = x0; x < x1; ++x, ++from, ++to) *to = Blend(*from, *to);
+    BlendRow(from, to, x1 - x0);
   }
+}
+
+// Four pixels at a time with the same integer steps as Blend, so the two agree
+// to the bit; the rest one by one.
+void RenderTarget::Impl::BlendRow(const Uint32* from, Uint32* to, int count) {
+  using Lanes = Uint32 __attribute__((vector_size(16)));
+  int x = 0;
+  for (; x + 4 <= count; x += 4) {
+    Lanes s, d;
+    std::memcpy(&s, from + x, sizeof s);
+    std::memcpy(&d, to + x, sizeof d);
+    const Lanes alpha = s >> 24;
+    const Lanes s1 = s & 0xff00ff, d1 = d & 0xff00ff;
+    const Lanes rb = (d1 + ((s1 - d1) * alpha >> 8)) & 0xff00ff;
+    const Lanes s2 = s & 0xff00, d2 = d & 0xff00;
+    const Lanes g = (d2 + ((s2 - d2) * alpha >> 8)) & 0xff00;
+    const Lanes a = alpha + ((d >> 24) * (alpha ^ 0xff) >> 8);
+    const Lanes mixed = rb | g | (a << 24);
+    const Lanes out = alpha == 0 ? d : (alpha == 255 ? s : mixed);
+    std::memcpy(to + x, &out, sizeof out);
+  }
+  for (; x < count; ++x) to[x] = Blend(from[x], to[x]);
 }
 
 // A texel over a pixel, both ARGB8888, rounded as the software renderer's blend.

@@ -60,6 +60,9 @@ struct RenderTarget::Impl {
   // copy for the hundreds of small sprites of a frame.
   void BlendCopy(const Texture::Impl::Form& form, int left, int top);
   static Uint32 Blend(Uint32 texel, Uint32 pixel);
+  void FillSurface(Uint32 pixel);
+  // Blend over each of count pixels, four at a time where it can.
+  static void BlendRow(const Uint32* texels, Uint32* pixels, int count);
   void DrawHugeRect(const Texture& texture, Rect screenRect, Rect uv, Color color, bool flipX, bool flipY);
   void AddGeometry(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
   void FlushBatch();

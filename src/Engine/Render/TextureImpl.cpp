@@ -169,13 +169,16 @@ void Texture::Impl::UploadRect(Form& form, RectInt texels) {
   if (x0 >= x1 || y0 >= y1) return;
   const int w = x1 - x0;
   _region.resize(std::size_t(w) * (y1 - y0));
+  // Each column's source texel once, not once a row: the index costs a division.
+  _columns.resize(std::size_t(w));
+  for (int x = x0; x < x1; ++x) _columns[std::size_t(x - x0)] = SourceIndex(x, width, form.width, form.flipX) * 4;
   const Tint t = form.tint;
   const bool tinted = !t.IsWhite();
   for (int y = y0; y < y1; ++y) {
     const std::uint8_t* row = &pixels[std::size_t(SourceIndex(y, height, form.height, form.flipY)) * width * 4];
     Uint32* out = &_region[std::size_t(y - y0) * w];
     for (int x = x0; x < x1; ++x) {
-      const std::uint8_t* p = row + std::size_t(SourceIndex(x, width, form.width, form.flipX)) * 4;
+      const std::uint8_t* p = row + _columns[std::size_t(x - x0)];
       Uint32 r = p[0], g = p[1], b = p[2], a = p[3];
       if (tinted) {  // as the renderer's colour and alpha modulation rounds
         r = r * t.r / 255;

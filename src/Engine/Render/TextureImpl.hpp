@@ -83,6 +83,7 @@ struct Texture::Impl {
   unsigned long long _useClock = 0;
   long long _uploadedTexels = 0;
   std::vector<Uint32> _region;  // staging of one upload
+  std::vector<std::size_t> _columns;  // byte offset of each uploaded column's source texel in its row
 };
 
 }  // namespace Engine

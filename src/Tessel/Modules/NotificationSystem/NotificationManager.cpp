@@ -4,6 +4,7 @@
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Render/Renderer.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
+#include "Engine/UI/ImagePreload.hpp"
 #include "Tessel/Core/TesselManager.hpp"
 #include "Tessel/Modules/AchievementSystem/AchievementsNotification.hpp"
 #include "Tessel/Modules/NotificationSystem/NotificationPopup.hpp"
@@ -24,7 +25,12 @@ void NotificationManager::Setup(Core::TesselManager&) {
   _iconsDic.clear();
   for (const Engine::Ref<NotificationIcon>& icon : icons)
     if (icon) _iconsDic.try_emplace(icon->type, icon->sprite);  // the first picture of a type wins
-  if (notificationPopup) notificationPopup->GameObject().SetActive(false);
+  // Messages come in the middle of play: their pictures are read now, while the game loads.
+  for (const auto& [type, sprite] : _iconsDic) Picture(type);
+  if (notificationPopup) {
+    Engine::PreloadImages(notificationPopup->GameObject());
+    notificationPopup->GameObject().SetActive(false);
+  }
   // Completed achievements are announced here, over any message on screen.
   AchievementSystem::AchievementsNotification::SetShow([](const std::string& text, float seconds) {
     if (NotificationManager* notifications = Instance()) notifications->Notify(text, seconds, NotificationIconType::Idle, true);
