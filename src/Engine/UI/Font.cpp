@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <deque>
 #include <map>
 #include <utility>
 
@@ -42,8 +44,28 @@ struct Font::Handle {
 
 std::shared_ptr<Font> Font::Get(const std::string& path, int pixelSize) {
   static std::map<std::pair<std::string, int>, std::weak_ptr<Font>> open;
-  const auto key = std::pair(path, pixelSize);
-  if (std::shared_ptr<Font> shared = open[key].lock()) return shared;
+  std::weak_ptr<Font>& entry = open[std::pair(path, pixelSize)];
+  std::shared_ptr<Font> font = entry.lock();
+  if (!font) {
+    font = Open(path, pixelSize);
+    if (!font) return nullptr;
+    entry = font;
+  }
+  KeepOpen(font);
+  return font;
+}
+
+void Font::KeepOpen(const std::shared_ptr<Font>& font) {
+  // The most recently used first.
+  static std::deque<std::shared_ptr<Font>> recent;
+  const auto found = std::find(recent.begin(), recent.end(), font);
+  if (found == recent.begin() && found != recent.end()) return;
+  if (found != recent.end()) recent.erase(found);
+  recent.push_front(font);
+  if (recent.size() > kKeptOpen) recent.pop_back();
+}
+
+std::shared_ptr<Font> Font::Open(const std::string& path, int pixelSize) {
   if (pixelSize < 1) {
     Debug::LogWarning("Cannot use font size " + std::to_string(pixelSize) + " for " + path);
     return nullptr;
@@ -58,9 +80,7 @@ std::shared_ptr<Font> Font::Get(const std::string& path, int pixelSize) {
     TTF_Quit();
     return nullptr;
   }
-  std::shared_ptr<Font> shared(new Font(std::make_unique<Handle>(font), pixelSize));
-  open[key] = shared;
-  return shared;
+  return std::shared_ptr<Font>(new Font(std::make_unique<Handle>(font), pixelSize));
 }
 
 Font::Font(std::unique_ptr<Handle> handle, int pixelSize) : _handle(std::move(handle)), _pixelSize(pixelSize) {}

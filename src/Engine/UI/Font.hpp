@@ -1,6 +1,9 @@
 #pragma once
 // A TrueType font at one pixel size (SDL2_ttf). Fonts are shared: every Get of
-// the same file and size while one is held returns that one. Text is UTF-8.
+// the same file and size while one is held returns that one. The last
+// kKeptOpen fonts asked for stay open when nobody holds them, so a label
+// stepping between a few sizes does not read its font file again. Text is UTF-8.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +15,8 @@ namespace Engine {
 
 class Font {
  public:
+  static constexpr std::size_t kKeptOpen = 8;
+
   // Null, with a warning, when the file cannot be opened as a font or the size is below 1.
   static std::shared_ptr<Font> Get(const std::string& path, int pixelSize);
   ~Font();
@@ -28,6 +33,8 @@ class Font {
  private:
   struct Handle;
   Font(std::unique_ptr<Handle> handle, int pixelSize);
+  static std::shared_ptr<Font> Open(const std::string& path, int pixelSize);
+  static void KeepOpen(const std::shared_ptr<Font>& font);
 
   std::unique_ptr<Handle> _handle;
   int _pixelSize;

@@ -45,8 +45,25 @@ std::vector<TextSpan> Label::SpansOver(Color base) const {
 
 const std::shared_ptr<Texture>& Label::TextTexture(float pixelsPerUnit) {
   const Shown shown = WhatShows(pixelsPerUnit);
-  if (!(shown == _shown)) Remake(shown);
-  return _texture;
+  if (!(shown == _made.shown)) Remake(shown, pixelsPerUnit);
+  return _made.texture;
+}
+
+float Label::ReadyToDraw(float pixelsPerUnit) {
+  const Shown wanted = WhatShows(pixelsPerUnit);
+  const bool held = wanted == _asked;
+  if (!held) _asked = wanted;
+  if (wanted == _made.shown) return pixelsPerUnit;
+  if (wanted == _before.shown) {
+    std::swap(_made, _before);
+    return pixelsPerUnit;
+  }
+  // Only the size on screen changed when the texture's own scale would still show the same. Glyphs
+  // of the size asked for (only the wrap width differs) are drawn as they are, else scaled.
+  if (!held && _made.texture && WhatShows(_made.pixelsPerUnit) == _made.shown)
+    return wanted.pixelSize == _made.shown.pixelSize ? pixelsPerUnit : _made.pixelsPerUnit;
+  Remake(wanted, pixelsPerUnit);
+  return pixelsPerUnit;
 }
 
 Label::Shown Label::WhatShows(float pixelsPerUnit) const {
@@ -62,32 +79,33 @@ Label::Shown Label::WhatShows(float pixelsPerUnit) const {
           alignment};
 }
 
-void Label::Remake(const Shown& shown) {
-  _shown = shown;
-  _texture.reset();
+void Label::Remake(const Shown& shown, float pixelsPerUnit) {
+  if (_made.texture) _before = std::move(_made);
+  _made = {shown, pixelsPerUnit, nullptr};
   const std::vector<TextSpan> spans = SpansOver(shown.opaqueColor);
   if (spans.empty() || shown.pixelSize < 1) return;
   _font = Font::Get(shown.fontPath, shown.pixelSize);
   if (!_font) return;
   const TextBlock block = LayoutText(spans, *_font, shown.wrapWidth, AlignmentFraction(alignment).x);
   const Image image = DrawTextBlock(block, *_font);
-  _texture = std::make_shared<Texture>(image.width, image.height, image.rgba.data(), image.width * 4);
+  _made.texture = std::make_shared<Texture>(image.width, image.height, image.rgba.data(), image.width * 4);
 }
 
 void Label::Draw(RenderTarget& target, float groupAlpha) {
-  const glm::mat4 toScreen = target.View() * Transform().LocalToWorldMatrix();
-  const float pixelsPerUnit = glm::length(glm::vec3(toScreen[0]));
-  if (pixelsPerUnit <= 0.0f) return;
-  const std::shared_ptr<Texture>& texture = TextTexture(pixelsPerUnit);
-  if (!texture) return;
   // The text's colours are in the texture; the state tint and the alphas go on top.
   Color tint = StateTint();
   tint.a *= color.a * groupAlpha;
   if (tint.a <= 0.0f) return;
+  const glm::mat4 toScreen = target.View() * Transform().LocalToWorldMatrix();
+  const float pixelsPerUnit = glm::length(glm::vec3(toScreen[0]));
+  if (pixelsPerUnit <= 0.0f) return;
+  const float madeAt = ReadyToDraw(pixelsPerUnit);
+  const std::shared_ptr<Texture>& texture = _made.texture;
+  if (!texture) return;
   const UIRect local = UILayout::LocalRect(GameObject());
-  const glm::vec2 size = glm::vec2(texture->Width(), texture->Height()) / pixelsPerUnit;
+  const glm::vec2 size = glm::vec2(texture->Width(), texture->Height()) / madeAt;
   glm::vec2 corner = local.min + (local.Size() - size) * AlignmentFraction(alignment);
-  // On whole screen pixels, so an upright label is a plain copy of its texture.
+  // On whole screen pixels, so an upright label at its texture's size is a plain copy of it.
   const glm::vec4 onScreen = toScreen * glm::vec4(corner, 0.0f, 1.0f);
   corner += (glm::round(glm::vec2(onScreen)) - glm::vec2(onScreen)) / pixelsPerUnit;
   Quad quad;

@@ -8,6 +8,10 @@
 // The text is drawn into a texture at the size it shows on screen, made again
 // only when the text, its colours, the font or that size changes. The alpha of
 // `color` fades the whole label, tagged parts too, without making it again.
+// While only the size on screen changes from frame to frame (a label popping
+// or pulsing), the texture made before is drawn scaled; the text is drawn
+// again, pixel-exact, once a size holds for two frames running. A label that
+// steps back to the size it had before shows the texture it made then.
 //
 // Whatever the fields say, the texture stays within limits: the font is at
 // most kMaxPixelSize pixels, the texture at most kMaxTextImageSide on a side
@@ -45,6 +49,9 @@ class Label : public Graphic {
   // The text drawn at `pixelsPerUnit` screen pixels per canvas unit, wrapped at
   // the rectangle's width; null when nothing shows (no text, no font).
   const std::shared_ptr<Texture>& TextTexture(float pixelsPerUnit);
+  // The texture the label drew last (scaled while its size changes); null
+  // before the first draw and when nothing shows.
+  const std::shared_ptr<Texture>& DrawnTexture() const { return _made.texture; }
 
   void Describe(Fields& fields) override;
   void OnCreate() override;
@@ -61,15 +68,28 @@ class Label : public Graphic {
     UIAlignment alignment = UIAlignment::MiddleCenter;
     bool operator==(const Shown&) const = default;
   };
+  // A texture of the text and what it shows; its size in canvas units is its
+  // size in pixels over the pixelsPerUnit it was made at.
+  struct Made {
+    Shown shown;
+    float pixelsPerUnit = 0.0f;
+    std::shared_ptr<Texture> texture;
+  };
   std::vector<TextSpan> SpansOver(Color base) const;
   Shown WhatShows(float pixelsPerUnit) const;
-  void Remake(const Shown& shown);
+  // Readies _made for drawing at pixelsPerUnit and says at what pixels per unit
+  // to draw it: its own while only the size on screen keeps changing and its
+  // glyphs are of another size (drawn scaled), else pixelsPerUnit (drawn pixel
+  // for pixel).
+  float ReadyToDraw(float pixelsPerUnit);
+  void Remake(const Shown& shown, float pixelsPerUnit);
 
   std::string _text;
   std::string _fontFile;  // `font` found under assets/, empty for the project's font
-  Shown _shown;
+  Made _made;
+  Made _before;  // the texture made before _made, kept for a label stepping back and forth
+  Shown _asked;  // what the last draw asked for
   std::shared_ptr<Font> _font;
-  std::shared_ptr<Texture> _texture;
 };
 
 }  // namespace Engine

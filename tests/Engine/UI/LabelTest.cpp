@@ -111,6 +111,62 @@ TEST_F(LabelTest, TextTextureIsRemadeOnlyWhenWhatItShowsChangesAndWrapsAtTheWidt
   EXPECT_EQ(label->TextTexture(1.0f), nullptr);
 }
 
+// A label popping (its scale changing every frame) draws the texture it has,
+// scaled, and draws its text again only once a size holds; at rest it is
+// exactly as a label that never moved.
+TEST_F(LabelTest, WhileOnlyItsSizeChangesTheTextureMadeIsDrawnScaledUntilTheSizeHolds) {
+  Label* label = MakeLabel("90", {300, 200}, 40);
+  ui.host.Frames(1);
+  const Image atRest = Renderer::Current()->Target().ReadPixels();
+  const std::shared_ptr<Texture> made = label->DrawnTexture();
+  ASSERT_TRUE(made);
+  int width = FindPixels(IsDrawn).maxX - FindPixels(IsDrawn).minX;
+  for (float scale : {1.1f, 1.2f, 1.3f}) {
+    label->Transform().SetLocalScale(glm::vec3(scale));
+    ui.host.Frames(1);
+    EXPECT_EQ(label->DrawnTexture(), made) << "at scale " << scale;
+    const Lit drawn = FindPixels(IsDrawn);
+    EXPECT_GT(drawn.maxX - drawn.minX, width) << "drawn larger at scale " << scale;
+    width = drawn.maxX - drawn.minX;
+  }
+  ui.host.Frames(1);  // 1.3 a second frame: made again at that size
+  const std::shared_ptr<Texture> larger = label->DrawnTexture();
+  EXPECT_NE(larger, made);
+  EXPECT_GT(larger->Height(), made->Height());
+  ui.host.Frames(2);
+  EXPECT_EQ(label->DrawnTexture(), larger);
+
+  label->Transform().SetLocalScale(glm::vec3(1.0f));
+  ui.host.Frames(1);
+  EXPECT_EQ(label->DrawnTexture(), made) << "back at its size, the texture made for it";
+  const Image back = Renderer::Current()->Target().ReadPixels();
+  EXPECT_TRUE(back.rgba == atRest.rgba) << "at rest again, pixel for pixel as before the pop";
+}
+
+// Anything but the size (text, colours, alignment) makes the texture again at once, even mid-pop.
+TEST_F(LabelTest, ChangesOtherThanTheSizeRemakeTheTextureAtOnceWhileTheSizeChanges) {
+  struct Case {
+    const char* name;
+    std::function<void(Label&)> change;
+  };
+  for (const Case& c : {Case{"text", [](Label& l) { l.SetText("100"); }},
+                        Case{"colour", [](Label& l) { l.color = Color::Red(); }},
+                        Case{"alignment", [](Label& l) { l.alignment = UIAlignment::UpperLeft; }}}) {
+    SCOPED_TRACE(c.name);
+    Label* label = MakeLabel("90", {300, 200}, 40);
+    ui.host.Frames(1);
+    label->Transform().SetLocalScale(glm::vec3(1.2f));
+    ui.host.Frames(1);
+    const std::shared_ptr<Texture> scaled = label->DrawnTexture();
+    label->Transform().SetLocalScale(glm::vec3(1.4f));
+    c.change(*label);
+    ui.host.Frames(1);
+    EXPECT_NE(label->DrawnTexture(), scaled);
+    EXPECT_EQ(label->DrawnTexture(), label->TextTexture(1.4f * 0.5f)) << "made at the size it shows";
+    GameObject::Destroy(&label->GameObject());
+  }
+}
+
 // Sizes and texts far beyond reason give a texture within the limits, not a request for gigabytes.
 TEST_F(LabelTest, HugeSizesAndTextsStayWithinTheLimits) {
   struct Case {

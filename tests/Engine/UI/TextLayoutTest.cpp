@@ -61,6 +61,25 @@ TEST(Font, IsSharedPerFileAndSizeAndMissingFilesWarn) {
   EXPECT_TRUE(host.log().Contains(LogLevel::Warning, "/nonexistent/font.ttf"));
 }
 
+// A label stepping between sizes finds its fonts open; the fonts kept are bounded.
+TEST(Font, TheLastFontsAskedForStayOpenUpToTheBound) {
+  Testing::TestHost host;
+  const int first = 40, kept = int(Font::kKeptOpen);
+  const std::weak_ptr<Font> oldest = DefaultFont(first), again = DefaultFont(first + 1);
+  for (int size = first + 2; size < first + kept; ++size) DefaultFont(size);
+  ASSERT_FALSE(oldest.expired()) << "nobody holds it, but it is among the last " << kept;
+  EXPECT_EQ(DefaultFont(first), oldest.lock()) << "the same font, not opened again";
+
+  DefaultFont(first + kept);  // one more: the least recently asked for (first + 1) closes
+  EXPECT_TRUE(again.expired());
+  EXPECT_FALSE(oldest.expired()) << "asked for again, it became the newest";
+
+  const std::shared_ptr<Font> held = DefaultFont(first + 1);
+  for (int size = first + kept + 1; size <= first + 3 * kept; ++size) DefaultFont(size);
+  EXPECT_TRUE(oldest.expired());
+  EXPECT_EQ(DefaultFont(first + 1), held) << "a font someone holds stays shared";
+}
+
 TEST(TextLayout, LinesBreakAtNewlinesAndSpacesWithinTheWidth) {
   const std::shared_ptr<Font> font = DefaultFont();
   ASSERT_TRUE(font);
