@@ -1,10 +1,11 @@
 // The first second of play of the real Game scene with 597 balls: the splash
 // boots the kit and opens level 1, the level prepares its stamps while it
-// loads, the game starts and 199 balls are tripled at once. Nothing is warmed
-// that the game does not warm itself: one start per process (stamp shapes are
-// shared for a process's life, so a second start would find them ready), and
-// the figures are the slowest and the median frame of the 60 frames after the
-// tripling, how many took over 8 ms, and the time the level spent preparing.
+// loads, the game starts and Space triples 199 balls at once in the first
+// timed frame, as a player's press does. Nothing is warmed that the game does
+// not warm itself: one start per process (stamp shapes are shared for a
+// process's life, so a second start would find them ready), and the figures
+// are the slowest and the median of the 60 frames from the tripling on, how
+// many took over 8 ms, and the time the level spent preparing.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,10 +22,11 @@
 #include "Engine/Data/ProjectSettingsReader.hpp"
 #include "Engine/Scene/Runtime.hpp"
 #include "Engine/Data/SceneManager.hpp"
+#include "Engine/Input/Input.hpp"
+#include "Engine/Input/ScriptedInput.hpp"
 #include "Quenlock/BallSystem/Ball.hpp"
 #include "Quenlock/BallSystem/BallManager.hpp"
 #include "Quenlock/Core/LevelManager.hpp"
-#include "Quenlock/Player/PlayerPowerUpInteractor.hpp"
 #include "Tessel/Core/GameManager.hpp"
 
 namespace {
@@ -82,12 +84,22 @@ void BM_FirstSecondAt597Balls(benchmark::State& state) {
       const float angle = Engine::Random::Range(0.3f, 2.8f);
       ball->Shoot({10.0f * std::cos(angle), 10.0f * std::sin(angle)});
     }
-    runtime.FindFirst<Quenlock::Player::PlayerPowerUpInteractor>()->ActivateThreeBall();
+    // Space triples the balls in the first timed frame, as a player's press does.
+    auto keys = std::make_unique<Engine::ScriptedInput>();
+    Engine::ScriptedInput& presses = *keys;
+    Engine::Input::Current()->SetBackend(std::move(keys));
+    presses.Queue({Engine::InputEvent::Type::KeyDown, 0, 0, {}, true, Engine::Key::Space});
     std::vector<double> frames;
     for (int frame = 0; frame < 60; ++frame) {
       const auto begin = Clock::now();
       runtime.Frame();
       frames.push_back(Milliseconds(Clock::now() - begin));
+      if (frame > 0) continue;
+      presses.Queue({Engine::InputEvent::Type::KeyUp, 0, 0, {}, true, Engine::Key::Space});
+      if (balls.AllBallsInScene().size() != 597) {
+        state.SkipWithError(("Space made " + std::to_string(balls.AllBallsInScene().size()) + " balls, not 597").c_str());
+        return;
+      }
     }
     over += static_cast<int>(std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > 8.0; }));
     std::sort(frames.begin(), frames.end());
