@@ -37,6 +37,11 @@ inline constexpr const char* kToolQuestion = "175 365";
 inline constexpr const char* kSecondShopTile = "380 530";
 inline constexpr const char* kPauseButton = "483 872";
 
+// The debug key that starts the waiting level (Left Shift + S), then `settle` frames.
+inline std::string DebugStart(int settle) {
+  return "key down LeftShift\nkey press S\nwait 2\nkey up LeftShift\nwait " + std::to_string(settle) + "\n";
+}
+
 // A press and release at "X Y".
 inline std::string Tap(const char* where) {
   return std::string("mouse down ") + where + "\nwait 2\nmouse up\nwait 1\n";

@@ -72,7 +72,7 @@ TEST_F(Looks, SkinsBoughtInTheShopsAreWornAtOnceByEveryBallAndThePaddleAndAfterA
   EXPECT_EQ(Tessel::Modules::WalletSystem::WalletsManager::Instance()->Money()->CurrentAmount(), 200 - 50 - 80);
 
   // Three-ball twice: the balls it makes wear the skin too.
-  Play("key down LeftShift\nkey press S\nwait 2\nkey up LeftShift\nwait 5\nkey press Space\nwait 40\nkey press Space\nwait 2\n");
+  Play(Scenarios::DebugStart(5) + "key press Space\nwait 40\nkey press Space\nwait 2\n");
   ASSERT_EQ(State(), Scenarios::GameState::InGame);
   EXPECT_GE(BallManager::Instance()->AllBallsInScene().size(), 9u);
   EXPECT_EQ(BallsNotWearing(kSunBall), 0);

@@ -30,7 +30,7 @@ const char* const kPauseHome = "270 292";
 const char* const kPrivacyClose = "270 280";
 const char* const kSettingsClose = "270 283";
 const char* const kEscape = "key press Escape\nwait 20\n";
-const char* const kStart = "key down LeftShift\nkey press S\nwait 2\nkey up LeftShift\nwait 20\n";
+const std::string kStart = Scenarios::DebugStart(20);
 
 using Loop = Scenarios::GameSession;
 

@@ -36,7 +36,7 @@ TEST_F(GameMenus, ThePauseButtonStopsTimeBehindThePauseMenuAndResumeStartsIt) {
   ASSERT_TRUE(StartToGame());
   EXPECT_TRUE(IsOpen("Start"));
   EXPECT_FALSE(IsOpen("Game"));
-  Play("key down LeftShift\nkey press S\nwait 2\nkey up LeftShift\nwait 20\n");
+  Play(Scenarios::DebugStart(20));
   ASSERT_EQ(State(), GameState::InGame);
   EXPECT_FALSE(IsOpen("Start"));
   EXPECT_TRUE(IsOpen("Game"));

@@ -68,7 +68,7 @@ TEST_F(Screens, ASwipeOverTheLevelSelectPressesNoTileAndATapPlaysLevelThree) {
   EXPECT_EQ(LevelsManager::Instance()->GetCurrentLevel().LevelName(), "Level 3");
   EXPECT_EQ(host().runtime().ActiveScene().Name(), "Game");
   EXPECT_FALSE(IsOpen("Levels")) << "the scene was loaded again";
-  Play("key down LeftShift\nkey press S\nwait 2\nkey up LeftShift\nwait 5\n");
+  Play(Scenarios::DebugStart(5));
   EXPECT_TRUE(host().log().Contains("Start Level Level 3"));
   EXPECT_TRUE(host().log().Contains("Track <color=White>Start</color> Game Progression Level 3"));
 }

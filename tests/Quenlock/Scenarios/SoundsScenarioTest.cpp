@@ -30,7 +30,7 @@ using Quenlock::PowerUpSystem::PowerUpManager;
 using Quenlock::PowerUpSystem::PowerUpType;
 using Tessel::Modules::SoundSystem::SoundManager;
 
-const char* const kStart = "key down LeftShift\nkey press S\nwait 2\nkey up LeftShift\nwait 2\n";
+const std::string kStart = Scenarios::DebugStart(2);
 
 class Sounds : public Scenarios::GameSession {
  protected:
