@@ -77,6 +77,7 @@ void BM_FirstSecondAt597Balls(benchmark::State& state) {
     }
     Quenlock::Core::LevelManager::Instance()->StartGame();
     auto& balls = *Quenlock::BallSystem::BallManager::Instance();
+    Engine::Random::InitState(7);  // the same field each run, however many frames the loading took
     // 199 balls in play, spread over the open field below the picture, flying up.
     for (int i = 0; i < 198; ++i) {
       const glm::vec3 at(Engine::Random::Range(-4.0f, 4.0f), Engine::Random::Range(-6.0f, -1.5f), 0.0f);

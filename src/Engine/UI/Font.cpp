@@ -42,9 +42,18 @@ struct Font::Handle {
   Handle& operator=(const Handle&) = delete;
 };
 
-std::shared_ptr<Font> Font::Get(const std::string& path, int pixelSize) {
+std::map<std::pair<std::string, int>, std::weak_ptr<Font>>& Font::OpenFonts() {
   static std::map<std::pair<std::string, int>, std::weak_ptr<Font>> open;
-  std::weak_ptr<Font>& entry = open[std::pair(path, pixelSize)];
+  return open;
+}
+
+bool Font::IsOpen(const std::string& path, int pixelSize) {
+  const auto found = OpenFonts().find(std::pair(path, pixelSize));
+  return found != OpenFonts().end() && !found->second.expired();
+}
+
+std::shared_ptr<Font> Font::Get(const std::string& path, int pixelSize) {
+  std::weak_ptr<Font>& entry = OpenFonts()[std::pair(path, pixelSize)];
   std::shared_ptr<Font> font = entry.lock();
   if (!font) {
     font = Open(path, pixelSize);
@@ -93,6 +102,13 @@ int Font::Width(std::string_view text) const {
   int w = 0, h = 0;
   if (TTF_SizeUTF8(_handle->font, std::string(text).c_str(), &w, &h) != 0) return 0;
   return w;
+}
+
+void Font::Prepare(std::string_view characters) const {
+  // The library keeps each glyph it has measured and drawn.
+  const std::string text(characters);
+  Width(text);
+  SurfacePtr drawn(TTF_RenderUTF8_Blended(_handle->font, text.c_str(), SDL_Color{255, 255, 255, 255}));
 }
 
 void Font::Draw(Image& image, int x, int y, std::string_view text, Color color) const {

@@ -35,6 +35,9 @@ std::string ShownText(const std::string& text) {
   return text.substr(0, end);
 }
 
+constexpr const char* kPrintableCharacters =
+    " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+
 }  // namespace
 
 std::vector<TextSpan> Label::SpansOver(Color base) const {
@@ -89,6 +92,15 @@ void Label::Remake(const Shown& shown, float pixelsPerUnit) {
   const TextBlock block = LayoutText(spans, *_font, shown.wrapWidth, AlignmentFraction(alignment).x);
   const Image image = DrawTextBlock(block, *_font);
   _made.texture = std::make_shared<Texture>(image.width, image.height, image.rgba.data(), image.width * 4);
+}
+
+void Label::Prepare() {
+  // A screen canvas draws with its own units scaled to pixels and no view on top.
+  const float pixelsPerUnit = glm::length(glm::vec3(Transform().LocalToWorldMatrix()[0]));
+  const Shown shown = WhatShows(pixelsPerUnit);
+  if (shown.pixelSize < 1) return;
+  _font = Font::Get(shown.fontPath, shown.pixelSize);
+  if (_font) _font->Prepare(kPrintableCharacters);
 }
 
 void Label::Draw(RenderTarget& target, float groupAlpha) {

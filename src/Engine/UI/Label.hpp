@@ -53,6 +53,11 @@ class Label : public Graphic {
   // before the first draw and when nothing shows.
   const std::shared_ptr<Texture>& DrawnTexture() const { return _made.texture; }
 
+  // Opens the font at the size the label shows at on its screen canvas and
+  // reads the glyphs of the printable ASCII characters, so a label first shown
+  // in the middle of play (a popup's) does not read them from the font file then.
+  void Prepare();
+
   void Describe(Fields& fields) override;
   void OnCreate() override;
   void Draw(RenderTarget& target, float groupAlpha) override;

@@ -35,6 +35,11 @@ const ShapeCase kShapes[] = {
        o.Transform().SetPosition({0.25f, 0.0f, 0.0f});
        Shape<Engine::BoxCollider2D>(o, m)->size = {0.5f, 4.0f};
      }},
+    {"LongBoxHitWhereTwoPiecesMeet",  // 40 long: ten pieces, two of which meet at y = 0
+     [](GameObject& o, auto* m) {
+       o.Transform().SetPosition({0.25f, 0.0f, 0.0f});
+       Shape<Engine::BoxCollider2D>(o, m)->size = {0.5f, 40.0f};
+     }},
     {"BoxWithOffset",
      [](GameObject& o, auto* m) {
        o.Transform().SetPosition({-1.0f, 0.0f, 0.0f});

@@ -83,6 +83,19 @@ TEST(TriggerTest, BallPassingThroughEntersStaysAndExitsWithoutBeingPushed) {
   EXPECT_EQ(ball->GetComponent<Rigidbody2D>()->Velocity(), glm::vec2(6.0f, 0.0f));
 }
 
+TEST(TriggerTest, BallRunningAlongALongTriggerMeetsItOnce) {
+  PhysicsScene scene;
+  GameObject* zone = Trigger(scene, {30.0f, 1.0f});  // built from pieces: the ball passes seven joints
+  GameObject* ball = scene.Ball({-16.0f, 0.0f}, {30.0f, 0.0f});
+  scene.Steps(70);
+
+  const auto& recorder = *zone->GetComponent<PhysicsRecorder>();
+  EXPECT_EQ(recorder.Count("enter"), 1);
+  EXPECT_EQ(recorder.Count("exit"), 1);
+  EXPECT_NEAR(recorder.Count("stay"), 61, 1);  // 30.5 units of overlap at half a unit a step
+  EXPECT_EQ(ball->GetComponent<Rigidbody2D>()->Velocity(), glm::vec2(30.0f, 0.0f));
+}
+
 TEST(TriggerTest, DeactivatingTheBallInsideEndsTheOverlapSilently) {
   PhysicsScene scene;
   GameObject* gate = Trigger(scene, {4.0f, 4.0f});

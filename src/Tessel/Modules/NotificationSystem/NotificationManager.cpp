@@ -4,7 +4,7 @@
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Render/Renderer.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
-#include "Engine/UI/ImagePreload.hpp"
+#include "Engine/UI/GraphicsPreload.hpp"
 #include "Tessel/Core/TesselManager.hpp"
 #include "Tessel/Modules/AchievementSystem/AchievementsNotification.hpp"
 #include "Tessel/Modules/NotificationSystem/NotificationPopup.hpp"
@@ -28,7 +28,7 @@ void NotificationManager::Setup(Core::TesselManager&) {
   // Messages come in the middle of play: their pictures are read now, while the game loads.
   for (const auto& [type, sprite] : _iconsDic) Picture(type);
   if (notificationPopup) {
-    Engine::PreloadImages(notificationPopup->GameObject());
+    Engine::PreloadGraphics(notificationPopup->GameObject());
     notificationPopup->GameObject().SetActive(false);
   }
   // Completed achievements are announced here, over any message on screen.
