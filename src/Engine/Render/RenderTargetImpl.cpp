@@ -159,16 +159,23 @@ void RenderTarget::Impl::DrawRect(const Texture* texture, Rect r, Rect uv, Color
     return;
   }
   if (!(r.w <= kMaxCopySide && r.h <= kMaxCopySide)) return DrawHugeRect(*texture, r, uv, color, flipX, flipY);
+  const bool large = r.w * r.h > kMaxCopyTargets * float(width) * float(height);
+  if (large && !(surface && IsFull(uv))) return DrawHugeRect(*texture, r, uv, color, flipX, flipY);
   Texture::Impl& t = texture->Internal();
   if (software && IsFull(uv)) {
     // A copy of the texture at the drawn size: an unscaled copy is the software renderer's fast path.
     const float x0 = std::round(r.x), x1 = std::round(r.x + r.w);
     const float y0 = std::round(r.y), y1 = std::round(r.y + r.h);
     const Texture::Impl::Tint tint{color.R8(), color.G8(), color.B8(), color.A8()};
-    const Texture::Impl::Form* form = t.GetTinted(renderer.get(), int(x1 - x0), int(y1 - y0), flipX, flipY, tint);
+    const RectInt drawn{int(x0), height - int(y1), int(x1 - x0), int(y1 - y0)};
+    if (large) return BlendSampled(t, drawn, flipX, flipY, tint);
+    const Texture::Impl::Form* form = t.GetTinted(renderer.get(), drawn.w, drawn.h, flipX, flipY, tint, bool(surface));
+    const bool baked = form && form->tint == tint;
+    if (surface) {
+      if (!form) return BlendSampled(t, drawn, flipX, flipY, tint);
+      return BlendCopy(*form, drawn.x, drawn.y, baked ? Texture::Impl::Tint{} : tint);
+    }
     if (!form) return;
-    const bool baked = form->tint == tint;
-    if (baked && surface && !form->copy.empty()) return BlendCopy(*form, int(x0), height - int(y1));
     DrawImage(form->texture.get(), nullptr, ToSdl({x0, y0, x1 - x0, y1 - y0}), baked ? Color::White() : color,
               SDL_FLIP_NONE);
     return;
@@ -179,67 +186,6 @@ void RenderTarget::Impl::DrawRect(const Texture* texture, Rect r, Rect uv, Color
                         int(std::lround(uv.w * t.width)), int(std::lround(uv.h * t.height))};
   const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   DrawImage(native, &source, ToSdl(r), color, flip);
-}
-
-void RenderTarget::Impl::BlendCopy(const Texture::Impl::Form& form, int left, int top) {
-  FlushBatch();
-  SDL_RenderFlush(renderer.get());
-  SDL_Rect area{0, 0, width, height};
-  if (!clips.empty()) {
-    const RectInt& c = clips.back();
-    area = {c.x, height - (c.y + c.h), c.w, c.h};
-  }
-  const int x0 = std::max(left, std::max(area.x, 0)), x1 = std::min(left + form.width, std::min(area.x + area.w, width));
-  const int y0 = std::max(top, std::max(area.y, 0)), y1 = std::min(top + form.height, std::min(area.y + area.h, height));
-  if (x0 >= x1 || y0 >= y1) return;
-  auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
-  // The rows lie a pitch apart, each in lines of its own: asked for all at
-  // once, their cache misses overlap instead of coming one row at a time.
-  for (int y = y0; y < y1; ++y) {
-    const std::uint8_t* row = pixels + std::size_t(y) * surface->pitch;
-    __builtin_prefetch(row + x0 * 4, 1);
-    __builtin_prefetch(row + x1 * 4 - 4, 1);
-  }
-  for (int y = y0; y < y1; ++y) {
-    const Uint32* from = &form.copy[std::size_t(y - top) * form.width + (x0 - left)];
-    auto* to = reinterpret_cast<Uint32*>(pixels + std::size_t(y) * surface->pitch) + x0;
-    BlendRow(from, to, x1 - x0);
-  }
-}
-
-// Four pixels at a time with the same integer steps as Blend, so the two agree
-// to the bit; the rest one by one.
-void RenderTarget::Impl::BlendRow(const Uint32* from, Uint32* to, int count) {
-  using Lanes = Uint32 __attribute__((vector_size(16)));
-  int x = 0;
-  for (; x + 4 <= count; x += 4) {
-    Lanes s, d;
-    std::memcpy(&s, from + x, sizeof s);
-    std::memcpy(&d, to + x, sizeof d);
-    const Lanes alpha = s >> 24;
-    const Lanes s1 = s & 0xff00ff, d1 = d & 0xff00ff;
-    const Lanes rb = (d1 + ((s1 - d1) * alpha >> 8)) & 0xff00ff;
-    const Lanes s2 = s & 0xff00, d2 = d & 0xff00;
-    const Lanes g = (d2 + ((s2 - d2) * alpha >> 8)) & 0xff00;
-    const Lanes a = alpha + ((d >> 24) * (alpha ^ 0xff) >> 8);
-    const Lanes mixed = rb | g | (a << 24);
-    const Lanes out = alpha == 0 ? d : (alpha == 255 ? s : mixed);
-    std::memcpy(to + x, &out, sizeof out);
-  }
-  for (; x < count; ++x) to[x] = Blend(from[x], to[x]);
-}
-
-// A texel over a pixel, both ARGB8888, rounded as the software renderer's blend.
-Uint32 RenderTarget::Impl::Blend(Uint32 s, Uint32 d) {
-  const Uint32 alpha = s >> 24;
-  if (alpha == 0) return d;
-  if (alpha == 255) return s;
-  const Uint32 s1 = s & 0xff00ff, d1 = d & 0xff00ff;
-  const Uint32 rb = (d1 + ((s1 - d1) * alpha >> 8)) & 0xff00ff;
-  const Uint32 s2 = s & 0xff00, d2 = d & 0xff00;
-  const Uint32 g = (d2 + ((s2 - d2) * alpha >> 8)) & 0xff00;
-  const Uint32 a = alpha + ((d >> 24) * (alpha ^ 0xff) >> 8);
-  return rb | g | (a << 24);
 }
 
 void RenderTarget::Impl::DrawHugeRect(const Texture& texture, Rect r, Rect uv, Color color, bool flipX, bool flipY) {

@@ -26,10 +26,13 @@ struct VideoSubsystem {
 };
 
 struct RenderTarget::Impl {
-  // A texture drawn larger than this on a side (a tiny camera, a huge scale)
-  // is cut to the target and drawn as triangles: no copy or scaled blit of
-  // millions of pixels a side is ever asked of SDL.
+  // A texture drawn larger than this on a side (a tiny camera, a huge scale),
+  // or over more than kMaxCopyTargets times the target's area (a cover
+  // growing over the screen), is cut to the target and drawn as triangles: a
+  // copy of it at the drawn size would be mostly off the target, and made
+  // anew for each size it grows through.
   static constexpr float kMaxCopySide = 4096.0f;
+  static constexpr float kMaxCopyTargets = 2.0f;
 
   // A software renderer drawing into a surface of that size.
   static std::unique_ptr<Impl> Offscreen(int width, int height);
@@ -55,14 +58,26 @@ struct RenderTarget::Impl {
   SDL_FRect ToSdl(Rect screenRect) const;
   void DrawImage(SDL_Texture* texture, const SDL_Rect* source, SDL_FRect destination, Color tint, int flip);
   void DrawRect(const Texture* texture, Rect screenRect, Rect uv, Color color, bool flipX, bool flipY);
-  // Blends a small form's texels straight into the offscreen surface at a
-  // pixel (top-left origin), inside the clip: much cheaper than a renderer
-  // copy for the hundreds of small sprites of a frame.
-  void BlendCopy(const Texture::Impl::Form& form, int left, int top);
+  // Blends a form's texels, times the tint, straight into the offscreen
+  // surface at a pixel (top-left origin), inside the clip: much cheaper than
+  // a renderer copy for the hundreds of small sprites of a frame, and than the
+  // renderer's own tinted copy for anything fading.
+  void BlendCopy(const Texture::Impl::Form& form, int left, int top, Texture::Impl::Tint tint);
+  // The texture drawn at `drawn` (top-left origin) by sampling its texels as
+  // a form of that size would hold them, only where it shows: for a texture
+  // drawn far larger than the target, whose form would be mostly unseen.
+  void BlendSampled(const Texture::Impl& texture, RectInt drawn, bool flipX, bool flipY, Texture::Impl::Tint tint);
+  // The part of `drawn` (top-left origin) inside the target and its clip; empty when none shows.
+  RectInt VisiblePart(RectInt drawn) const;
+  // Blends, in each row y of `visible`, the texels rowOf(y) gives for its columns.
+  template <typename RowOf>
+  void BlendRows(RectInt visible, Texture::Impl::Tint tint, RowOf rowOf);
   static Uint32 Blend(Uint32 texel, Uint32 pixel);
   void FillSurface(Uint32 pixel);
   // Blend over each of count pixels, four at a time where it can.
   static void BlendRow(const Uint32* texels, Uint32* pixels, int count);
+  // Each texel times the tint, rounded as a form with the tint baked in.
+  static void TintRow(const Uint32* texels, Uint32* tinted, int count, Texture::Impl::Tint tint);
   void DrawHugeRect(const Texture& texture, Rect screenRect, Rect uv, Color color, bool flipX, bool flipY);
   void AddGeometry(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
   void FlushBatch();
@@ -74,6 +89,9 @@ struct RenderTarget::Impl {
   Sdl::SurfacePtr surface;
   Sdl::RendererPtr renderer;  // last: destroyed before its surface and window
   bool software = true;
+  std::vector<Uint32> tintedRow;  // one row of a tinted copy, before it is blended
+  std::vector<Uint32> sampledRow;  // one row of a sampled texture
+  std::vector<std::size_t> sampledColumns;  // byte offset of each visible column's texel in its row
   int width = 0;
   int height = 0;
   Letterbox viewport;  // window: where the game goes in the drawable area

@@ -11,8 +11,9 @@ namespace {
 
 constexpr std::size_t kMaxForms = 12;  // drawn forms kept per texture; the least used goes first
 constexpr int kBakeAfter = 3;  // draws with one tint at one size before it is baked
-constexpr std::size_t kMaxTintRequests = 16;
-constexpr int kMaxCopiedTexels = 48 * 48;  // forms up to this size keep a copy of their texels
+constexpr int kMakeAfter = 2;  // draws at one size before a form of that size is made, when it may be sampled
+constexpr std::size_t kMaxRequests = 16;  // of each kind, the least recent going first
+constexpr int kMinSampledTexels = 48 * 48;  // smaller sizes get their forms at once: cheap to make
 constexpr std::size_t kMaxDirtyRects = 16;  // beyond this many, one box around them all
 
 std::unordered_set<Texture::Impl*>& LiveTextures() {
@@ -52,13 +53,12 @@ std::pair<int, int> DrawnSpan(int from, int to, int source, int drawn, bool flip
   return {std::max(begin, 0), std::min(end, drawn)};
 }
 
-// The source texel that drawn pixel i samples (nearest, centre of the pixel).
-int SourceIndex(int i, int source, int drawn, bool flip) {
+}  // namespace
+
+int Texture::Impl::SourceIndex(int i, int source, int drawn, bool flip) {
   const int s = std::min(int(((long long)i * 2 + 1) * source / (2LL * drawn)), source - 1);
   return flip ? source - 1 - s : s;
 }
-
-}  // namespace
 
 Texture::Impl::Impl(int w, int h) : width(w), height(h), pixels(std::size_t(w) * h * 4, 0) {
   LiveTextures().insert(this);
@@ -76,9 +76,11 @@ void Texture::Impl::ReleaseAllFor(SDL_Renderer* renderer) {
 
 void Texture::Impl::ReleaseDevice() {
   // A texture may go while geometry drawn with it still waits in a batch.
-  for (const Form& form : _forms) RenderTarget::Impl::FlushBatchesUsing(form.texture.get());
+  for (const Form& form : _forms)
+    if (form.texture) RenderTarget::Impl::FlushBatchesUsing(form.texture.get());
   _forms.clear();
   _tintRequests.clear();
+  _sizeRequests.clear();
   _owner = nullptr;
 }
 
@@ -89,27 +91,48 @@ void Texture::Impl::MarkDirty(RectInt texels) {
 
 SDL_Texture* Texture::Impl::Get(SDL_Renderer* renderer, int w, int h, bool flipX, bool flipY) {
   if (w <= 0 || h <= 0) return nullptr;
-  if (renderer != _owner) {
-    ReleaseDevice();
-    _owner = renderer;
-  }
+  TakeOwner(renderer);
   Form* form = Find(w, h, flipX, flipY, Tint{});
-  if (!form) form = Make(w, h, flipX, flipY, Tint{});
-  return form ? Use(*form)->texture.get() : nullptr;
+  if (!form) form = Make(w, h, flipX, flipY, Tint{}, false);
+  if (!form || !(form->texture || MakeTexture(*form))) return nullptr;
+  return Use(*form)->texture.get();
 }
 
 const Texture::Impl::Form* Texture::Impl::GetTinted(SDL_Renderer* renderer, int w, int h, bool flipX, bool flipY,
-                                                    Tint tint) {
+                                                    Tint tint, bool intoSurface) {
   if (w <= 0 || h <= 0) return nullptr;
-  if (renderer != _owner) {
-    ReleaseDevice();
-    _owner = renderer;
-  }
+  TakeOwner(renderer);
   Form* form = Find(w, h, flipX, flipY, tint);
-  if (!form && !tint.IsWhite() && ShouldBake(w, h, flipX, flipY, tint)) form = Make(w, h, flipX, flipY, tint);
+  if (!form && !tint.IsWhite() && Asked(_tintRequests, w, h, flipX, flipY, tint) >= kBakeAfter)
+    form = Make(w, h, flipX, flipY, tint, intoSurface);
   if (!form) form = Find(w, h, flipX, flipY, Tint{});
-  if (!form) form = Make(w, h, flipX, flipY, Tint{});
-  return form ? Use(*form) : nullptr;
+  // A size asked for once so far may last a frame (a pop, a pulse, a cover growing).
+  if (!form && intoSurface && w * h > kMinSampledTexels && Asked(_sizeRequests, w, h, flipX, flipY, Tint{}) < kMakeAfter)
+    return nullptr;
+  if (!form) form = Make(w, h, flipX, flipY, Tint{}, intoSurface);
+  if (!form) return nullptr;
+  if (intoSurface && form->copy.empty()) KeepCopy(*form);
+  if (!intoSurface && !form->texture && !MakeTexture(*form)) return nullptr;
+  return Use(*form);
+}
+
+void Texture::Impl::TakeOwner(SDL_Renderer* renderer) {
+  if (renderer == _owner) return;
+  ReleaseDevice();
+  _owner = renderer;
+}
+
+void Texture::Impl::KeepCopy(Form& form) {
+  form.copy.resize(std::size_t(form.width) * form.height);
+  form.dirty.assign(1, RectInt{0, 0, width, height});
+}
+
+bool Texture::Impl::MakeTexture(Form& form) {
+  form.texture.reset(SDL_CreateTexture(_owner, Sdl::PixelFormat, SDL_TEXTUREACCESS_STATIC, form.width, form.height));
+  if (!form.texture) return false;
+  SDL_SetTextureBlendMode(form.texture.get(), SDL_BLENDMODE_BLEND);
+  form.dirty.assign(1, RectInt{0, 0, width, height});
+  return true;
 }
 
 Texture::Impl::Form* Texture::Impl::Use(Form& form) {
@@ -118,22 +141,22 @@ Texture::Impl::Form* Texture::Impl::Use(Form& form) {
   return &form;
 }
 
-bool Texture::Impl::ShouldBake(int w, int h, bool flipX, bool flipY, Tint tint) {
+int Texture::Impl::Asked(std::vector<Request>& requests, int w, int h, bool flipX, bool flipY, Tint tint) {
   const unsigned long long now = ++_useClock;
-  for (TintRequest& request : _tintRequests) {
+  for (Request& request : requests) {
     if (request.width != w || request.height != h || request.flipX != flipX || request.flipY != flipY ||
         !(request.tint == tint))
       continue;
     request.lastUse = now;
-    return ++request.count >= kBakeAfter;
+    return ++request.count;
   }
-  if (_tintRequests.size() >= kMaxTintRequests) {
-    auto oldest = std::min_element(_tintRequests.begin(), _tintRequests.end(),
-                                   [](const TintRequest& a, const TintRequest& b) { return a.lastUse < b.lastUse; });
-    _tintRequests.erase(oldest);
+  if (requests.size() >= kMaxRequests) {
+    auto oldest = std::min_element(requests.begin(), requests.end(),
+                                   [](const Request& a, const Request& b) { return a.lastUse < b.lastUse; });
+    requests.erase(oldest);
   }
-  _tintRequests.push_back({w, h, flipX, flipY, tint, 1, now});
-  return kBakeAfter <= 1;
+  requests.push_back({w, h, flipX, flipY, tint, 1, now});
+  return 1;
 }
 
 Texture::Impl::Form* Texture::Impl::Find(int w, int h, bool flipX, bool flipY, Tint tint) {
@@ -143,19 +166,21 @@ Texture::Impl::Form* Texture::Impl::Find(int w, int h, bool flipX, bool flipY, T
   return nullptr;
 }
 
-Texture::Impl::Form* Texture::Impl::Make(int w, int h, bool flipX, bool flipY, Tint tint) {
-  Sdl::TexturePtr texture(SDL_CreateTexture(_owner, Sdl::PixelFormat, SDL_TEXTUREACCESS_STATIC, w, h));
-  if (!texture) return nullptr;
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+Texture::Impl::Form* Texture::Impl::Make(int w, int h, bool flipX, bool flipY, Tint tint, bool copyOnly) {
   if (_forms.size() >= kMaxForms) {
     auto oldest = std::min_element(_forms.begin(), _forms.end(),
                                    [](const Form& a, const Form& b) { return a.lastUse < b.lastUse; });
-    RenderTarget::Impl::FlushBatchesUsing(oldest->texture.get());
+    if (oldest->texture) RenderTarget::Impl::FlushBatchesUsing(oldest->texture.get());
     _forms.erase(oldest);
   }
-  _forms.push_back(Form{w, h, flipX, flipY, tint, std::move(texture), {{0, 0, width, height}}, {}, 0});
-  if (w * h <= kMaxCopiedTexels) _forms.back().copy.resize(std::size_t(w) * h);
-  return &_forms.back();
+  _forms.push_back(Form{w, h, flipX, flipY, tint, nullptr, {{0, 0, width, height}}, {}, 0});
+  Form& form = _forms.back();
+  if (copyOnly) form.copy.resize(std::size_t(w) * h);
+  else if (!MakeTexture(form)) {
+    _forms.pop_back();
+    return nullptr;
+  }
+  return &form;
 }
 
 void Texture::Impl::Upload(Form& form) {
@@ -190,7 +215,7 @@ void Texture::Impl::UploadRect(Form& form, RectInt texels) {
     }
   }
   const SDL_Rect rect{x0, y0, w, y1 - y0};
-  SDL_UpdateTexture(form.texture.get(), &rect, _region.data(), w * 4);
+  if (form.texture) SDL_UpdateTexture(form.texture.get(), &rect, _region.data(), w * 4);
   if (!form.copy.empty())
     for (int y = y0; y < y1; ++y)
       std::copy_n(&_region[std::size_t(y - y0) * w], w, &form.copy[std::size_t(y) * form.width + x0]);

@@ -1,14 +1,17 @@
 #pragma once
 // The renderer's side of a Texture (internal to Render). The pixels stay in
 // memory; each drawn form (a size and flips) is an SDL texture of the renderer
-// that drew it, refreshed only where UpdateRect changed pixels since. Changed
-// rectangles are kept apart (up to a few), so stamps scattered over a large
-// picture upload their own texels, not the box around all of them.
+// that drew it or, for a renderer drawing into an offscreen surface, a copy of
+// its texels blended straight into the surface. A form is refreshed only where
+// UpdateRect changed pixels since. Changed rectangles are kept apart (up to a
+// few), so stamps scattered over a large picture upload their own texels, not
+// the box around all of them.
 //
-// A form may carry a tint multiplied into its texels: a software renderer
-// blends an untinted copy several times faster than one it must tint pixel by
-// pixel. A tint is baked only once it has been asked for a few times at that
-// size, so a fading element does not make a form per frame.
+// A form may carry a tint multiplied into its texels, once that tint has been
+// asked for a few times at that size; until then the tint is applied as the
+// form is drawn, so a fading element does not make a form per frame. Larger
+// sizes get a form once asked for twice: a texture growing or pulsing is
+// sampled where it shows instead (RenderTarget::Impl::BlendSampled).
 #include <cstdint>
 #include <vector>
 
@@ -29,10 +32,10 @@ struct Texture::Impl {
     int width, height;
     bool flipX, flipY;
     Tint tint;
-    Sdl::TexturePtr texture;
+    Sdl::TexturePtr texture;  // made only when the renderer itself draws the form
     std::vector<RectInt> dirty;  // texels changed since the last upload (top-left origin)
-    // A copy of a small form's texels (ARGB8888, rows top first), for drawing
-    // it straight into a software surface; empty for larger forms.
+    // A copy of the form's texels (ARGB8888, rows top first), for drawing it
+    // straight into an offscreen surface; empty for forms only the renderer draws.
     std::vector<Uint32> copy;
     unsigned long long lastUse;
   };
@@ -50,19 +53,26 @@ struct Texture::Impl {
   SDL_Texture* Native(SDL_Renderer* renderer) { return Get(renderer, width, height, false, false); }
   // The same drawn with `tint`: a form with the tint baked in once it is asked
   // for steadily (then form->tint is the tint: draw it untinted), else the
-  // plain form. Null when the renderer cannot make it.
-  const Form* GetTinted(SDL_Renderer* renderer, int w, int h, bool flipX, bool flipY, Tint tint);
+  // plain form, with a copy of its texels to tint as it is drawn. Null when the
+  // renderer cannot make it. A caller drawing into a surface itself
+  // (intoSurface) gets forms with copies of their texels and no SDL texture,
+  // and null for a larger size asked for the first time: it may sample the
+  // texels instead.
+  const Form* GetTinted(SDL_Renderer* renderer, int w, int h, bool flipX, bool flipY, Tint tint, bool intoSurface);
   void MarkDirty(RectInt texels);
   void ReleaseDevice();
   // Drawn texels sent to the device since the texture was made.
   long long UploadedTexels() const { return _uploadedTexels; }
 
+  // The source texel that drawn pixel i of `drawn` samples from `source` (nearest, centre of the pixel).
+  static int SourceIndex(int i, int source, int drawn, bool flip);
+
   // Drops every SDL texture made for that renderer (before it is destroyed).
   static void ReleaseAllFor(SDL_Renderer* renderer);
 
  private:
-  // A tint asked for at one size, not baked yet.
-  struct TintRequest {
+  // A size (with a tint) asked for, without a form of its own yet.
+  struct Request {
     int width, height;
     bool flipX, flipY;
     Tint tint;
@@ -70,16 +80,20 @@ struct Texture::Impl {
     unsigned long long lastUse;
   };
   Form* Find(int w, int h, bool flipX, bool flipY, Tint tint);
-  Form* Make(int w, int h, bool flipX, bool flipY, Tint tint);
+  Form* Make(int w, int h, bool flipX, bool flipY, Tint tint, bool copyOnly);
+  bool MakeTexture(Form& form);  // false when the renderer cannot
+  void TakeOwner(SDL_Renderer* renderer);  // forms of another renderer go
   Form* Use(Form& form);
-  // True when this tint at this size has been asked for often enough to bake.
-  bool ShouldBake(int w, int h, bool flipX, bool flipY, Tint tint);
+  void KeepCopy(Form& form);  // from the next upload on, a whole one
+  // How many times in a row of recent requests this size and tint has been asked for, this one included.
+  int Asked(std::vector<Request>& requests, int w, int h, bool flipX, bool flipY, Tint tint);
   void Upload(Form& form);
   void UploadRect(Form& form, RectInt texels);
 
   SDL_Renderer* _owner = nullptr;
   std::vector<Form> _forms;
-  std::vector<TintRequest> _tintRequests;
+  std::vector<Request> _tintRequests;  // tints to bake
+  std::vector<Request> _sizeRequests;  // sizes to make forms of
   unsigned long long _useClock = 0;
   long long _uploadedTexels = 0;
   std::vector<Uint32> _region;  // staging of one upload

@@ -44,4 +44,24 @@ TEST(BlendRow, KeepsThePixelUnderAClearTexelAndTakesAnOpaqueOne) {
   EXPECT_NE(pixels[4], half);
 }
 
+// Tinting a row (lanes and tail) rounds each channel down, as a form with the tint baked in does.
+TEST(TintRow, RoundsEveryChannelAsABakedTint) {
+  for (const Engine::Texture::Impl::Tint tint : {Engine::Texture::Impl::Tint{255, 255, 255, 128},
+                                                 Engine::Texture::Impl::Tint{0, 17, 254, 1},
+                                                 Engine::Texture::Impl::Tint{200, 100, 50, 255}}) {
+    std::vector<Uint32> texels;
+    for (Uint32 byte = 0; byte < 256; ++byte)
+      texels.push_back(byte << 24 | (255 - byte) << 16 | (byte * 7 % 256) << 8 | (byte ^ 0x5a));
+    texels.push_back(0xfffefdfcu);  // 257 texels: the last one goes through the tail
+    std::vector<Uint32> tinted(texels.size());
+    Impl::TintRow(texels.data(), tinted.data(), int(texels.size()), tint);
+    for (std::size_t i = 0; i < texels.size(); ++i) {
+      const Uint32 t = texels[i];
+      const Uint32 expected = ((t >> 24) * tint.a / 255) << 24 | (((t >> 16) & 0xff) * tint.r / 255) << 16 |
+                              (((t >> 8) & 0xff) * tint.g / 255) << 8 | (t & 0xff) * tint.b / 255;
+      ASSERT_EQ(tinted[i], expected) << "texel " << i;
+    }
+  }
+}
+
 }  // namespace
