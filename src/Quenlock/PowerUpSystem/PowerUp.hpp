@@ -1,7 +1,8 @@
 #pragma once
 // A pickup on a power-up template (tagged "PowerUp", with a trigger collider).
-// It is made new from its template, falls as its template's body makes it,
-// and is deactivated when caught or shredded, never reused.
+// It comes from the power-up manager's pool of its template, falls from rest
+// as its template's body makes it, and is deactivated when caught or shredded,
+// which gives it back to the pool.
 #include "Engine/Scene/Component.hpp"
 #include "Quenlock/PowerUpSystem/PowerUpType.hpp"
 
@@ -18,6 +19,7 @@ class PowerUp : public Engine::Component {
   void Collect(PowerUpInteractor& powerUpInteractor);
 
   void Describe(Engine::Fields& fields) override;
+  void OnEnable() override;
 };
 
 }  // namespace Quenlock::PowerUpSystem

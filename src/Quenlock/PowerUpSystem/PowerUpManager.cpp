@@ -5,6 +5,7 @@
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Data/Template.hpp"
 #include "Engine/Pixels/DestructibleSprite.hpp"
+#include "Engine/Pool/ObjectPool.hpp"
 #include "Engine/Scene/GameObject.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
 #include "Quenlock/BallSystem/BallManager.hpp"
@@ -63,13 +64,23 @@ PowerUp* PowerUpManager::SpawnPowerUp(PowerUpType powerUpType, Engine::GameObjec
 
 PowerUp* PowerUpManager::Release(const PowerUpItem* item, glm::vec3 position) {
   if (!item) return nullptr;
-  Engine::GameObject* made = item->powerUp.Instantiate(position, glm::quat(1, 0, 0, 0));
+  Engine::GameObject* made = PoolOf(*item).Spawn(position);
   if (!made) return nullptr;
   _lastSpawnedAt = Engine::Time::TimeSinceStart();
   return made->GetComponent<PowerUp>();
 }
 
-void PowerUpManager::DespawnPowerUp(PowerUp& powerUp) { powerUp.GameObject().SetActive(false); }
+Engine::ObjectPool& PowerUpManager::PoolOf(const PowerUpItem& item) {
+  for (auto& [template_, pool] : _pools)
+    if (pool && template_ == item.powerUp) return *pool;
+  Engine::ObjectPool* pool = GameObject().AddComponent<Engine::ObjectPool>();
+  pool->SetPoolTemplate(item.powerUp);
+  _pools.emplace_back(item.powerUp, pool);
+  return *pool;
+}
+
+// Back to its pool, for the next release of its kind.
+void PowerUpManager::DespawnPowerUp(PowerUp& powerUp) { Engine::ObjectPool::Despawn(powerUp.GameObject()); }
 
 PowerUpItem* PowerUpManager::GetRandomPowerUpItem() const {
   if (powerUps.empty()) return nullptr;

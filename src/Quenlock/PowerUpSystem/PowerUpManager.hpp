@@ -1,12 +1,16 @@
 #pragma once
 // Releases power-ups: from a dying brick that carries one (always), from a
 // scene trigger (its kind), and from any change of a picture's pixels, under
-// a chance and a minimum delay that every release starts.
+// a chance and a minimum delay that every release starts. Each kind comes from
+// a pool on this object: a power-up caught or shredded goes inactive, and the
+// next release of its kind uses it again.
 #include <glm/vec3.hpp>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "Engine/Data/Asset.hpp"
+#include "Engine/Data/TemplateRef.hpp"
 #include "Engine/Scene/Component.hpp"
 #include "Engine/Scene/Ref.hpp"
 #include "Quenlock/PowerUpSystem/PowerUpType.hpp"
@@ -14,6 +18,7 @@
 namespace Engine {
 class DestructibleSprite;
 class GameObject;
+class ObjectPool;
 }  // namespace Engine
 
 namespace Quenlock::BallSystem {
@@ -57,10 +62,12 @@ class PowerUpManager : public Engine::Component {
   void OnModifiedPixels(Engine::DestructibleSprite& sprite, std::span<const int> changed);
   float CurrentChance() const;
   PowerUp* Release(const PowerUpItem* item, glm::vec3 position);
+  Engine::ObjectPool& PoolOf(const PowerUpItem& item);  // made on first use
 
   inline static Engine::Ref<PowerUpManager> _instance;
   Engine::Ref<BallSystem::BallManager> _ballManager;
   double _lastSpawnedAt = -1000.0;
+  std::vector<std::pair<Engine::TemplateRef, Engine::Ref<Engine::ObjectPool>>> _pools;  // by power-up template
 };
 
 }  // namespace Quenlock::PowerUpSystem

@@ -122,6 +122,28 @@ TEST_F(PowerUps, AMissedPowerUpFallsIntoTheShredder) {
   EXPECT_EQ(Released(), 0);
 }
 
+// Caught or shredded power-ups go back to their pool: the next release of the
+// kind is the same object, at its new place and falling from rest.
+TEST_F(PowerUps, ReleasesUseCaughtAndShreddedPowerUpsAgain) {
+  Engine::GameObject* drop = host.Create("Drop");
+  drop->Transform().SetPosition({1, 6, 0});
+  PowerUp* first = manager->SpawnPowerUp(PowerUpType::Power, *drop);
+  ASSERT_NE(first, nullptr);
+  host.Frames(60);  // falling
+  ASSERT_LT(first->GetComponent<Engine::Rigidbody2D>()->Velocity().y, -1.0f);
+  manager->DespawnPowerUp(*first);
+  for (int i = 0; i < 20; ++i) {
+    PowerUp* again = manager->SpawnPowerUp(PowerUpType::Power, *drop);
+    ASSERT_EQ(again, first) << "release " << i;
+    EXPECT_EQ(again->Transform().Position(), glm::vec3(1, 6, 0));
+    EXPECT_EQ(again->GetComponent<Engine::Rigidbody2D>()->Velocity(), glm::vec2(0.0f));
+    host.Frames(2);
+    again->GameObject().SetActive(false);  // as the shredder and a catch leave it
+  }
+  EXPECT_EQ(host.runtime().FindAll<PowerUp>(true).size(), 1u);
+  EXPECT_NE(manager->SpawnPowerUp(PowerUpType::Shooter, *drop), first) << "each kind has its own";
+}
+
 class Catching : public PowerUps {
  protected:
   Catching() {
