@@ -1,5 +1,6 @@
 #include "Engine/Physics/BoxCollider2D.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -10,7 +11,7 @@
 namespace Engine {
 namespace {
 
-// Pieces along a side of `length` world units: enough that none is longer than the limit.
+// Pieces along a side of `length` world units: enough that none is longer than the limit, up to kMaxPieces.
 int PiecesAlong(float length) {
   const float pieces = std::ceil(length / BoxCollider2D::kMaxPieceSide);
   return pieces > 1.0f ? int(std::min(pieces, float(BoxCollider2D::kMaxPieces))) : 1;

@@ -85,7 +85,7 @@ struct Texture::Impl {
   void TakeOwner(SDL_Renderer* renderer);  // forms of another renderer go
   Form* Use(Form& form);
   void KeepCopy(Form& form);  // from the next upload on, a whole one
-  // How many times in a row of recent requests this size and tint has been asked for, this one included.
+  // How many times this size and tint has been asked for among the recent requests, this one included.
   int Asked(std::vector<Request>& requests, int w, int h, bool flipX, bool flipY, Tint tint);
   void Upload(Form& form);
   void UploadRect(Form& form, RectInt texels);
