@@ -76,7 +76,8 @@ struct RenderTarget::Impl {
   void FillSurface(Uint32 pixel);
   // Blend over each of count pixels, four at a time where it can.
   static void BlendRow(const Uint32* texels, Uint32* pixels, int count);
-  // Each texel times the tint, rounded as a form with the tint baked in.
+  // Each channel of each texel times the tint's, over 255 rounded down (as the
+  // renderer's colour and alpha modulation rounds); texels and tinted may be one row.
   static void TintRow(const Uint32* texels, Uint32* tinted, int count, Texture::Impl::Tint tint);
   void DrawHugeRect(const Texture& texture, Rect screenRect, Rect uv, Color color, bool flipX, bool flipY);
   void AddGeometry(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);

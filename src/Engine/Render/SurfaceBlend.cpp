@@ -26,10 +26,7 @@ void RenderTarget::Impl::BlendSampled(const Texture::Impl& texture, RectInt draw
   BlendRows(visible, tint, [&](int y) {
     const std::size_t source = std::size_t(Texture::Impl::SourceIndex(y - drawn.y, texture.height, drawn.h, flipY));
     const std::uint8_t* row = &texture.pixels[source * texture.width * 4];
-    for (std::size_t i = 0; i < sampledColumns.size(); ++i) {
-      const std::uint8_t* p = row + sampledColumns[i];
-      sampledRow[i] = Uint32(p[3]) << 24 | Uint32(p[0]) << 16 | Uint32(p[1]) << 8 | p[2];
-    }
+    for (std::size_t i = 0; i < sampledColumns.size(); ++i) sampledRow[i] = Texture::Impl::ToArgb(row + sampledColumns[i]);
     return sampledRow.data();
   });
 }

@@ -197,22 +197,11 @@ void Texture::Impl::UploadRect(Form& form, RectInt texels) {
   // Each column's source texel once, not once a row: the index costs a division.
   _columns.resize(std::size_t(w));
   for (int x = x0; x < x1; ++x) _columns[std::size_t(x - x0)] = SourceIndex(x, width, form.width, form.flipX) * 4;
-  const Tint t = form.tint;
-  const bool tinted = !t.IsWhite();
   for (int y = y0; y < y1; ++y) {
     const std::uint8_t* row = &pixels[std::size_t(SourceIndex(y, height, form.height, form.flipY)) * width * 4];
     Uint32* out = &_region[std::size_t(y - y0) * w];
-    for (int x = x0; x < x1; ++x) {
-      const std::uint8_t* p = row + _columns[std::size_t(x - x0)];
-      Uint32 r = p[0], g = p[1], b = p[2], a = p[3];
-      if (tinted) {  // as the renderer's colour and alpha modulation rounds
-        r = r * t.r / 255;
-        g = g * t.g / 255;
-        b = b * t.b / 255;
-        a = a * t.a / 255;
-      }
-      out[x - x0] = (a << 24) | (r << 16) | (g << 8) | b;
-    }
+    for (int x = x0; x < x1; ++x) out[x - x0] = ToArgb(row + _columns[std::size_t(x - x0)]);
+    if (!form.tint.IsWhite()) RenderTarget::Impl::TintRow(out, out, w, form.tint);
   }
   const SDL_Rect rect{x0, y0, w, y1 - y0};
   if (form.texture) SDL_UpdateTexture(form.texture.get(), &rect, _region.data(), w * 4);

@@ -64,6 +64,10 @@ struct Texture::Impl {
   // Drawn texels sent to the device since the texture was made.
   long long UploadedTexels() const { return _uploadedTexels; }
 
+  // A texel of `pixels` (RGBA8) as a form holds it (ARGB8888).
+  static Uint32 ToArgb(const std::uint8_t* rgba) {
+    return Uint32(rgba[3]) << 24 | Uint32(rgba[0]) << 16 | Uint32(rgba[1]) << 8 | rgba[2];
+  }
   // The source texel that drawn pixel i of `drawn` samples from `source` (nearest, centre of the pixel).
   static int SourceIndex(int i, int source, int drawn, bool flip);
 
