@@ -125,12 +125,28 @@ void KeySteps(const Words& w, std::vector<ScriptStep>& out) {
   out.push_back(EventStep(e));
 }
 
+// "tap NAME" presses the primary mouse button on the UI object named (its
+// name may hold spaces) and releases it kTapFrames frames later.
+void TapSteps(const Words& w, std::vector<ScriptStep>& out) {
+  if (w.size() < 2) throw ScriptError("expected 'tap NAME' or 'tap PATH/NAME'");
+  ScriptStep down;
+  down.kind = ScriptStep::Kind::TapDown;
+  down.path = w[1];
+  for (std::size_t i = 2; i < w.size(); ++i) down.path.append(" ").append(w[i]);
+  out.push_back(down);
+  out.push_back(WaitStep({"wait", std::to_string(InputScript::kTapFrames)}));
+  InputEvent up{Type::MouseUp};
+  up.hasPosition = false;
+  out.push_back(EventStep(up));
+}
+
 void ParseLine(const Words& w, std::vector<ScriptStep>& out) {
   const std::string& command = w[0];
   if (command == "wait") return out.push_back(WaitStep(w));
   if (command == "finger") return out.push_back(FingerStep(w));
   if (command == "mouse") return out.push_back(MouseStep(w));
   if (command == "key") return KeySteps(w, out);
+  if (command == "tap") return TapSteps(w, out);
   if (command == "focus") {
     ExpectCount(w, 2, 2, "focus lost|gained");
     if (w[1] != "lost" && w[1] != "gained") throw ScriptError("expected 'focus lost' or 'focus gained'");

@@ -5,6 +5,7 @@
 //   finger down 1 270 200    finger move 1 300 200    finger up 1
 //   mouse down 270 200 [button]    mouse move 300 200    mouse up [button]
 //   key down LeftShift    key up LeftShift    key press Space
+//   tap Shop    tap Pause Menu/Settings
 //   focus lost    focus gained    screenshot shots/start.png    quit
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@ namespace Engine {
 
 class InputScript {
  public:
+  // Frames between a tap's press and its release.
+  static constexpr int kTapFrames = 3;
+
   // Fills steps from the text; on the first bad line returns false with
   // "line N: what was expected" in error and leaves steps empty.
   static bool TryParse(std::string_view text, std::vector<ScriptStep>& steps, std::string& error);

@@ -1,6 +1,10 @@
 #include "Engine/Input/ScriptedInput.hpp"
 
+#include "Engine/Core/Log.hpp"
+#include "Engine/Core/Quoted.hpp"
 #include "Engine/Core/Time.hpp"
+#include "Engine/Input/TapTargetFinder.hpp"
+#include "Engine/Scene/Runtime.hpp"
 
 namespace Engine {
 namespace {
@@ -32,6 +36,7 @@ void ScriptedInput::Poll(std::vector<InputEvent>& out) {
     switch (step.kind) {
       case ScriptStep::Kind::Event: out.push_back(step.event); break;
       case ScriptStep::Kind::Screenshot: OnScreenshotRequested.Invoke(step.path); break;
+      case ScriptStep::Kind::TapDown: PressOn(step, out); break;
       case ScriptStep::Kind::WaitFrames:
       case ScriptStep::Kind::WaitSeconds:
         StartWait(step);
@@ -40,6 +45,14 @@ void ScriptedInput::Poll(std::vector<InputEvent>& out) {
         break;
     }
   }
+}
+
+void ScriptedInput::PressOn(const ScriptStep& step, std::vector<InputEvent>& out) {
+  const TapTargetFinder* finder = Runtime::CurrentSystem<TapTargetFinder>();
+  InputEvent press{InputEvent::Type::MouseDown};
+  std::string problem = "no UI runs";
+  if (finder && finder->TryFindTapTarget(step.path, press.position, problem)) return out.push_back(press);
+  Debug::LogError("Script line " + std::to_string(step.line) + ": cannot tap " + Quoted(step.path) + ": " + problem);
 }
 
 bool ScriptedInput::StillWaiting() const {

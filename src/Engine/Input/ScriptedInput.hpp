@@ -2,7 +2,9 @@
 // Input from a script: the backend of headless runs, `--script FILE` runs and
 // tests. Each poll (once per frame) runs steps in order until a wait: events
 // are reported to the Input service, screenshot requests are raised on
-// OnScreenshotRequested. "wait N" resumes N frames later; "wait S seconds"
+// OnScreenshotRequested, a tap presses the mouse on the point the runtime's
+// TapTargetFinder gives for its UI object (or logs an error naming the script
+// line when nothing of that name can be tapped). "wait N" resumes N frames later; "wait S seconds"
 // resumes in the first frame at least S seconds of real time later. Steps
 // before the first wait run in the first frame polled.
 #include <cstddef>
@@ -33,6 +35,7 @@ class ScriptedInput : public InputBackend {
   inline static Event<const std::string&> OnScreenshotRequested;
 
  private:
+  void PressOn(const ScriptStep& step, std::vector<InputEvent>& out);
   bool StillWaiting() const;
   void StartWait(const ScriptStep& step);
 

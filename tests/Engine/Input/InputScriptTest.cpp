@@ -77,6 +77,18 @@ TEST(InputScriptParse, KeyPressIsDownThenUpAFrameLater) {
   EXPECT_EQ(steps[2].event.type, Type::KeyUp);
 }
 
+TEST(InputScriptParse, TapPressesOnTheNamedObjectAndReleasesLater) {
+  const auto steps = Parse("tap  Pause Menu/Settings   # the pause menu's button");
+  ASSERT_EQ(steps.size(), 3u);
+  EXPECT_EQ(steps[0].kind, ScriptStep::Kind::TapDown);
+  EXPECT_EQ(steps[0].path, "Pause Menu/Settings");
+  EXPECT_EQ(steps[1].kind, ScriptStep::Kind::WaitFrames);
+  EXPECT_EQ(steps[1].amount, InputScript::kTapFrames);
+  EXPECT_EQ(steps[2].event.type, Type::MouseUp);
+  EXPECT_FALSE(steps[2].event.hasPosition);
+  for (const ScriptStep& step : steps) EXPECT_EQ(step.line, 1);
+}
+
 TEST(InputScriptParse, BadLinesNameTheLineAndWhatWasExpected) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"jump 3", "line 1: unknown command 'jump'"},
@@ -91,6 +103,7 @@ TEST(InputScriptParse, BadLinesNameTheLineAndWhatWasExpected) {
       {"key down Meta", "line 1: unknown key 'Meta'"},
       {"focus maybe", "line 1: expected 'focus lost' or 'focus gained'"},
       {"quit now", "line 1: expected 'quit'"},
+      {"tap   # nothing", "line 1: expected 'tap NAME' or 'tap PATH/NAME'"},
   };
   for (const auto& [text, message] : cases) {
     std::vector<ScriptStep> steps(1);

@@ -29,23 +29,21 @@ using Tessel::Core::GameState;
 using Tessel::UI::MenuSystem::Menu;
 using Tessel::UI::MenuSystem::MenuManager;
 
-// Buttons that several scenarios press, on the 540 x 960 screen (y up).
-inline constexpr const char* kShopButton = "365 142";
-inline constexpr const char* kLevelsButton = "175 142";
-inline constexpr const char* kToolsButton = "50 819";
-inline constexpr const char* kToolQuestion = "175 365";
-inline constexpr const char* kSecondShopTile = "380 530";
-inline constexpr const char* kPauseButton = "483 872";
+// Buttons that several scenarios press, by their names in the Game scene's UI.
+inline constexpr const char* kShopButton = "Screens Buttons/Shop";
+inline constexpr const char* kLevelsButton = "Screens Buttons/Levels";
+inline constexpr const char* kToolsButton = "Debug Toggle/Open";
+inline constexpr const char* kToolQuestion = "Debug/Card/Question";
+inline constexpr const char* kSecondShopTile = "Shop Slot[2]";
+inline constexpr const char* kPauseButton = "Game/Pause Button";
 
 // The debug key that starts the waiting level (Left Shift + S), then `settle` frames.
 inline std::string DebugStart(int settle) {
   return "key down LeftShift\nkey press S\nwait 2\nkey up LeftShift\nwait " + std::to_string(settle) + "\n";
 }
 
-// A press and release at "X Y".
-inline std::string Tap(const char* where) {
-  return std::string("mouse down ") + where + "\nwait 2\nmouse up\nwait 1\n";
-}
+// A tap on the UI object of that name or path, then a frame.
+inline std::string Tap(const char* button) { return std::string("tap ") + button + "\nwait 1\n"; }
 
 class GameSession : public ::testing::Test {
  protected:

@@ -29,8 +29,8 @@ using Scenarios::Tap;
 using Scenarios::kShopButton;
 using Scenarios::kSecondShopTile;
 
-// Where the buttons lie on the 540 x 960 screen (y up).
-const char* const kOtherShopTab = "361 717";
+// The buttons pressed, by their names in the Game scene's UI.
+const char* const kOtherShopTab = "Ball Shop/Card/Tabs/Other";
 
 const std::string kClassicBall = "sprites/ball_small.png";
 const std::string kSunBall = "sprites/play/skins/ball_sun.png";

@@ -22,13 +22,13 @@ using Scenarios::kPauseButton;
 using Tessel::Core::GameManager;
 using Tessel::Core::GameState;
 
-// Where the buttons lie on the 540 x 960 screen (y up).
-const char* const kSettingsButton = "483 872";
-const char* const kPrivacyButton = "405 872";
-const char* const kPauseSettings = "270 362";
-const char* const kPauseHome = "270 292";
-const char* const kPrivacyClose = "270 280";
-const char* const kSettingsClose = "270 283";
+// The buttons pressed, by their names in the Game scene's UI.
+const char* const kSettingsButton = "Screens Buttons/Settings";
+const char* const kPrivacyButton = "Screens Buttons/Privacy";
+const char* const kPauseSettings = "Pause/Card/Settings";
+const char* const kPauseHome = "Pause/Card/Home";
+const char* const kPrivacyClose = "Privacy/Card/Close";
+const char* const kSettingsClose = "Settings/Panel/Card/Close";
 const char* const kEscape = "key press Escape\nwait 20\n";
 const std::string kStart = Scenarios::DebugStart(20);
 

@@ -23,12 +23,11 @@ using Scenarios::kPauseButton;
 using Tessel::Core::GameManager;
 using Tessel::Core::GameState;
 
-// Taps on the 540 x 960 headless screen (y up), where the Game scene's
-// buttons lie.
-const char* const kResume = "270 485";
-const char* const kToolStart = "175 590";
-const char* const kToolWin = "365 590";
-const char* const kAnswerYes = "175 395";
+// Buttons of the Game scene's UI and of the kit's question dialog.
+const char* const kResume = "Pause/Card/Resume";
+const char* const kToolStart = "Debug/Card/Start";
+const char* const kToolWin = "Debug/Card/Win";
+const char* const kAnswerYes = "Answers/Answer[1]";
 
 using GameMenus = Scenarios::GameSession;
 
@@ -64,7 +63,7 @@ TEST_F(GameMenus, TheTestToolsWinTheLevelAndTheWinMenuOpensHalfASecondLater) {
   EXPECT_FALSE(IsOpen("Debug")) << "a tool closes the panel";
   ASSERT_EQ(State(), GameState::InGame);
 
-  Play(Tap(kToolsButton) + "wait 20\n" + "mouse down " + kToolWin + "\nwait 2\nmouse up\n");
+  Play(Tap(kToolsButton) + "wait 20\n" + "tap " + kToolWin + "\n");  // ends with the release
   ASSERT_EQ(State(), GameState::Win);
   EXPECT_FALSE(IsOpen("Game"));
   host().Frames(24);  // 0.4 s

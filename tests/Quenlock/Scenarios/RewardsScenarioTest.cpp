@@ -35,7 +35,7 @@ using Scenarios::kLevelsButton;
 using Tessel::Core::GameState;
 using Tessel::Modules::LevelsSystem::LevelsManager;
 
-const char* const kNextButton = "270 320";
+const char* const kNextButton = "Win/Card/Next";
 
 class Rewards : public Scenarios::GameSession {
  protected:

@@ -28,8 +28,8 @@ using Tessel::Modules::LevelsSystem::LevelsManager;
 using Tessel::Modules::LevelsSystem::LevelsMenu;
 using Tessel::Modules::ShopSystem::ShopUI;
 
-// Where the screens' buttons and tiles lie on the 540 x 960 screen (y up).
-const char* const kThirdLevelTile = "418 615";
+// The level select's tile pressed: the third the page shows.
+const char* const kThirdLevelTile = "Level Slot[3]";
 
 class Screens : public Scenarios::GameSession {
  protected:
