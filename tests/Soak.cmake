@@ -22,16 +22,16 @@ get_filename_component(SAVE ${SAVE} ABSOLUTE)
 file(REMOVE_RECURSE ${SAVE})
 file(MAKE_DIRECTORY ${SAVE})
 
-# Script positions (540 x 960, y up) of the buttons the round presses; they
-# move with the menus' layout (a missed button fails the checks below).
-set(pause_button "482 873")
-set(pause_settings "270 363")
-set(pause_restart "270 433")
-set(settings_close "270 283")
-set(start_levels "175 142")
-set(start_shop "365 142")
-set(card_close "465 794")
-set(first_slot "122 617")
+# The buttons the round taps, by their names in the Game scene's UI (a tap on a
+# name nothing answers to is an error line, which fails the run).
+set(pause_button "Game/Pause Button")
+set(pause_settings "Pause/Card/Settings")
+set(pause_restart "Pause/Card/Restart")
+set(settings_close "Settings/Panel/Card/Close")
+set(start_levels "Screens Buttons/Levels")
+set(start_shop "Screens Buttons/Shop")
+set(card_close "Ball Shop/Card/Close")
+set(first_slot "Level Slot[1]")
 set(round "wait 5
 S
 wait 60
@@ -79,10 +79,13 @@ wait 120
 # Two passes each: a replacement eats the newline its neighbour needs.
 foreach(pass 1 2)
   string(REGEX REPLACE "\n([SWLR])\n" "\nkey down LeftShift\nkey press \\1\nwait 2\nkey up LeftShift\n" round "${round}")
-  string(REGEX REPLACE "\nC ([0-9]+) ([0-9]+)\n" "\nmouse move \\1 \\2\nwait 2\nmouse down \\1 \\2\nwait 3\nmouse up\n" round "${round}")
+  # The mouse moves first, so the bot has lifted its finger when the tap comes.
+  string(REGEX REPLACE "\nC ([^\n]+)\n" "\nmouse move 270 480\nwait 2\ntap \\1\n" round "${round}")
 endforeach()
 string(REGEX MATCHALL "wait [0-9]+" waits "${round}")
-set(round_frames 0)
+string(REGEX MATCHALL "\ntap " taps "${round}")
+list(LENGTH taps tap_count)
+math(EXPR round_frames "${tap_count} * 3")  # a tap holds the button 3 frames (InputScript::kTapFrames)
 foreach(w IN LISTS waits)
   string(REPLACE "wait " "" w "${w}")
   math(EXPR round_frames "${round_frames} + ${w}")

@@ -8,10 +8,9 @@ The run wins levels 1 to 6 with the debug keys (so the level select shows
 progress), then on level 7 opens the level select and the shop from the start
 menu, drags the paddle to start, triples the balls six times (Space: 1 ball
 becomes 243), pauses with the pause button, opens the settings, resumes and
-wins. Every button is pressed with the mouse at its place on the 540 x 960
-screen (docs/script-format.md); their places are the constants below, to be
-moved with a menu laid out anew (look at the pictures after a change). The
-tool fails when a screenshot is missing or the log lacks a step it needs.
+wins. Every button is tapped by its name (docs/script-format.md), the
+constants below. The tool fails when a screenshot is missing, the log lacks a
+step it needs or says a button could not be tapped.
 Needs the release build and Debian's `librsvg2-bin` to shrink the screenshots
 (`./dev tool make_screenshots` sees to both).
 
@@ -32,16 +31,18 @@ SIZE = (270, 480)
 SHOTS = ["splash", "start", "play", "win", "levels", "shop", "settings"]
 PLAY_LEVEL = 7
 
-# Script positions (y up from the bottom) of what the run presses.
-START_LEVELS = (175, 142)
-START_SHOP = (365, 142)
-CARD_CLOSE = (465, 794)     # the level select's and the shop's close button
-PAUSE_BUTTON = (482, 873)
-PAUSE_RESUME = (270, 516)
-PAUSE_SETTINGS = (270, 363)
-SETTINGS_CLOSE = (270, 283)
+# The buttons the run taps, by their names in the Game scene's UI
+# (docs/script-format.md), and the paddle's place, where the drag starts.
+START_LEVELS = "Screens Buttons/Levels"
+START_SHOP = "Screens Buttons/Shop"
+LEVELS_CLOSE = "Levels/Card/Close"
+SHOP_CLOSE = "Ball Shop/Card/Close"
+PAUSE_BUTTON = "Game/Pause Button"
+PAUSE_RESUME = "Pause/Card/Resume"
+PAUSE_SETTINGS = "Pause/Card/Settings"
+SETTINGS_CLOSE = "Settings/Panel/Card/Close"
+NOTICE = "NotificationManager/Popup"  # an achievement's notice at the top
 PADDLE = (270, 85)
-NOTICE = (270, 855)         # an achievement's notice at the top
 
 # What the log must show for the pictures to be the ones named.
 NEEDED = [f"Start Level Level {PLAY_LEVEL}", "Action => Pause", "Action => UnPause",
@@ -63,9 +64,8 @@ class Script:
         # The picture is of the frame's end: the next input waits for the next frame.
         self.add(f"screenshot {self.shots / (name + '.png')}", "wait 1")
 
-    def click(self, at, settle=40):
-        x, y = at
-        self.add(f"mouse move {x} {y}", "wait 2", f"mouse down {x} {y}", "wait 3", "mouse up")
+    def click(self, button, settle=40):
+        self.add("wait 2", f"tap {button}")  # pressed for 3 frames
         self.wait(settle)
 
     def debug_key(self, key):
@@ -89,10 +89,10 @@ def make_script(shots):
         s.wait(150)
     s.click(START_LEVELS, settle=60)
     s.shot("levels")
-    s.click(CARD_CLOSE)
+    s.click(LEVELS_CLOSE)
     s.click(START_SHOP, settle=60)
     s.shot("shop")
-    s.click(CARD_CLOSE, settle=60)
+    s.click(SHOP_CLOSE, settle=60)
     x, y = PADDLE  # a drag on the paddle starts the level
     s.add(f"finger down 1 {x} {y}", "wait 2", f"finger move 1 {x + 30} {y}", "wait 2",
           f"finger move 1 {x + 70} {y}", "wait 2", f"finger move 1 {x} {y}")
@@ -109,8 +109,8 @@ def make_script(shots):
     s.click(PAUSE_RESUME, settle=20)
     s.debug_key("W")
     s.wait(60)
-    for _ in range(2):  # the balls earn an achievement, announced at the top: a tap sends the notice away
-        s.click(NOTICE, settle=50)
+    s.wait(55)  # the balls earn an achievement, announced at the top once it has come in: a tap sends it away
+    s.click(NOTICE, settle=50)
     s.shot("win")
     return s.text()
 
@@ -138,6 +138,7 @@ def main():
         problems = [f"the game ended with status {run.returncode}"] if run.returncode else []
         problems += [f"the log has no \"{line}\"" for line in NEEDED if line not in log]
         problems += [f"no screenshot {name}.png" for name in SHOTS if not (shots / f"{name}.png").exists()]
+        problems += [line for line in log.splitlines() if "cannot tap" in line]
         if problems:
             print("\n".join(problems) + "\n--- the run's log, last lines:\n" + "\n".join(log.splitlines()[-40:]),
                   file=sys.stderr)

@@ -58,18 +58,20 @@ bool UITapFinder::TryFindTapTarget(std::string_view nameOrPath, glm::vec2& point
   }
   const std::size_t index = TakeIndex(nameOrPath);
   std::vector<const GameObject*> showing;    // in draw order: the topmost last
-  std::vector<const GameObject*> reachable;  // of those, the ones a pointer at the centre reaches
+  std::vector<const GameObject*> reachable;  // the ones a pointer at the centre reaches, seen or not
   for (Canvas* canvas : events->Canvases())
     WalkCanvas(canvas->GameObject(), [&](const UIElement& element) {
-      if (element.group.alpha <= 0.0f || !IsNamed(element.object, nameOrPath)) return;
-      showing.push_back(&element.object);
+      if (!IsNamed(element.object, nameOrPath)) return;
+      if (element.group.alpha > 0.0f) showing.push_back(&element.object);
       if (IsWithin(events->Raycast(Centre(element.object)), element.object)) reachable.push_back(&element.object);
     });
   const GameObject* target = nullptr;
   if (index > 0)
     target = index <= reachable.size() ? reachable[index - 1] : nullptr;
+  else if (!reachable.empty())
+    target = reachable.back();
   else if (!showing.empty())
-    target = reachable.empty() ? showing.back() : reachable.back();
+    target = showing.back();
   if (target) {
     point = Centre(*target);
     return true;

@@ -1,12 +1,13 @@
 #pragma once
-// Finds where a script's "tap NAME" lands: on the centre of the rectangle of a
-// UI object showing on an enabled canvas (active, its group not fully
-// transparent) whose name is NAME, or whose path from its root ends with NAME
-// ("Pause/Card/Settings").
+// Finds where a script's "tap NAME" lands: on the centre of the rectangle of an
+// active UI object on an enabled canvas whose name is NAME, or whose path from
+// its root ends with NAME ("Pause/Card/Settings").
 //  - Of several, the topmost one a pointer at its centre would reach (the
-//    object or something below it) wins. When something else covers every one
-//    of them, the tap lands on the topmost anyway, and the cover takes it, as
-//    it would take a player's finger.
+//    object or something below it) wins, as the event system would route it:
+//    a group fading in that already takes the pointer takes the tap too.
+//  - When something else covers every one of them, the tap lands on the
+//    topmost one that can be seen (its group not fully transparent), and the
+//    cover takes it, as it would take a player's finger.
 //  - "NAME[N]" is the N-th (from 1) of those a pointer would reach, in draw
 //    order (the reading order of a laid-out page): "Level Slot[3]".
 #include <cstddef>

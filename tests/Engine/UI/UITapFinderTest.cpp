@@ -65,7 +65,7 @@ TEST_F(UITapFinderTest, ANameOrTheEndOfAPathFindsTheTopmostObjectThatTakesThePoi
 }
 
 TEST_F(UITapFinderTest, NamesThatAreNotShowingAreProblems) {
-  other->AddComponent<CanvasGroup>()->alpha = 0.0f;  // closed: still active, but not seen
+  other->SetActive(false);  // a closed menu
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"Open", "no UI object of that name is showing"},
       {"lose", "no UI object of that name is showing"},  // part of a name is no name
@@ -93,6 +93,16 @@ TEST_F(UITapFinderTest, AnIndexCountsInDrawOrderAmongThoseAPointerReaches) {
   EXPECT_EQ(Find("Card/Slot[2]", point), "");
   EXPECT_EQ(point, Centre(slots[2]));
   EXPECT_EQ(Find("Slot[3]", point), "2 of that name can be tapped, not 3");
+}
+
+TEST_F(UITapFinderTest, AGroupFadingInIsTappedOnceItTakesThePointerAndNotWhileItLetsItThrough) {
+  auto* group = other->AddComponent<CanvasGroup>();
+  group->alpha = 0.0f;  // not seen yet, but it catches pointers as the event system routes them
+  glm::vec2 point{-1.0f};
+  EXPECT_EQ(Find("Other/Close", point), "");
+  EXPECT_EQ(point, Centre(otherClose));
+  group->blocksRaycasts = false;
+  EXPECT_EQ(Find("Other/Close", point), "no UI object of that name is showing");
 }
 
 TEST_F(UITapFinderTest, ACoveredObjectIsTappedWhereItIsAndTheCoverTakesTheTap) {
