@@ -10,9 +10,10 @@
 #include "Engine/Core/Application.hpp"
 #include "Engine/Core/Log.hpp"
 #include "Engine/Data/DataCheck.hpp"
+#include "Engine/Data/DataErrors.hpp"
+#include "Engine/Data/GameBoot.hpp"
 #include "Engine/Data/ProjectSettings.hpp"
 #include "Engine/Data/ProjectSettingsReader.hpp"
-#include "Engine/Data/SceneManager.hpp"
 #include "Engine/Input/Input.hpp"
 #include "Engine/Input/InputRecorder.hpp"
 #include "Engine/Input/InputScript.hpp"
@@ -72,13 +73,6 @@ int CheckData(const std::string& dir) {
   return report.errors.empty() ? 0 : 1;
 }
 
-bool LoadProjectSettings(const std::string& dir) {
-  Engine::DataErrors errors(Engine::ProjectSettingsReader::kFileName);
-  if (Engine::ProjectSettingsReader::Load(dir, Engine::ProjectSettings::Current(), errors)) return true;
-  errors.Log();
-  return false;
-}
-
 // A scene asked for with --scene must be in the build list; else says which are.
 bool IsBuildScene(const std::string& scene) {
   const std::vector<std::string>& scenes = Engine::ProjectSettings::Current().scenes;
@@ -87,14 +81,6 @@ bool IsBuildScene(const std::string& scene) {
   for (const std::string& name : scenes) list += (list.empty() ? "" : ", ") + name;
   std::fprintf(stderr, "--scene: \"%s\" is not in the build list (%s)\n", scene.c_str(), list.c_str());
   return false;
-}
-
-// Build scene 0 always loads first: its root object boots the kit. A named
-// scene then replaces it before the first frame, so the splash never starts.
-bool LoadFirstScenes(const std::string& scene) {
-  Engine::SceneManager& scenes = Engine::SceneManager::Get();
-  if (!scenes.LoadScene(0)) return false;
-  return scene.empty() || scene == Engine::ProjectSettings::Current().scenes.front() || scenes.LoadScene(scene);
 }
 
 }  // namespace
@@ -138,13 +124,15 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  if (!LoadProjectSettings(assets)) return 1;
-  if (!options.scene.empty() && !IsBuildScene(options.scene)) return 2;
   Engine::RuntimeOptions runtimeOptions;
-  runtimeOptions.fixedDeltaTime = Engine::ProjectSettings::Current().fixedDeltaTime;
+  Engine::DataErrors projectErrors(Engine::ProjectSettingsReader::kFileName);
+  if (!Engine::GameBoot::Prepare(assets, runtimeOptions, projectErrors)) {
+    projectErrors.Log();
+    return 1;
+  }
+  if (!options.scene.empty() && !IsBuildScene(options.scene)) return 2;
   runtimeOptions.headless = options.headless;
   runtimeOptions.seed = options.seed;
-  runtimeOptions.assetsDir = assets;
   runtimeOptions.fixedFrameTime = !options.record.empty();  // so a headless replay takes the same steps
   runtimeOptions.saveDir = options.saveDir;
   Engine::Runtime runtime(runtimeOptions);
@@ -154,7 +142,9 @@ int main(int argc, char** argv) {
     Engine::Input::Current()->SetBackend(std::make_unique<Engine::ScriptedInput>(std::move(script)));
   if (!options.record.empty() && !StartRecording(options.record, options)) return 2;
   // A script's "screenshot FILE" is served by the renderer, with the frame it runs in.
-  if (!LoadFirstScenes(options.scene)) return 1;
+  // Build scene 0 always loads first: its root object boots the kit. A named
+  // scene then replaces it before the first frame, so the splash never starts.
+  if (!Engine::GameBoot::LoadFirstScenes(options.scene)) return 1;
   if (options.autoplay) Quenlock::Autoplay::Start();
   const long long frames = runtime.Run(options.frames);
   Engine::Debug::Log("Ran " + std::to_string(frames) + " frames");

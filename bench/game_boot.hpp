@@ -7,9 +7,8 @@
 
 #include "Engine/Core/Log.hpp"
 #include "Engine/Data/DataErrors.hpp"
-#include "Engine/Data/ProjectSettings.hpp"
+#include "Engine/Data/GameBoot.hpp"
 #include "Engine/Data/ProjectSettingsReader.hpp"
-#include "Engine/Data/SceneManager.hpp"
 #include "Engine/Scene/Runtime.hpp"
 
 namespace GameBench {
@@ -17,14 +16,12 @@ namespace GameBench {
 inline std::unique_ptr<Engine::Runtime> BootHeadless() {
   Engine::Debug::SetConsoleEnabled(false);
   Engine::DataErrors errors(Engine::ProjectSettingsReader::kFileName);
-  Engine::ProjectSettingsReader::Load(QUENLOCK_ASSETS_DIR, Engine::ProjectSettings::Current(), errors);
   Engine::RuntimeOptions options;
+  Engine::GameBoot::Prepare(QUENLOCK_ASSETS_DIR, options, errors);
   options.headless = true;
-  options.assetsDir = QUENLOCK_ASSETS_DIR;
   options.saveDir = ":memory:";
-  options.fixedDeltaTime = Engine::ProjectSettings::Current().fixedDeltaTime;
   auto runtime = std::make_unique<Engine::Runtime>(options);
-  Engine::SceneManager::Get().LoadScene(0);
+  Engine::GameBoot::LoadFirstScenes();
   return runtime;
 }
 

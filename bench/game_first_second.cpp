@@ -18,10 +18,9 @@
 #include "Engine/Core/Log.hpp"
 #include "Engine/Core/Random.hpp"
 #include "Engine/Data/DataErrors.hpp"
-#include "Engine/Data/ProjectSettings.hpp"
+#include "Engine/Data/GameBoot.hpp"
 #include "Engine/Data/ProjectSettingsReader.hpp"
 #include "Engine/Scene/Runtime.hpp"
-#include "Engine/Data/SceneManager.hpp"
 #include "Engine/Input/Input.hpp"
 #include "Engine/Input/ScriptedInput.hpp"
 #include "Quenlock/BallSystem/Ball.hpp"
@@ -54,17 +53,16 @@ double PreparedMilliseconds(const Engine::LogCapture& log) {
 void BM_FirstSecondAt597Balls(benchmark::State& state) {
   Engine::Debug::SetConsoleEnabled(false);
   Engine::DataErrors errors(Engine::ProjectSettingsReader::kFileName);
-  Engine::ProjectSettingsReader::Load(QUENLOCK_ASSETS_DIR, Engine::ProjectSettings::Current(), errors);
+  Engine::RuntimeOptions options;
+  Engine::GameBoot::Prepare(QUENLOCK_ASSETS_DIR, options, errors);
+  options.headless = true;
+  options.saveDir = ":memory:";
   std::vector<double> slowest, medians, loads, prepared;
   int over = 0;
   for (auto _ : state) {
     Engine::LogCapture log;
-    Engine::RuntimeOptions options;
-    options.headless = true;
-    options.assetsDir = QUENLOCK_ASSETS_DIR;
-    options.saveDir = ":memory:";
     Engine::Runtime runtime(options);
-    Engine::SceneManager::Get().LoadScene(0);
+    Engine::GameBoot::LoadFirstScenes();
     double levelFrame = 0.0;
     for (int frame = 0; frame < 900 && !LevelWaiting(); ++frame) {
       const auto begin = Clock::now();

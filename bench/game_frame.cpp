@@ -37,9 +37,9 @@
 #include "Engine/Core/Log.hpp"
 #include "Engine/Core/Time.hpp"
 #include "Engine/Data/DataErrors.hpp"
+#include "Engine/Data/GameBoot.hpp"
 #include "Engine/Data/ProjectSettings.hpp"
 #include "Engine/Data/ProjectSettingsReader.hpp"
-#include "Engine/Data/SceneManager.hpp"
 #include "Engine/Input/Input.hpp"
 #include "Engine/Physics/Collider2D.hpp"
 #include "Engine/Physics/Physics2D.hpp"
@@ -100,15 +100,13 @@ class GameAt597 {
   GameAt597() {
     Engine::Debug::SetConsoleEnabled(false);
     Engine::DataErrors errors(Engine::ProjectSettingsReader::kFileName);
-    Engine::ProjectSettingsReader::Load(QUENLOCK_ASSETS_DIR, Engine::ProjectSettings::Current(), errors);
     Engine::RuntimeOptions options;
-    options.assetsDir = QUENLOCK_ASSETS_DIR;
+    Engine::GameBoot::Prepare(QUENLOCK_ASSETS_DIR, options, errors);
     options.saveDir = ":memory:";
-    options.fixedDeltaTime = Engine::ProjectSettings::Current().fixedDeltaTime;
     _runtime = std::make_unique<Engine::Runtime>(options);
     Engine::Debug::AddSink(&_quiet);
     Engine::SaveStore::SetInt(Tessel::Modules::LevelsSystem::LevelsManager::CurrentLevelKey, kMixedLevel);
-    Engine::SceneManager::Get().LoadScene(0);
+    Engine::GameBoot::LoadFirstScenes();
     for (int i = 0; i < 60 && !LevelMade(); ++i) _runtime->Frame();
     loadSeconds = Engine::Time::UnscaledTimeSinceStart();
     StartByDrag();

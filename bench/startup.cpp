@@ -25,10 +25,9 @@
 
 #include "Engine/Core/Log.hpp"
 #include "Engine/Data/DataErrors.hpp"
-#include "Engine/Data/ProjectSettings.hpp"
+#include "Engine/Data/GameBoot.hpp"
 #include "Engine/Data/ProjectSettingsReader.hpp"
 #include "Engine/Scene/Runtime.hpp"
-#include "Engine/Data/SceneManager.hpp"
 
 extern char** environ;
 
@@ -118,20 +117,17 @@ BENCHMARK(BM_StartupInstalled)->Unit(benchmark::kMillisecond)->Iterations(20)->U
 void BM_StartupInProcess(benchmark::State& state) {
   Engine::Debug::SetConsoleEnabled(false);
   Engine::LogCapture quiet;
-  Engine::DataErrors errors("project.json");
-  Engine::ProjectSettingsReader::Load(QUENLOCK_ASSETS_DIR, Engine::ProjectSettings::Current(), errors);
-  const std::string save = SaveFolder().string();
+  Engine::DataErrors errors(Engine::ProjectSettingsReader::kFileName);
+  Engine::RuntimeOptions options;
+  Engine::GameBoot::Prepare(QUENLOCK_ASSETS_DIR, options, errors);
+  options.headless = true;
+  options.saveDir = SaveFolder().string();
   double runtimeMs = 0, splashMs = 0, splashFrameMs = 0, gameFrameMs = 0;
   for (auto _ : state) {
     const auto t0 = Clock::now();
-    Engine::RuntimeOptions options;
-    options.headless = true;
-    options.assetsDir = QUENLOCK_ASSETS_DIR;
-    options.saveDir = save;
-    options.fixedDeltaTime = Engine::ProjectSettings::Current().fixedDeltaTime;
     auto runtime = std::make_unique<Engine::Runtime>(options);
     const auto t1 = Clock::now();
-    if (!Engine::SceneManager::Get().LoadScene(0)) {
+    if (!Engine::GameBoot::LoadFirstScenes()) {
       state.SkipWithError("the first scene did not load");
       break;
     }

@@ -1,5 +1,10 @@
 #include "TestHost.hpp"
 
+#include <gtest/gtest.h>
+
+#include "Engine/Data/GameBoot.hpp"
+#include "Engine/Data/ProjectSettingsReader.hpp"
+
 namespace Engine::Testing {
 
 RuntimeOptions TestHost::DefaultOptions() {
@@ -9,6 +14,13 @@ RuntimeOptions TestHost::DefaultOptions() {
   options.seed = 7;
   options.assetsDir = QUENLOCK_ASSETS_DIR;
   options.saveDir = ":memory:";
+  return options;
+}
+
+RuntimeOptions TestHost::GameOptions(const std::string& assetsDir) {
+  RuntimeOptions options = DefaultOptions();
+  DataErrors errors(ProjectSettingsReader::kFileName);
+  if (!GameBoot::Prepare(assetsDir, options, errors)) ADD_FAILURE() << "the project of " << assetsDir << " has errors";
   return options;
 }
 

@@ -15,6 +15,10 @@ class TestHost {
   ~TestHost();
 
   static RuntimeOptions DefaultOptions();
+  // The default options for the real game on assetsDir, as the app boots it
+  // (GameBoot::Prepare: the project's settings read, its physics step); a
+  // project with errors fails the test.
+  static RuntimeOptions GameOptions(const std::string& assetsDir = QUENLOCK_ASSETS_DIR);
 
   Runtime& runtime() { return *_runtime; }
   LogCapture& log() { return _log; }

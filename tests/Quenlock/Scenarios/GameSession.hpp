@@ -8,10 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Data/DataErrors.hpp"
+#include "Engine/Data/GameBoot.hpp"
 #include "Engine/Data/ProjectSettings.hpp"
-#include "Engine/Data/ProjectSettingsReader.hpp"
-#include "Engine/Data/SceneManager.hpp"
 #include "Engine/Input/Input.hpp"
 #include "Engine/Input/InputScript.hpp"
 #include "Engine/Input/ScriptedInput.hpp"
@@ -65,15 +63,13 @@ class GameSession : public ::testing::Test {
     Tessel::Core::GameActionEvent::Reset();
   }
   static Engine::RuntimeOptions Options(const std::string& saveDir) {
-    Engine::DataErrors errors(Engine::ProjectSettingsReader::kFileName);
-    Engine::ProjectSettingsReader::Load(QUENLOCK_ASSETS_DIR, Engine::ProjectSettings::Current(), errors);
-    Engine::RuntimeOptions options = Engine::Testing::TestHost::DefaultOptions();
+    Engine::RuntimeOptions options = Engine::Testing::TestHost::GameOptions();
     options.saveDir = saveDir;
     return options;
   }
 
   bool StartToGame() {
-    if (!Engine::SceneManager::Get().LoadScene(0)) return false;
+    if (!Engine::GameBoot::LoadFirstScenes()) return false;
     for (int i = 0; i < 20 && host().runtime().ActiveScene().Name() != "Game"; ++i) host().Frames(1);
     host().Frames(30);  // the loading cover goes
     return host().runtime().ActiveScene().Name() == "Game";

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "../Support/PlayFixture.hpp"
-#include "Engine/Data/SceneManager.hpp"
+#include "Engine/Data/GameBoot.hpp"
 #include "Engine/Input/Input.hpp"
 #include "Engine/Input/ScriptedInput.hpp"
 #include "Engine/Pixels/DestructibleSprite.hpp"
@@ -46,7 +46,7 @@ class PlayField : public PlayTest::PlayFixture {
   }
   // Boots build scene 0 and runs until the Game scene has made its level.
   void StartToGame() {
-    ASSERT_TRUE(Engine::SceneManager::Get().LoadScene(0));
+    ASSERT_TRUE(Engine::GameBoot::LoadFirstScenes());
     RunUntil([] { return LevelManager::Instance() && LevelManager::Instance()->CurrentLevel(); }, 30);
     ASSERT_NE(GameManager::Instance(), nullptr);
     ASSERT_EQ(State(), GameState::PreGame);

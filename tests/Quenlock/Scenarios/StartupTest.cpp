@@ -8,11 +8,11 @@
 
 #include "Engine/Core/Application.hpp"
 #include "Engine/Data/DataErrors.hpp"
+#include "Engine/Data/GameBoot.hpp"
 #include "Engine/Data/ProjectSettings.hpp"
 #include "Engine/Data/ProjectSettingsReader.hpp"
 #include "Engine/Input/Input.hpp"
 #include "Engine/Input/ScriptedInput.hpp"
-#include "Engine/Data/SceneManager.hpp"
 #include "Engine/Store/SaveStore.hpp"
 #include "TempFolder.hpp"
 #include "TestHost.hpp"
@@ -50,13 +50,13 @@ class GameRun {
     GameActionEvent::Reset();
   }
   static Engine::RuntimeOptions Options(const std::string& saveDir) {
-    Engine::RuntimeOptions options = Engine::Testing::TestHost::DefaultOptions();
+    Engine::RuntimeOptions options = Engine::Testing::TestHost::GameOptions();
     options.saveDir = saveDir;
     return options;
   }
   // Boots build scene 0 and runs until the Game scene is active.
   bool StartToGame() {
-    if (!Engine::SceneManager::Get().LoadScene(0)) return false;
+    if (!Engine::GameBoot::LoadFirstScenes()) return false;
     for (int i = 0; i < 10 && ActiveScene() != "Game"; ++i) host.Frames(1);
     return ActiveScene() == "Game";
   }
@@ -98,7 +98,7 @@ std::vector<std::string> SetupNames(const TesselManager& manager) {
 
 TEST_F(RealScenes, StartOnSplashAndArriveInGameWithOneKit) {
   GameRun run;
-  ASSERT_TRUE(Engine::SceneManager::Get().LoadScene(0));
+  ASSERT_TRUE(Engine::GameBoot::LoadFirstScenes());
   EXPECT_EQ(run.ActiveScene(), "Splash");
   ASSERT_TRUE(run.StartToGame());
   EXPECT_EQ(run.host.runtime().FindAll<TesselManager>(true).size(), 1u);

@@ -1,8 +1,6 @@
 #include "PlayFixture.hpp"
 
-#include "Engine/Data/DataErrors.hpp"
 #include "Engine/Data/DataLibrary.hpp"
-#include "Engine/Data/ProjectSettingsReader.hpp"
 #include "Engine/Data/Template.hpp"
 #include "Engine/Data/TemplateRef.hpp"
 #include "Engine/Pixels/DestructibleSprite.hpp"
@@ -17,17 +15,12 @@
 namespace PlayTest {
 
 namespace {
-bool LoadProjectSettings() {
-  Engine::DataErrors errors(Engine::ProjectSettingsReader::kFileName);
-  return Engine::ProjectSettingsReader::Load(QUENLOCK_ASSETS_DIR, Engine::ProjectSettings::Current(), errors);
-}
-
 Engine::TemplateRef TemplateNamed(const std::string& name) {
   return Engine::TemplateRef(Engine::DataLibrary::Current()->FindTemplate(name));
 }
 }  // namespace
 
-PlayFixture::PlayFixture() : settingsLoaded(LoadProjectSettings()) { EXPECT_TRUE(settingsLoaded); }
+PlayFixture::PlayFixture() : host(Engine::Testing::TestHost::GameOptions()) {}
 
 PlayFixture::~PlayFixture() { Engine::ProjectSettings::Current() = savedSettings; }
 

@@ -49,7 +49,6 @@ class PlayFixture : public ::testing::Test {
   }
 
   Engine::ProjectSettings savedSettings = Engine::ProjectSettings::Current();
-  bool settingsLoaded;  // before the host: the runtime reads them
   Engine::Testing::TestHost host;
 };
 

@@ -2,11 +2,9 @@
 // quit, start again on the same save folder, and find everything restored.
 #include <gtest/gtest.h>
 
-#include "Engine/Data/DataErrors.hpp"
+#include "Engine/Data/GameBoot.hpp"
 #include "Engine/Data/ProjectSettings.hpp"
-#include "Engine/Data/ProjectSettingsReader.hpp"
 #include "Engine/Render/Camera.hpp"
-#include "Engine/Data/SceneManager.hpp"
 #include "Engine/UI/Button.hpp"
 #include "Engine/UI/Label.hpp"
 #include "Engine/UI/Slider.hpp"
@@ -28,17 +26,13 @@ using Engine::Testing::TestHost;
 
 class SettingsAndValuesScenario : public ::testing::Test {
  protected:
-  SettingsAndValuesScenario() {
-    Engine::DataErrors errors(Engine::ProjectSettingsReader::kFileName);
-    EXPECT_TRUE(Engine::ProjectSettingsReader::Load(QUENLOCK_ASSETS_DIR, Engine::ProjectSettings::Current(), errors));
-  }
   ~SettingsAndValuesScenario() override { Engine::ProjectSettings::Current() = saved; }
 
   std::unique_ptr<TestHost> Start() {
-    Engine::RuntimeOptions options = TestHost::DefaultOptions();
+    Engine::RuntimeOptions options = TestHost::GameOptions();
     options.saveDir = folder.Path().string();
     auto host = std::make_unique<TestHost>(options);
-    EXPECT_TRUE(Engine::SceneManager::Get().LoadScene(0));
+    EXPECT_TRUE(Engine::GameBoot::LoadFirstScenes());
     for (int i = 0; i < 600 && host->runtime().ActiveScene().Name() != "Game"; ++i) host->Frames(1);
     EXPECT_EQ(host->runtime().ActiveScene().Name(), "Game");
     host->Frames(2);

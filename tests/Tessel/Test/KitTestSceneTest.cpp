@@ -6,14 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Data/DataErrors.hpp"
+#include "Engine/Data/GameBoot.hpp"
 #include "Engine/Data/ProjectSettings.hpp"
-#include "Engine/Data/ProjectSettingsReader.hpp"
 #include "Engine/Input/Input.hpp"
 #include "Engine/Input/InputScript.hpp"
 #include "Engine/Input/ScriptedInput.hpp"
 #include "Engine/Render/SpriteRenderer.hpp"
-#include "Engine/Data/SceneManager.hpp"
 #include "Engine/Store/Preferences.hpp"
 #include "Engine/Store/SaveStore.hpp"
 #include "Engine/UI/Label.hpp"
@@ -35,11 +33,7 @@ int CountOf(Engine::LogCapture& log, const std::string& message) {
 
 class KitTestScene : public ::testing::Test {
  protected:
-  KitTestScene() {
-    Engine::DataErrors errors(Engine::ProjectSettingsReader::kFileName);
-    EXPECT_TRUE(Engine::ProjectSettingsReader::Load(QUENLOCK_ASSETS_DIR, Engine::ProjectSettings::Current(), errors));
-    host = std::make_unique<Engine::Testing::TestHost>();
-  }
+  KitTestScene() { host = std::make_unique<Engine::Testing::TestHost>(Engine::Testing::TestHost::GameOptions()); }
   ~KitTestScene() override {
     host.reset();
     Engine::ProjectSettings::Current() = saved;
@@ -57,8 +51,7 @@ class KitTestScene : public ::testing::Test {
 };
 
 TEST_F(KitTestScene, SpaceHitsJumpsAndLevelsUntilDeathAfterWhichHealingDoesNothing) {
-  ASSERT_TRUE(Engine::SceneManager::Get().LoadScene(0));
-  ASSERT_TRUE(Engine::SceneManager::Get().LoadScene("KitTest"));
+  ASSERT_TRUE(Engine::GameBoot::LoadFirstScenes("KitTest"));
   auto* harness = host->runtime().FindFirst<Tessel::Test::Test>();
   auto* character = host->runtime().FindFirst<Tessel::Gameplay::Character>();
   auto* readout = host->runtime().FindFirst<Tessel::Test::TestReadout>();
