@@ -1,9 +1,18 @@
 # Fails when an include under ROOT points up its stack of folders.
-#   cmake -DROOT=<dir> "-DLAYERS=Core,Scene,Audio Input" -P CheckLayers.cmake
+#   cmake -DROOT=<dir> "-DLAYERS=Core,Scene,Audio Input" [-DBELOW=Engine,Tessel]
+#         ["-DEXCEPTIONS=Core>Modules/ScoreSystem,..."] -P CheckLayers.cmake
 # LAYERS lists the folders lowest first, one layer per comma, the folders of a
-# layer apart by spaces. A file includes headers of its own folder and of lower
-# layers, named from src/ (<Root>/<Folder>/<File>); folders of one layer stay apart.
+# layer apart by spaces. A folder is a file's directory under ROOT, nested ones
+# included (Modules/WalletSystem), "." for ROOT itself. A file includes headers
+# of its own folder and of lower layers, named from src/ (<Root>/<Folder>/<File>),
+# and any header of the roots BELOW it (the layers of the program under this
+# one); folders of one layer stay apart. EXCEPTIONS names the includes against
+# the stack that the design needs, as From>To folder pairs (their reasons are
+# written where the list is); an exception no include needs any more fails too.
+cmake_minimum_required(VERSION 3.25)
 string(REPLACE "," ";" layers "${LAYERS}")
+string(REPLACE "," ";" below "${BELOW}")
+string(REPLACE "," ";" exceptions "${EXCEPTIONS}")
 set(rank 0)
 foreach(layer IN LISTS layers)
   string(REPLACE " " ";" folders "${layer}")
@@ -13,12 +22,27 @@ foreach(layer IN LISTS layers)
   math(EXPR rank "${rank} + 1")
 endforeach()
 
+# The directory of a path relative to a root, "." for the root itself.
+function(folder_of path out)
+  get_filename_component(dir "${path}" DIRECTORY)
+  if(dir STREQUAL "")
+    set(dir ".")
+  endif()
+  set(${out} "${dir}" PARENT_SCOPE)
+endfunction()
+
 get_filename_component(root_name "${ROOT}" NAME)
+set(named_as "${root_name}/<Folder>/<File>")
+if(below)
+  list(JOIN below " or " below_names)
+  string(APPEND named_as " or a header of ${below_names}")
+endif()
 file(GLOB_RECURSE files RELATIVE "${ROOT}" "${ROOT}/*.hpp" "${ROOT}/*.cpp" "${ROOT}/*.inl")
 list(SORT files)
 set(problems "")
+set(used "")
 foreach(file IN LISTS files)
-  string(REGEX MATCH "^[^/]+" folder "${file}")
+  folder_of("${file}" folder)
   if(NOT DEFINED rank_${folder})
     list(APPEND problems "${file}: folder ${folder} has no place in the stack")
     continue()
@@ -26,19 +50,31 @@ foreach(file IN LISTS files)
   file(STRINGS "${ROOT}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(include IN LISTS includes)
     string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" path "${include}")
-    if(NOT path MATCHES "^${root_name}/([^/]+)/")
-      list(APPEND problems "${file}: \"${path}\" is not named as ${root_name}/<Folder>/<File>")
+    string(REGEX MATCH "^[^/]+" top "${path}")
+    if(top IN_LIST below AND path MATCHES "/")
+      continue()
+    elseif(NOT path MATCHES "^${root_name}/(.+)$")
+      list(APPEND problems "${file}: \"${path}\" is not named as ${named_as}")
       continue()
     endif()
-    set(target "${CMAKE_MATCH_1}")
+    folder_of("${CMAKE_MATCH_1}" target)
     if(target STREQUAL folder)
       continue()
     elseif(NOT DEFINED rank_${target})
       list(APPEND problems "${file}: \"${path}\" is in folder ${target}, which has no place in the stack")
-    elseif(NOT rank_${target} LESS rank_${folder})
+    elseif(rank_${target} LESS rank_${folder})
+      continue()
+    elseif("${folder}>${target}" IN_LIST exceptions)
+      list(APPEND used "${folder}>${target}")
+    else()
       list(APPEND problems "${file}: \"${path}\" points up or sideways (${folder} may include only layers below it)")
     endif()
   endforeach()
+endforeach()
+foreach(exception IN LISTS exceptions)
+  if(NOT exception IN_LIST used)
+    list(APPEND problems "exception ${exception}: no include needs it")
+  endif()
 endforeach()
 
 list(LENGTH files count)
@@ -48,4 +84,5 @@ if(problems)
   message(NOTICE "${report}")
   message(FATAL_ERROR "${wrong} includes against the stack of ${root_name} (${LAYERS})")
 endif()
-message(STATUS "${count} files of ${root_name}: every include points down the stack")
+list(LENGTH exceptions excused)
+message(STATUS "${count} files of ${root_name}: every include points down the stack (${excused} exceptions)")

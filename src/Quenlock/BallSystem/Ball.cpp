@@ -13,7 +13,6 @@
 #include "Quenlock/BallSystem/BallDestructible.hpp"
 #include "Quenlock/BallSystem/BallManager.hpp"
 #include "Quenlock/BallSystem/IHittable.hpp"
-#include "Quenlock/DestructibleSystem/DestructibleObject.hpp"
 
 ENGINE_REGISTER_COMPONENT(Quenlock::BallSystem::Ball, "Quenlock.BallSystem.Ball", 0)
 
@@ -152,7 +151,8 @@ bool Ball::DamageHittable(Engine::GameObject& other) {
 
 void Ball::CutPicture(Engine::GameObject& other) {
   if (ballDestructible) ballDestructible->Perform();
-  if (auto* picture = other.GetComponentInParent<DestructibleSystem::DestructibleObject>()) picture->Damage(*this, false);
+  // The picture's own hit (DestructibleObject), reached through the interface the balls own.
+  if (auto* picture = other.GetComponentInParent<IHittable>()) picture->Damage(*this, false);
 }
 
 }  // namespace Quenlock::BallSystem
