@@ -9,16 +9,13 @@
 #include "Quenlock/BallSystem/Ball.hpp"
 #include "Quenlock/Core/LevelManager.hpp"
 #include "Tessel/Core/GameStateEvent.hpp"
+#include "Tessel/Core/InstanceSlot.hpp"
 
 ENGINE_REGISTER_COMPONENT(Quenlock::BallSystem::BallManager, "Quenlock.BallSystem.BallManager", 0)
 
 namespace Quenlock::BallSystem {
 
-namespace {
-Engine::Ref<BallManager> s_instance;
-}
-
-BallManager* BallManager::Instance() { return s_instance.Get(); }
+BallManager* BallManager::Instance() { return Tessel::Core::InstanceSlot<BallManager>::Get(); }
 
 void BallManager::Describe(Engine::Fields& fields) {
   fields.Field("ballDiePool", ballDiePool);
@@ -34,7 +31,7 @@ void BallManager::Describe(Engine::Fields& fields) {
 void BallManager::OnCreate() {
   _allBallsInScene.clear();
   _ballPool = GameObject().AddComponent<Engine::ObjectPool>();
-  s_instance = this;
+  Tessel::Core::InstanceSlot<BallManager>::Set(this);
 }
 
 void BallManager::OnEnable() { Tessel::Core::GameStateEvent::AddListener(this); }

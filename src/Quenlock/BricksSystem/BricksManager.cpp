@@ -19,7 +19,7 @@ namespace Quenlock::BricksSystem {
 void BricksManager::Describe(Engine::Fields& fields) { fields.Field("brickDiePool", brickDiePool); }
 
 void BricksManager::OnCreate() {
-  _instance.Reset(this);
+  Tessel::Core::InstanceSlot<BricksManager>::Set(this);
   _allBricks.clear();
   _allDestructibleBricks.clear();
 }

@@ -5,6 +5,7 @@
 
 #include "Engine/Scene/Component.hpp"
 #include "Engine/Scene/Ref.hpp"
+#include "Tessel/Core/InstanceSlot.hpp"
 
 namespace Engine {
 class ObjectPool;
@@ -17,7 +18,7 @@ class DestructibleBrick;
 
 class BricksManager : public Engine::Component {
  public:
-  static BricksManager* Instance() { return _instance.Get(); }
+  static BricksManager* Instance() { return Tessel::Core::InstanceSlot<BricksManager>::Get(); }
 
   Engine::Ref<Engine::ObjectPool> brickDiePool;  // designer field: the burst effect
 
@@ -36,7 +37,6 @@ class BricksManager : public Engine::Component {
   void OnAnyBrickDie(BrickBase& brick);
   void SpawnBurst(const DestructibleBrick& brick);
 
-  inline static Engine::Ref<BricksManager> _instance;
   std::vector<Engine::Ref<BrickBase>> _allBricks;
   std::vector<Engine::Ref<DestructibleBrick>> _allDestructibleBricks;
 };

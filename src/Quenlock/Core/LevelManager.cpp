@@ -8,21 +8,18 @@
 #include "Quenlock/Core/Level.hpp"
 #include "Tessel/Core/GameManager.hpp"
 #include "Tessel/Modules/LevelsSystem/LevelsManager.hpp"
+#include "Tessel/Core/InstanceSlot.hpp"
 
 ENGINE_REGISTER_COMPONENT(Quenlock::Core::LevelManager, "Quenlock.Core.LevelManager",
                           Quenlock::Core::LevelManager::kPriority)
 
 namespace Quenlock::Core {
 
-namespace {
-Engine::Ref<LevelManager> s_instance;
-}
-
-LevelManager* LevelManager::Instance() { return s_instance.Get(); }
+LevelManager* LevelManager::Instance() { return Tessel::Core::InstanceSlot<LevelManager>::Get(); }
 
 void LevelManager::Describe(Engine::Fields& fields) { fields.Field("levels", levels); }
 
-void LevelManager::OnCreate() { s_instance = this; }
+void LevelManager::OnCreate() { Tessel::Core::InstanceSlot<LevelManager>::Set(this); }
 
 int LevelManager::TemplateIndexFor(int levelNumber) const {
   const int count = static_cast<int>(levels.size());

@@ -2,19 +2,16 @@
 
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
+#include "Tessel/Core/InstanceSlot.hpp"
 
 ENGINE_REGISTER_COMPONENT(Quenlock::Core::PoolManager, "Quenlock.Core.PoolManager", 0)
 
 namespace Quenlock::Core {
 
-namespace {
-Engine::Ref<PoolManager> s_instance;
-}
-
-PoolManager* PoolManager::Instance() { return s_instance.Get(); }
+PoolManager* PoolManager::Instance() { return Tessel::Core::InstanceSlot<PoolManager>::Get(); }
 
 void PoolManager::Describe(Engine::Fields& fields) { fields.Field("brickDiePool", brickDiePool); }
 
-void PoolManager::OnCreate() { s_instance = this; }
+void PoolManager::OnCreate() { Tessel::Core::InstanceSlot<PoolManager>::Set(this); }
 
 }  // namespace Quenlock::Core

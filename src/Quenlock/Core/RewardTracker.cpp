@@ -25,7 +25,7 @@ using Tessel::Core::GameState;
 
 void RewardTracker::Describe(Engine::Fields& fields) { fields.Field("rules", rules); }
 
-void RewardTracker::OnCreate() { _instance.Reset(this); }
+void RewardTracker::OnCreate() { Tessel::Core::InstanceSlot<RewardTracker>::Set(this); }
 
 void RewardTracker::OnEnable() {
   Tessel::Core::GameStateEvent::AddListener(this);

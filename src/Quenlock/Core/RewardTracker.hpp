@@ -13,6 +13,7 @@
 #include "Engine/Scene/Ref.hpp"
 #include "Tessel/Core/IGameStateListener.hpp"
 #include "Tessel/Core/IWinRating.hpp"
+#include "Tessel/Core/InstanceSlot.hpp"
 
 namespace Quenlock::BricksSystem {
 class BrickBase;
@@ -27,7 +28,7 @@ class RewardTracker : public Engine::Component, public Tessel::Core::IGameStateL
   Engine::AssetRef<RewardRules> rules;
 
   // The tracker of the running game scene; null when there is none.
-  static RewardTracker* Instance() { return _instance.Get(); }
+  static RewardTracker* Instance() { return Tessel::Core::InstanceSlot<RewardTracker>::Get(); }
 
   // Scaled seconds of play so far (paused time does not count).
   float PlaySeconds() const { return _playSeconds; }
@@ -56,7 +57,6 @@ class RewardTracker : public Engine::Component, public Tessel::Core::IGameStateL
   void AddPoints(int points);
   void PayCoins();
 
-  inline static Engine::Ref<RewardTracker> _instance;
   bool _counting = false;
   int _level = 1;
   float _playSeconds = 0.0f;

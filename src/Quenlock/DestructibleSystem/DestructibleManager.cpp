@@ -29,7 +29,7 @@ void DestructibleManager::Describe(Engine::Fields& fields) {
   fields.Field("diePool", diePool);
 }
 
-void DestructibleManager::OnCreate() { _instance.Reset(this); }
+void DestructibleManager::OnCreate() { Tessel::Core::InstanceSlot<DestructibleManager>::Set(this); }
 
 void DestructibleManager::OnEnable() {
   DestructibleObject::OnAnyDestructibleObjectDamaged.Add(this, &DestructibleManager::OnAnyDestructibleObjectDamaged);

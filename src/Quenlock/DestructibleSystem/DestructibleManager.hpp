@@ -8,6 +8,7 @@
 #include "Engine/Core/Event.hpp"
 #include "Engine/Scene/Component.hpp"
 #include "Engine/Scene/Ref.hpp"
+#include "Tessel/Core/InstanceSlot.hpp"
 
 namespace Engine {
 class ObjectPool;
@@ -19,7 +20,7 @@ class DestructibleObject;
 
 class DestructibleManager : public Engine::Component {
  public:
-  static DestructibleManager* Instance() { return _instance.Get(); }
+  static DestructibleManager* Instance() { return Tessel::Core::InstanceSlot<DestructibleManager>::Get(); }
 
   // Designer fields.
   float minRatioToWin = 0.05f;
@@ -47,7 +48,6 @@ class DestructibleManager : public Engine::Component {
  private:
   void OnAnyDestructibleObjectDamaged(DestructibleObject& object, glm::vec3 point);
 
-  inline static Engine::Ref<DestructibleManager> _instance;
   Engine::Ref<DestructibleObject> _mainDestructibleObject;
   bool _winReported = false;  // the main picture reached its threshold
 };

@@ -4,23 +4,20 @@
 #include "Engine/Scene/Runtime.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
 #include "Quenlock/Player/PlayerController.hpp"
+#include "Tessel/Core/InstanceSlot.hpp"
 
 ENGINE_REGISTER_COMPONENT(Quenlock::Player::PlayerManager, "Quenlock.Player.PlayerManager", 0)
 
 namespace Quenlock::Player {
 
-namespace {
-Engine::Ref<PlayerManager> s_instance;
-}
-
-PlayerManager* PlayerManager::Instance() { return s_instance.Get(); }
+PlayerManager* PlayerManager::Instance() { return Tessel::Core::InstanceSlot<PlayerManager>::Get(); }
 
 void PlayerManager::Describe(Engine::Fields& fields) {
   fields.Field("projectilePool", projectilePool);
   fields.Field("projectileDiePool", projectileDiePool);
 }
 
-void PlayerManager::OnCreate() { s_instance = this; }
+void PlayerManager::OnCreate() { Tessel::Core::InstanceSlot<PlayerManager>::Set(this); }
 
 void PlayerManager::OnStart() { _playerController = Engine::Runtime::Get().FindFirst<Player::PlayerController>(); }
 

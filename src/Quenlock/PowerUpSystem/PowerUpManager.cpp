@@ -29,7 +29,7 @@ void PowerUpManager::Describe(Engine::Fields& fields) {
   fields.Field("powerUps", powerUps);
 }
 
-void PowerUpManager::OnCreate() { _instance.Reset(this); }
+void PowerUpManager::OnCreate() { Tessel::Core::InstanceSlot<PowerUpManager>::Set(this); }
 
 void PowerUpManager::OnEnable() {
   Engine::DestructibleSprite::OnModifiedPixels.Add(this, &PowerUpManager::OnModifiedPixels);

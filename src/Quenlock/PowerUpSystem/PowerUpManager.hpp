@@ -14,6 +14,7 @@
 #include "Engine/Scene/Component.hpp"
 #include "Engine/Scene/Ref.hpp"
 #include "Quenlock/PowerUpSystem/PowerUpType.hpp"
+#include "Tessel/Core/InstanceSlot.hpp"
 
 namespace Engine {
 class DestructibleSprite;
@@ -35,7 +36,7 @@ class PowerUpItem;
 
 class PowerUpManager : public Engine::Component {
  public:
-  static PowerUpManager* Instance() { return _instance.Get(); }
+  static PowerUpManager* Instance() { return Tessel::Core::InstanceSlot<PowerUpManager>::Get(); }
 
   // Designer fields.
   float spawnChance = 0.75f;
@@ -64,7 +65,6 @@ class PowerUpManager : public Engine::Component {
   PowerUp* Release(const PowerUpItem* item, glm::vec3 position);
   Engine::ObjectPool& PoolOf(const PowerUpItem& item);  // made on first use
 
-  inline static Engine::Ref<PowerUpManager> _instance;
   Engine::Ref<BallSystem::BallManager> _ballManager;
   double _lastSpawnedAt = -1000.0;
   std::vector<std::pair<Engine::TemplateRef, Engine::Ref<Engine::ObjectPool>>> _pools;  // by power-up template

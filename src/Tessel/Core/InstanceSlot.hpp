@@ -1,7 +1,8 @@
 #pragma once
-// Where a kit module or manager keeps its static Instance: set in Setup (kit
-// modules) or when created (scene managers), and empty once the component is
-// gone, so no caller ever reaches a destroyed one.
+// The one place where a kit or game manager keeps its static Instance: set in
+// Setup (kit modules) or when created (scene managers), and empty once the
+// component is gone, so no caller ever reaches a destroyed one. Every
+// manager's Instance() reads its slot, whatever layer it is in.
 //
 //   LevelsManager* LevelsManager::Instance() { return InstanceSlot<LevelsManager>::Get(); }
 //   void LevelsManager::Setup(TesselManager&) { InstanceSlot<LevelsManager>::Set(this); ... }

@@ -5,24 +5,18 @@
 #include "Engine/Scene/Ref.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
 #include "Tessel/Modules/AchievementSystem/Achievement.hpp"
+#include "Tessel/Core/InstanceSlot.hpp"
 
 ENGINE_REGISTER_COMPONENT(Tessel::Modules::AchievementSystem::AchievementManager,
                           "Tessel.Modules.AchievementSystem.AchievementManager", 0)
 
 namespace Tessel::Modules::AchievementSystem {
-namespace {
-Engine::Ref<AchievementManager>& Current() {
-  static Engine::Ref<AchievementManager> instance;
-  return instance;
-}
-}  // namespace
-
-AchievementManager* AchievementManager::Instance() { return Current().Get(); }
+AchievementManager* AchievementManager::Instance() { return Core::InstanceSlot<AchievementManager>::Get(); }
 
 void AchievementManager::Describe(Engine::Fields& fields) { fields.Field("allAchievements", allAchievements); }
 
 void AchievementManager::Setup(Core::TesselManager&) {
-  Current() = this;
+  Core::InstanceSlot<AchievementManager>::Set(this);
   for (auto& achievement : allAchievements)
     if (achievement) achievement->Setup(*this);
 }

@@ -16,7 +16,7 @@ namespace Tessel::Modules::AskSystem {
 void AskManager::Describe(Engine::Fields& fields) { fields.Field("askPopup", askPopup); }
 
 void AskManager::Setup(Core::TesselManager&) {
-  _instance = this;
+  Tessel::Core::InstanceSlot<AskManager>::Set(this);
   if (askPopup) askPopup->GameObject().SetActive(false);
 }
 

@@ -16,6 +16,7 @@
 #include "Tessel/Core/IGameActionListener.hpp"
 #include "Tessel/Core/ISetup.hpp"
 #include "Tessel/Modules/AskSystem/Question.hpp"
+#include "Tessel/Core/InstanceSlot.hpp"
 
 namespace Tessel::Modules::AskSystem {
 
@@ -26,7 +27,7 @@ class AskManager : public Engine::Component, public Core::ISetup, public Core::I
   Engine::Ref<AskPopup> askPopup;
 
   // Set by Setup; empty before the kit boots and once the module is gone.
-  static AskManager* Instance() { return _instance.Get(); }
+  static AskManager* Instance() { return Tessel::Core::InstanceSlot<AskManager>::Get(); }
   bool IsAsking() const { return _isAsking; }
   // Time stands still for a question of this module.
   bool HoldsTime() const { return _holdsTime; }
@@ -44,7 +45,6 @@ class AskManager : public Engine::Component, public Core::ISetup, public Core::I
   void OnDestroy() override;
 
  private:
-  static inline Engine::Ref<AskManager> _instance;
 
   void OnAnswer(const std::string& questionText, const QuestionAnswer& answer);
   void FreezeTime();

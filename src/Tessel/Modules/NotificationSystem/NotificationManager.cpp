@@ -21,7 +21,7 @@ void NotificationManager::Describe(Engine::Fields& fields) {
 }
 
 void NotificationManager::Setup(Core::TesselManager&) {
-  _instance = this;
+  Tessel::Core::InstanceSlot<NotificationManager>::Set(this);
   _iconsDic.clear();
   for (const Engine::Ref<NotificationIcon>& icon : icons)
     if (icon) _iconsDic.try_emplace(icon->type, icon->sprite);  // the first picture of a type wins

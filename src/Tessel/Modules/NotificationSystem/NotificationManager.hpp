@@ -14,6 +14,7 @@
 #include "Tessel/Core/ISetup.hpp"
 #include "Tessel/Modules/NotificationSystem/NotificationIcon.hpp"
 #include "Tessel/Modules/NotificationSystem/NotificationTypes.hpp"
+#include "Tessel/Core/InstanceSlot.hpp"
 
 namespace Tessel::Modules::NotificationSystem {
 
@@ -26,7 +27,7 @@ class NotificationManager : public Engine::Component, public Core::ISetup {
   Engine::Ref<Engine::FeedbackPlayer> showFeedbacks;
 
   // Set by Setup; empty before the kit boots and once the module is gone.
-  static NotificationManager* Instance() { return _instance.Get(); }
+  static NotificationManager* Instance() { return Tessel::Core::InstanceSlot<NotificationManager>::Get(); }
   // A message is on screen or leaving.
   bool IsNotifying() const { return _isNotifying; }
 
@@ -38,7 +39,6 @@ class NotificationManager : public Engine::Component, public Core::ISetup {
   void OnDestroy() override;
 
  private:
-  static inline Engine::Ref<NotificationManager> _instance;
 
   std::shared_ptr<Engine::Texture> Picture(NotificationIconType type) const;
 

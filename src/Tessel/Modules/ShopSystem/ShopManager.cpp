@@ -10,7 +10,7 @@ namespace Tessel::Modules::ShopSystem {
 void ShopManager::Describe(Engine::Fields& fields) { fields.Field("allShops", allShops); }
 
 void ShopManager::Setup(Core::TesselManager&) {
-  _instance = this;
+  Tessel::Core::InstanceSlot<ShopManager>::Set(this);
   _shopsDic.clear();
   for (const Engine::AssetRef<Shop>& shop : allShops) {
     if (!shop) continue;

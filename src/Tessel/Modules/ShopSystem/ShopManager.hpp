@@ -10,6 +10,7 @@
 #include "Engine/Scene/Ref.hpp"
 #include "Tessel/Core/ISetup.hpp"
 #include "Tessel/Modules/ShopSystem/Shop.hpp"
+#include "Tessel/Core/InstanceSlot.hpp"
 
 namespace Tessel::Modules::ShopSystem {
 
@@ -18,7 +19,7 @@ class ShopManager : public Engine::Component, public Core::ISetup {
   std::vector<Engine::AssetRef<Shop>> allShops;
 
   // Set by Setup; empty before the kit boots and once the module is gone.
-  static ShopManager* Instance() { return _instance.Get(); }
+  static ShopManager* Instance() { return Tessel::Core::InstanceSlot<ShopManager>::Get(); }
 
   void Setup(Core::TesselManager& tesselManager) override;
   bool TryGetShop(const std::string& shopID, Shop*& shop) const;
@@ -26,7 +27,6 @@ class ShopManager : public Engine::Component, public Core::ISetup {
   void Describe(Engine::Fields& fields) override;
 
  private:
-  static inline Engine::Ref<ShopManager> _instance;
 
   std::unordered_map<std::string, Shop*> _shopsDic;
 };

@@ -13,7 +13,7 @@ void MenuManager::Describe(Engine::Fields& fields) {
 }
 
 void MenuManager::OnCreate() {
-  _instance = this;
+  Tessel::Core::InstanceSlot<MenuManager>::Set(this);
   _menusDic.clear();
   _menus.clear();
   for (Menu* menu : GameObject().GetComponentsInChildren<Menu>(true)) _menus.emplace_back(menu);

@@ -11,6 +11,7 @@
 #include "Engine/Scene/Component.hpp"
 #include "Engine/Scene/Ref.hpp"
 #include "Tessel/UI/MenuSystem/Menu.hpp"
+#include "Tessel/Core/InstanceSlot.hpp"
 
 namespace Tessel::UI::MenuSystem {
 
@@ -20,7 +21,7 @@ class MenuManager : public Engine::Component {
   Engine::Ref<Menu> toOpenAtStart;
 
   // The registry created last; empty once it is destroyed.
-  static MenuManager* Instance() { return _instance.Get(); }
+  static MenuManager* Instance() { return Tessel::Core::InstanceSlot<MenuManager>::Get(); }
 
   bool TryGetMenu(std::string_view menuName, Menu*& menu) const;
   void TryOpen(std::string_view menuName);
@@ -31,7 +32,6 @@ class MenuManager : public Engine::Component {
   void OnCreate() override;
 
  private:
-  static inline Engine::Ref<MenuManager> _instance;
 
   std::vector<Engine::Ref<Menu>> _menus;
   std::unordered_map<std::string, Engine::Ref<Menu>> _menusDic;
