@@ -217,4 +217,47 @@ TEST_F(PlayField, TheLastOfTheThirtyLevelsMakesItsLargePictureAndBricks) {
   EXPECT_EQ(host.log().Count(Engine::LogLevel::Error), 0);
 }
 
+// A crowd of balls pressed against a wall, tripled into as many as the game
+// makes (597), must stay inside the walls: a ball that gets through one leaves
+// play at once, so the level can still end.
+struct Crowd {
+  const char* wall;
+  glm::vec2 first, step;  // where the 199 balls line up along the wall
+  glm::vec2 velocity;     // into the wall
+  friend void PrintTo(const Crowd& crowd, std::ostream* out) { *out << crowd.wall; }
+};
+
+class CrowdAgainstAWall : public PlayField, public ::testing::WithParamInterface<Crowd> {};
+
+TEST_P(CrowdAgainstAWall, NoBallStaysInPlayOutsideTheWalls) {
+  constexpr float kInsideX = 4.5f, kInsideTop = 6.0f;  // the walls' inner faces in the Game scene
+  StartToGame();
+  DragPaddleTo(0.5f);
+  ASSERT_EQ(State(), GameState::InGame);
+  const Crowd crowd = GetParam();
+  BallManager& balls = *BallManager::Instance();
+  for (int i = 0; static_cast<int>(Balls()) < 199; ++i) {
+    Quenlock::BallSystem::Ball* ball = balls.SpawnBall({crowd.first + static_cast<float>(i) * crowd.step, 0.0f});
+    ball->Shoot(crowd.velocity);
+  }
+  PressSpace();
+  ASSERT_EQ(Balls(), 597u);
+  int outsideSeen = 0;
+  for (int frame = 0; frame < 600; ++frame) {  // on behind the win card too
+    host.Frames(1);
+    for (const Quenlock::BallSystem::Ball* ball : balls.AllBallsInScene()) {
+      const glm::vec3 at = ball->Transform().Position();
+      if (std::abs(at.x) > kInsideX || at.y > kInsideTop) ++outsideSeen;
+    }
+  }
+  EXPECT_EQ(outsideSeen, 0) << "ball-frames outside the " << crowd.wall << " wall";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachWall, CrowdAgainstAWall,
+    ::testing::Values(Crowd{"left", {-4.3f, -3.0f}, {0.0f, 0.04f}, {-10.0f, 0.5f}},
+                      Crowd{"right", {4.3f, -3.0f}, {0.0f, 0.04f}, {10.0f, 0.5f}},
+                      Crowd{"top", {-4.0f, 5.8f}, {0.04f, 0.0f}, {0.5f, 10.0f}}),
+    [](const ::testing::TestParamInfo<Crowd>& info) { return std::string(info.param.wall); });
+
 }  // namespace
