@@ -11,6 +11,9 @@
 // accepted and a second restart is ignored.
 //
 // A win is worth the stars winRating gives it (one without a rating).
+//
+// A game's win rules ask through RequestWin: a rule met before the start (the
+// game cannot be won yet) is not lost, the win is taken as the game starts.
 #include "Engine/Scene/Component.hpp"
 #include "Engine/Scene/Ref.hpp"
 #include "Tessel/Core/GameState.hpp"
@@ -37,6 +40,9 @@ class GameManager : public Engine::Component {
   virtual void WinGame();
   virtual void Lose();
   virtual void RestartGame();
+  // WinGame in play; before the start, the win waits for StartGame, which takes it.
+  void RequestWin();
+  bool IsWinWaiting() const { return _winWaiting; }
 
   void SetPause(bool pause);
   void Pause() { SetPause(true); }
@@ -57,6 +63,7 @@ class GameManager : public Engine::Component {
   GameState _currentState = GameState::None;
   bool _isPaused = false;
   bool _restarting = false;
+  bool _winWaiting = false;  // a win rule was met before the start
 };
 
 }  // namespace Tessel::Core
