@@ -44,6 +44,16 @@ class AudioSourceTest : public ::testing::Test {
  protected:
   AudioSource& MakeSource(const char* name = "Speaker") { return *host.Create(name)->AddComponent<AudioSource>(); }
   float LastPeak() { return Peak(Engine::AudioSystem::Current()->LastMix()); }
+  // Zero crossings heard over the next `frames` frames.
+  int CrossingsOver(int frames) {
+    std::vector<float> heard;  // whole, so no crossing hides on a frame boundary
+    for (int frame = 0; frame < frames; ++frame) {
+      host.Frames(1);
+      const auto mix = Engine::AudioSystem::Current()->LastMix();
+      heard.insert(heard.end(), mix.begin(), mix.end());
+    }
+    return ZeroCrossings(heard);
+  }
 
   TestHost host;
   std::unique_ptr<AudioClip> music = Tone(2.0f);
@@ -133,23 +143,30 @@ TEST_F(AudioSourceTest, PitchRaisesTheToneThatIsHeard) {
   AudioSource& source = MakeSource();
   source.SetClip(music.get());
   source.SetLoop(true);
-  auto crossingsOver = [&](int frames) {
-    std::vector<float> heard;  // whole, so no crossing hides on a frame boundary
-    for (int frame = 0; frame < frames; ++frame) {
-      host.Frames(1);
-      const auto mix = Engine::AudioSystem::Current()->LastMix();
-      heard.insert(heard.end(), mix.begin(), mix.end());
-    }
-    return ZeroCrossings(heard);
-  };
   source.Play();
   host.Frames(1);
-  const int normal = crossingsOver(20);
+  const int normal = CrossingsOver(20);
   EXPECT_NEAR(normal, 2 * 440 / 3, 3) << "a 440 Hz tone for a third of a second";
   source.SetPitch(1.25f);  // while it plays
   host.Frames(1);
-  const int raised = crossingsOver(20);
+  const int raised = CrossingsOver(20);
   EXPECT_NEAR(double(raised) / double(normal), 1.25, 0.02);
+}
+
+TEST_F(AudioSourceTest, AOneShotKeepsItsOwnPitchFactor) {
+  AudioSource& source = MakeSource();
+  const auto silence = AudioClip::FromSamples(std::vector<float>(44100, 0.0f), 1, 44100);
+  const double normal = 2 * 440 / 3;  // crossings of 440 Hz over 20 frames
+  source.PlayOneShot(music.get(), 1.0f, 1.25f);
+  host.Frames(1);
+  EXPECT_NEAR(CrossingsOver(20) / normal, 1.25, 0.02);
+  source.PlayOneShot(silence.get(), 1.0f, 0.5f);  // a later voice at another pitch
+  host.Frames(1);
+  EXPECT_NEAR(CrossingsOver(20) / normal, 1.25, 0.02) << "the first voice is not re-pitched";
+  source.SetPitch(0.8f);  // the source's pitch still scales every voice
+  host.Frames(1);
+  EXPECT_NEAR(CrossingsOver(20) / normal, 1.0, 0.02);
+  EXPECT_EQ(source.Pitch(), 0.8f);
 }
 
 TEST_F(AudioSourceTest, VolumeScalesWhatIsHeard) {
