@@ -3,7 +3,8 @@
 // the game's levels fill one page, so a swipe comes back to it without pressing
 // a tile; a tap on level 3 plays level 3; a skin bought in the shop screen is
 // still selected after a restart of the program; a won level completes the
-// first-win achievement once, announced, and kept after a restart.
+// first-win achievement once, announced, and kept after a restart; "Try Again"
+// plays the lost level again.
 #include <gtest/gtest.h>
 
 #include "Engine/Store/SaveStore.hpp"
@@ -30,6 +31,12 @@ using Tessel::Modules::ShopSystem::ShopUI;
 
 // Where the screens' buttons and tiles lie on the 540 x 960 screen (y up).
 const char* const kThirdLevelTile = "418 615";
+
+int Lines(Engine::Testing::TestHost& host, const std::string& text) {
+  int count = 0;
+  for (const Engine::LogEntry& entry : host.log().Entries()) count += entry.message == text;
+  return count;
+}
 
 class Screens : public Scenarios::GameSession {
  protected:
@@ -73,6 +80,37 @@ TEST_F(Screens, ASwipeOverTheLevelSelectPressesNoTileAndATapPlaysLevelThree) {
   EXPECT_TRUE(host().log().Contains("Track <color=White>Start</color> Game Progression Level 3"));
 }
 
+// The lose card's "Try Again" plays the level that was lost, even one picked in
+// the level select (whose loss ends the pick); a restart after a result writes
+// no "End Level" line, and "Next Level" after a picked level's win goes back
+// to the level reached.
+TEST_F(Screens, TryAgainAfterLosingALevelPickedInTheLevelSelectPlaysItAgain) {
+  const char* const kTryAgain = "270 358";
+  const char* const kNextLevel = "270 317";
+  const std::string debugLose = "key down LeftShift\nkey press L\nwait 2\nkey up LeftShift\nwait 60\n";
+  const std::string debugWin = "key down LeftShift\nkey press W\nwait 2\nkey up LeftShift\nwait 60\n";
+  Played(15, 15);
+  ASSERT_TRUE(StartToGame());
+  Play(Tap(kLevelsButton) + "wait 60\n");
+  ASSERT_TRUE(IsOpen("Levels"));
+  On<LevelsMenu>("Levels")->pagesLayoutGroup->SetPage(1, true);
+  Play(Tap(kThirdLevelTile) + "wait 90\n" + Scenarios::DebugStart(5) + debugLose);
+  ASSERT_TRUE(host().log().Contains("Lose Level Level 3"));
+  ASSERT_TRUE(IsOpen("Lose"));
+
+  Play(Tap(kTryAgain) + "wait 90\n");
+  EXPECT_EQ(LevelsManager::Instance()->GetCurrentLevel().LevelName(), "Level 3");
+  EXPECT_TRUE(IsOpen("Start"));
+  Play(Scenarios::DebugStart(5) + debugWin);
+  EXPECT_EQ(Lines(host(), "Start Level Level 3"), 2) << "the lost level, not level 15";
+  ASSERT_TRUE(IsOpen("Win"));
+
+  Play(Tap(kNextLevel) + "wait 90\n" + Scenarios::DebugStart(5));
+  EXPECT_TRUE(host().log().Contains("Start Level Level 15"));
+  EXPECT_EQ(LevelsManager::Instance()->CurrentLevelIndex(), 15) << "a picked level's win moves no counter";
+  EXPECT_FALSE(host().log().Contains("End Level")) << "every restart followed a result";
+}
+
 TEST_F(Screens, ALockedLevelCannotBeTapped) {
   ASSERT_TRUE(StartToGame());
   Play(Tap(kLevelsButton) + "wait 60\n" + Tap(kThirdLevelTile) + "wait 30\n");
@@ -106,12 +144,6 @@ TEST_F(Screens, ASkinBoughtInTheShopScreenIsStillSelectedAfterARestart) {
 }
 
 const char* const kStartAndWin = "key down LeftShift\nkey press S\nwait 2\nkey press W\nwait 2\nkey up LeftShift\nwait 5\n";
-
-int Lines(Engine::Testing::TestHost& host, const std::string& text) {
-  int count = 0;
-  for (const Engine::LogEntry& entry : host.log().Entries()) count += entry.message == text;
-  return count;
-}
 
 TEST_F(Screens, AWonLevelCompletesTheFirstWinOnceAnnouncedAndKeptAfterARestart) {
   using Tessel::Modules::AchievementSystem::Achievement;
