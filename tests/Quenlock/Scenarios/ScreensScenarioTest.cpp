@@ -4,10 +4,11 @@
 // a tile; a tap on level 3 plays level 3; a skin bought in the shop screen is
 // still selected after a restart of the program; a won level completes the
 // first-win achievement once, announced, and kept after a restart; "Try Again"
-// plays the lost level again.
+// plays the lost level again; the start menu's swipe hint sways.
 #include <gtest/gtest.h>
 
 #include "Engine/Store/SaveStore.hpp"
+#include "Engine/UI/UILayout.hpp"
 #include "GameSession.hpp"
 #include "Tessel/Modules/LevelsSystem/LevelsManager.hpp"
 #include "Tessel/Modules/LevelsSystem/UI/LevelsMenu.hpp"
@@ -15,6 +16,7 @@
 #include "Tessel/Modules/ShopSystem/ShopUI.hpp"
 #include "Tessel/Modules/AchievementSystem/Achievement.hpp"
 #include "Tessel/Modules/AchievementSystem/AchievementManager.hpp"
+#include "Tessel/Modules/AnimationSystem/MoveAnimationLoop.hpp"
 #include "Tessel/Modules/NotificationSystem/NotificationManager.hpp"
 #include "Tessel/Modules/NotificationSystem/NotificationPopup.hpp"
 #include "Tessel/Modules/WalletSystem/WalletsManager.hpp"
@@ -109,6 +111,23 @@ TEST_F(Screens, TryAgainAfterLosingALevelPickedInTheLevelSelectPlaysItAgain) {
   EXPECT_TRUE(host().log().Contains("Start Level Level 15"));
   EXPECT_EQ(LevelsManager::Instance()->CurrentLevelIndex(), 15) << "a picked level's win moves no counter";
   EXPECT_FALSE(host().log().Contains("End Level")) << "every restart followed a result";
+}
+
+TEST_F(Screens, TheStartMenusSwipeHintSwaysFromSideToSide) {
+  ASSERT_TRUE(StartToGame());
+  ASSERT_TRUE(IsOpen("Start"));
+  auto* loop = On<Tessel::Modules::AnimationSystem::MoveAnimationLoop>("Start");
+  ASSERT_NE(loop, nullptr);
+  Engine::GameObject* hint = &loop->GameObject();
+  float left = 1e9f, right = -1e9f;
+  for (int frame = 0; frame < 150; ++frame) {  // more than one sway of 2.1 s
+    host().Frames(1);
+    const float x = Engine::UILayout::ScreenBounds(*hint).Center().x;
+    left = std::min(left, x);
+    right = std::max(right, x);
+  }
+  EXPECT_NEAR(left, 270.0f - 35.0f, 3.0f) << "70 UI units each way on the half-size screen";
+  EXPECT_NEAR(right, 270.0f + 35.0f, 3.0f);
 }
 
 TEST_F(Screens, ALockedLevelCannotBeTapped) {
