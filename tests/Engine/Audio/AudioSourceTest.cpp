@@ -11,6 +11,7 @@
 
 #include "Engine/Audio/AudioClip.hpp"
 #include "Engine/Audio/AudioSystem.hpp"
+#include "HeardMix.hpp"
 #include "TestHost.hpp"
 
 namespace {
@@ -33,27 +34,11 @@ float Peak(std::span<const float> mix) {
   return peak;
 }
 
-// Sign changes of the left channel: two per cycle of the tone heard.
-int ZeroCrossings(std::span<const float> mix) {
-  int crossings = 0;
-  for (std::size_t i = 2; i < mix.size(); i += 2) crossings += (mix[i - 2] < 0.0f) != (mix[i] < 0.0f);
-  return crossings;
-}
-
 class AudioSourceTest : public ::testing::Test {
  protected:
   AudioSource& MakeSource(const char* name = "Speaker") { return *host.Create(name)->AddComponent<AudioSource>(); }
   float LastPeak() { return Peak(Engine::AudioSystem::Current()->LastMix()); }
-  // Zero crossings heard over the next `frames` frames.
-  int CrossingsOver(int frames) {
-    std::vector<float> heard;  // whole, so no crossing hides on a frame boundary
-    for (int frame = 0; frame < frames; ++frame) {
-      host.Frames(1);
-      const auto mix = Engine::AudioSystem::Current()->LastMix();
-      heard.insert(heard.end(), mix.begin(), mix.end());
-    }
-    return ZeroCrossings(heard);
-  }
+  int CrossingsOver(int frames) { return Engine::Testing::ZeroCrossings(Engine::Testing::MixOver(host, frames)); }
 
   TestHost host;
   std::unique_ptr<AudioClip> music = Tone(2.0f);

@@ -12,6 +12,7 @@
 #include "../Support/KitFixture.hpp"
 #include "Engine/Audio/AudioSystem.hpp"
 #include "Engine/Feedback/SoundFeedback.hpp"
+#include "HeardMix.hpp"
 
 namespace {
 using Tessel::Modules::SaveValueSystem::SaveValueBool;
@@ -61,14 +62,7 @@ class SoundManagerTest : public KitTest::KitFixture {
 
   // The tone heard over the next `frames` frames, in Hz, from the mix's sign changes.
   float HeardHz(int frames) {
-    std::vector<float> heard;  // whole, so no crossing hides on a frame boundary
-    for (int frame = 0; frame < frames; ++frame) {
-      host.Frames(1);
-      const auto mix = Engine::AudioSystem::Current()->LastMix();
-      heard.insert(heard.end(), mix.begin(), mix.end());
-    }
-    int crossings = 0;
-    for (std::size_t i = 2; i < heard.size(); i += 2) crossings += (heard[i - 2] < 0.0f) != (heard[i] < 0.0f);
+    const int crossings = Engine::Testing::ZeroCrossings(Engine::Testing::MixOver(host, frames));
     return float(crossings) / 2.0f * 60.0f / float(frames);
   }
 
