@@ -33,6 +33,8 @@ void LevelsManager::Setup(Core::TesselManager&) {
   _allLevels.clear();
   _hasCustomLevelToOpen = false;
   _customLevelToOpen = nullptr;
+  _lastStarted = nullptr;
+  _resultTaken = false;
   if (endless) return;
   if (levelsCount < 1) {
     Engine::Debug::LogError("LevelsManager: levelsCount " + std::to_string(levelsCount) +
@@ -81,15 +83,24 @@ void LevelsManager::OpenCustomLevel(const LevelData& customLevel) {
     return;
   }
   // The menu's record is one of ours: take ours, whose stars a win updates.
-  LevelData& record = _allLevels[static_cast<std::size_t>(position)];
-  if (&record != &GetCurrentLevel()) {
-    _customLevelToOpen = &record;
-    _hasCustomLevelToOpen = true;
-  }
+  Pick(_allLevels[static_cast<std::size_t>(position)]);
   OpenCurrentLevel();
 }
 
+void LevelsManager::Pick(LevelData& record) {
+  _hasCustomLevelToOpen = false;
+  _customLevelToOpen = nullptr;
+  if (&record == &GetCurrentLevel()) return;  // the current level itself is no pick
+  _customLevelToOpen = &record;
+  _hasCustomLevelToOpen = true;
+}
+
+void LevelsManager::PickLastLevelAgain() {
+  if (!endless && _lastStarted) Pick(*_lastStarted);
+}
+
 void LevelsManager::OpenCurrentLevel() {
+  _resultTaken = false;  // a new play of a level begins
   auto* loader = SceneLoaderSystem::SceneLoader::Instance();
   if (!loader) {
     Engine::Debug::LogError("LevelsManager: no SceneLoader to open the level with");
@@ -98,9 +109,15 @@ void LevelsManager::OpenCurrentLevel() {
   loader->LoadScene(useOneScene ? mainSceneName : GetCurrentLevel().LevelName());
 }
 
-void LevelsManager::StartCurrentLevel() { GetCurrentLevel().StartLevel(); }
+void LevelsManager::StartCurrentLevel() {
+  LevelData& level = GetCurrentLevel();
+  level.StartLevel();
+  if (!endless) _lastStarted = &level;
+  _resultTaken = false;
+}
 
 void LevelsManager::WinCurrentLevel(int stars) {
+  _resultTaken = true;
   if (endless) {
     ++_currentLevelIndex;
     ++_currentContinuesLevelIndex;
@@ -120,9 +137,17 @@ void LevelsManager::AdvanceCounters() {
 void LevelsManager::LoseCurrentLevel() {
   GetCurrentLevel().LoseLevel();
   _hasCustomLevelToOpen = false;
+  _resultTaken = true;
 }
 
 void LevelsManager::EndCurrentLevel() {
+  // The win or the loss has ended the level already (and moved the current
+  // level on after a win): this restart only leads to the next play, and a
+  // level picked since ("Try Again") stays picked for it.
+  if (_resultTaken) {
+    _resultTaken = false;
+    return;
+  }
   GetCurrentLevel().EndLevel();
   _hasCustomLevelToOpen = false;
 }
