@@ -10,7 +10,9 @@
 // a warning and change nothing. Once a restart is under way no result is
 // accepted and a second restart is ignored.
 //
-// A win is worth the stars winRating gives it (one without a rating).
+// A win is worth the stars winRating gives it (one without a rating). A win is
+// saved at once: the root manager's save runs in the same transaction as the
+// levels system's record of it and whatever the Win listeners pay.
 #include "Engine/Scene/Component.hpp"
 #include "Engine/Scene/Ref.hpp"
 #include "Tessel/Core/GameState.hpp"
