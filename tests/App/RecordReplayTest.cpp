@@ -47,4 +47,15 @@ TEST(RecordReplay, ARecordingThatCannotBeWrittenIsABadArgument) {
   EXPECT_NE(output.find("--record: cannot write /nonexistent-folder/r.txt"), std::string::npos) << output;
 }
 
+// A disk that fills while recording: the run says so and does not end as if the recording were whole.
+TEST(RecordReplay, ARecordingOntoAFullDiskFailsTheRun) {
+  std::string output;
+  EXPECT_EQ(RunGame({"--frames", "30", "--save-dir", ":memory:", "--script", kScripts + "/record-drive.txt",
+                     "--record", "/dev/full"},
+                    output),
+            3);
+  EXPECT_NE(output.find("Error: --record: writing /dev/full failed (No space left on device)"), std::string::npos)
+      << output;
+}
+
 }  // namespace
