@@ -53,6 +53,7 @@ bool Scan(SqliteConnection& from, const char* sql, SqliteStatement& insert, std:
 
 SaveRowCopy CopySaveRows(SqliteConnection& from, SqliteConnection& into) {
   SaveRowCopy result;
+  into.Execute("BEGIN");  // one commit for all the rows, not one each
   for (const Table& table : kTables) {
     SqliteStatement insert(into.Handle(), table.insert);
     std::set<std::string> seen;
@@ -60,6 +61,7 @@ SaveRowCopy CopySaveRows(SqliteConnection& from, SqliteConnection& into) {
     result.complete = false;
     Scan(from, table.backward, insert, seen, result);
   }
+  into.Execute("COMMIT");
   return result;
 }
 
