@@ -24,6 +24,8 @@
 
 namespace {
 
+constexpr int kRecordingFailed = 3;  // exit status: --record could not write the whole run
+
 struct Options {
   bool headless = false;
   long long frames = -1;
@@ -47,16 +49,16 @@ std::string AssetsFolder() {
   return QUENLOCK_ASSETS_DIR;
 }
 
-// Wraps the input's backend in a recorder; false when the file cannot be written.
-bool StartRecording(const std::string& path, const Options& options) {
+// Wraps the input's backend in a recorder (owned by the input); null when the file cannot be written.
+Engine::InputRecorder* StartRecording(const std::string& path, const Options& options) {
   Engine::Input& input = *Engine::Input::Current();
   std::string header = "recorded with --seed " + std::to_string(options.seed);
   if (!options.scene.empty()) header += " --scene " + options.scene;
   auto recorder = std::make_unique<Engine::InputRecorder>(input.ReleaseBackend(), path, header);
-  const bool open = recorder->IsOpen();
+  Engine::InputRecorder* recording = recorder->IsOpen() ? recorder.get() : nullptr;
   input.SetBackend(std::move(recorder));
-  if (!open) std::fprintf(stderr, "--record: cannot write %s\n", path.c_str());
-  return open;
+  if (!recording) std::fprintf(stderr, "--record: cannot write %s\n", path.c_str());
+  return recording;
 }
 
 // Lists every error of the designer data under dir; 1 when there is any.
@@ -152,12 +154,15 @@ int main(int argc, char** argv) {
   if (Engine::Renderer* renderer = Engine::Renderer::Current()) renderer->SetWindowTitle("Quenlock");
   if (!options.script.empty())
     Engine::Input::Current()->SetBackend(std::make_unique<Engine::ScriptedInput>(std::move(script)));
-  if (!options.record.empty() && !StartRecording(options.record, options)) return 2;
+  Engine::InputRecorder* recording = nullptr;
+  if (!options.record.empty() && !(recording = StartRecording(options.record, options))) return 2;
   // A script's "screenshot FILE" is served by the renderer, with the frame it runs in.
   if (!LoadFirstScenes(options.scene)) return 1;
   if (options.autoplay) Quenlock::Autoplay::Start();
   const long long frames = runtime.Run(options.frames);
   Engine::Debug::Log("Ran " + std::to_string(frames) + " frames");
   if (!options.screenshot.empty()) Engine::Screenshot::Save(options.screenshot);  // prints its path
+  // A recording cut short (a full disk) is no replay of this run.
+  if (recording && !recording->Finish()) return kRecordingFailed;
   return 0;
 }

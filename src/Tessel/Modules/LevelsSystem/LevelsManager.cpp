@@ -8,6 +8,7 @@
 #include "Engine/Store/SaveStore.hpp"
 #include "Tessel/Core/InstanceSlot.hpp"
 #include "Tessel/Modules/SceneLoaderSystem/SceneLoader.hpp"
+#include "Tessel/Modules/Shared/SaturatingSum.hpp"
 
 ENGINE_REGISTER_COMPONENT(Tessel::Modules::LevelsSystem::LevelsManager, "Tessel.Modules.LevelsSystem.LevelsManager", 0)
 
@@ -21,6 +22,7 @@ void LevelsManager::Describe(Engine::Fields& fields) {
   fields.Field("levelsCount", levelsCount);
   fields.Field("endless", endless);
   fields.Field("useOneScene", useOneScene);
+  fields.Field("maxStars", maxStars, Engine::Range::Between(1, 10));
 }
 
 std::string LevelsManager::LevelNameOf(int levelIndex) const { return levelPrefix + std::to_string(levelIndex); }
@@ -42,7 +44,7 @@ void LevelsManager::Setup(Core::TesselManager&) {
     levelsCount = 1;
   }
   _allLevels.reserve(static_cast<std::size_t>(levelsCount));
-  for (int i = 1; i <= levelsCount; ++i) _allLevels.emplace_back(LevelNameOf(i), i);
+  for (int i = 1; i <= levelsCount; ++i) _allLevels.emplace_back(LevelNameOf(i), i, maxStars);
 }
 
 // Level numbers start at 1: a stored 0 or below is damage, read as level 1.
@@ -64,7 +66,7 @@ const std::vector<LevelData>* LevelsManager::GetAllLevels() const { return endle
 
 LevelData& LevelsManager::GetCurrentLevel() {
   if (endless || _allLevels.empty()) {
-    _endlessLevel.emplace(LevelNameOf(_currentLevelIndex), _currentLevelIndex);
+    _endlessLevel.emplace(LevelNameOf(_currentLevelIndex), _currentLevelIndex, maxStars);
     return *_endlessLevel;
   }
   if (_hasCustomLevelToOpen && _customLevelToOpen) return *_customLevelToOpen;
@@ -119,8 +121,8 @@ void LevelsManager::StartCurrentLevel() {
 void LevelsManager::WinCurrentLevel(int stars) {
   _resultTaken = true;
   if (endless) {
-    ++_currentLevelIndex;
-    ++_currentContinuesLevelIndex;
+    _currentLevelIndex = Shared::SaturatingSum(_currentLevelIndex, 1);
+    _currentContinuesLevelIndex = Shared::SaturatingSum(_currentContinuesLevelIndex, 1);
     return;
   }
   GetCurrentLevel().WinLevel(stars);
@@ -128,10 +130,11 @@ void LevelsManager::WinCurrentLevel(int stars) {
   _hasCustomLevelToOpen = false;
 }
 
+// The continuing number stops at the largest int rather than wrapping to a
+// negative level; the current one wraps round after the last level.
 void LevelsManager::AdvanceCounters() {
-  ++_currentLevelIndex;
-  ++_currentContinuesLevelIndex;
-  if (_currentLevelIndex > levelsCount) _currentLevelIndex = 1;
+  _currentLevelIndex = _currentLevelIndex >= levelsCount ? 1 : _currentLevelIndex + 1;
+  _currentContinuesLevelIndex = Shared::SaturatingSum(_currentContinuesLevelIndex, 1);
 }
 
 void LevelsManager::LoseCurrentLevel() {

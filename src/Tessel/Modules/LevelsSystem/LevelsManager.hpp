@@ -29,6 +29,7 @@ class LevelsManager : public Engine::Component, public Core::ISetup, public Core
   int levelsCount = 100;
   bool endless = false;
   bool useOneScene = true;
+  int maxStars = 3;  // the most a win can record; stored counts are held within 0 to it
 
   // Set by Setup; null before the kit has booted.
   static LevelsManager* Instance();
