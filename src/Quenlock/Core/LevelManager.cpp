@@ -20,7 +20,10 @@ Engine::Ref<LevelManager> s_instance;
 
 LevelManager* LevelManager::Instance() { return s_instance.Get(); }
 
-void LevelManager::Describe(Engine::Fields& fields) { fields.Field("levels", levels); }
+void LevelManager::Describe(Engine::Fields& fields) {
+  fields.Field("levels", levels, Engine::ListRule{.notEmpty = true, .noNull = true},
+               Engine::TemplateWith<Level>("a level (its root needs a Quenlock.Core.Level)"));
+}
 
 void LevelManager::OnCreate() { s_instance = this; }
 

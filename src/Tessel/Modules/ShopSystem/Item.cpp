@@ -10,10 +10,10 @@ namespace Tessel::Modules::ShopSystem {
 void Item::Describe(Engine::Fields& fields) {
   fields.Field("itemName", itemName);
   fields.Field("itemDescription", itemDescription);
-  fields.Field("itemSprite", itemSprite);
+  fields.Field("itemSprite", itemSprite, Engine::AssetFile::Image);
   fields.Field("itemObject", itemObject);
-  fields.Field("walletName", walletName);
-  fields.Field("cost", cost);
+  fields.Field("walletName", walletName, Engine::Names::IdOf("wallet"));
+  fields.Field("cost", cost, Engine::Range::AtLeast(0));
   fields.Field("isFree", isFree);
 }
 
