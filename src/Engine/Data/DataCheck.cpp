@@ -49,8 +49,14 @@ class Checker {
 
   DataCheckReport Run() {
     DataErrors project(ProjectSettingsReader::kFileName);
+    // Every other file is judged by the project's tags and layers: without
+    // them each would only repeat project.json's fault, once per tag and layer.
+    if (!ProjectSettingsReader::Load(_root, ProjectSettings::Current(), project)) {
+      Append(_report.errors, project);
+      return std::move(_report);
+    }
     // The game starts with build scene 0: a project without one cannot start.
-    if (ProjectSettingsReader::Load(_root, ProjectSettings::Current(), project) && ProjectSettings::Current().scenes.empty())
+    if (ProjectSettings::Current().scenes.empty())
       project.Add("/scenes", "missing scene: the build list needs at least the first scene");
     Append(_report.errors, project);
     const std::vector<fs::path> files = JsonFiles(_root);
