@@ -161,9 +161,8 @@ bool ListKeepsItsRule(const json& value, const ListRule& rule, const std::string
 
 bool ReadList(const json& value, const FieldRef& field, const std::string& pointer, LoadContext& context) {
   if (!value.is_array()) return Mismatch(context, pointer, "an array", value);
-  if (!ListKeepsItsRule(value, field.list, pointer, context)) return false;
+  bool ok = ListKeepsItsRule(value, field.list, pointer, context);
   field.listResize(field.value, value.size());
-  bool ok = true;
   for (std::size_t i = 0; i < value.size(); ++i) {
     FieldRef element = field.listElement(field.value, i);
     element.range = field.range;  // what the list declares holds for each element
