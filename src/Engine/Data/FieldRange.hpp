@@ -90,7 +90,7 @@ struct ListRule {
   bool operator==(const ListRule&) const = default;
 };
 
-// A template field (or each template of a list) whose root must carry a
+// A template field (or each template of a list) whose tree must carry a
 // component of some type: fields.Field("levels", levels, TemplateWith<Level>("a level")).
 struct TemplateRule {
   bool (*fits)(const GameObject& root) = nullptr;

@@ -114,11 +114,12 @@ class Fields {
   static void Apply(FieldRef& field, const TemplateRule& rule) { field.templateRule = rule; }
 };
 
-// The rule of a template field whose root must carry a T (what: "a level").
+// The rule of a template field whose tree must carry a T, as the code that
+// makes the template looks for one (what: "a level").
 template <typename T>
 TemplateRule TemplateWith(const char* what) {
   // Generic, so GameObject need only be complete where the rule is made.
-  return {[](const auto& root) { return root.template GetComponent<T>() != nullptr; }, what};
+  return {[](const auto& root) { return root.template GetComponentInChildren<T>(true) != nullptr; }, what};
 }
 
 namespace detail {

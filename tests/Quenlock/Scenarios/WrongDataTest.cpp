@@ -65,6 +65,9 @@ const Batch kBatches[] = {
          {{"data/Physics/Bouncy.json", "/bounciness", 1e30}, "expected a number from 0 to 2"},
          {{"data/Sounds/Hit.json", "/volume", -1}, "expected a number at least 0"},
          {{kRules, "/twoStarSeconds", 10}, "expected twoStarSeconds at least threeStarSeconds"},
+         {{kRules, "/starSecondsByLevel/4", {130, 65}}, "expected each pair [three-star, two-star] in that order",
+          "", "/starSecondsByLevel"},
+         {{kGame, kLevels, json::array()}, "expected a list of at least one element, found an empty list"},
          {{"data/SaveValues/Volume.json", "/minValue", 2}, "expected maxValue at least minValue", "", "/maxValue"},
          {{"templates/Play/GameHUD.json", "/children/0/components/1/minValue", 2},
           "expected maxValue at least minValue", "", "/children/0/components/1/maxValue"},
@@ -84,6 +87,8 @@ const Batch kBatches[] = {
          {{"templates/Bricks/Bomb.json", "/components/1/hitLayer/1", "Destructibles"}, "unknown layer"},
          {{"data/Items/Balls/Sun.json", "/itemSprite", "sprites/shop/none.png"},
           "dangling reference \"sprites/shop/none.png\""},
+         {{"data/Items/Paddles/Ocean.json", "/itemObject", "template:Tessel/WalletsManager"},
+          "wrong kind: the template \"Tessel/WalletsManager\" is not a look to wear"},
          {{"data/Shops/Balls.json", "/allItems/1", "asset:Items/Balls/Classic"},
           "duplicate id \"asset:Items/Balls/Classic\", also at /allItems/0"},
          {{"templates/Tessel/SoundManager.json", "/components/0/allSounds/1", "asset:Sounds/Click"},
@@ -106,6 +111,8 @@ const Batch kBatches[] = {
          {{"data/Sounds/Win.json", "/soundName", "Lose"}, "duplicate id \"Lose\", also in data/Sounds/Lose.json"},
          {{"data/Wallets/Money.json", "/walletID", "Diamond"},
           "duplicate id \"Diamond\", also in data/Wallets/Diamond.json"},
+         {{kSplash, kLevelsManager + "/levelsCount", 0}, "expected a number from 1 to 100000, found the number 0"},
+         {{kPaddle, "/components/8/maxBall", -1}, "expected a number from 1 to 10000"},
      }},
 };
 
@@ -133,6 +140,29 @@ TEST_P(WrongData, IsRefusedWithItsFileAndPointer) {
 
 INSTANTIATE_TEST_SUITE_P(RealAssets, WrongData, ::testing::ValuesIn(kBatches),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Files that are there but are not what their field names: each is an error
+// where a field names it, as the game would fail to open it there.
+TEST(WrongFiles, ThatCannotBeOpenedAreRefusedWhereTheyAreNamed) {
+  MutatedAssets assets;
+  assets.WriteFile("sprites/shop/ball_ruby.png", "not a picture");
+  assets.WriteFile("fonts/Broken.ttf", std::string(64, '\0'));
+  assets.Apply({"templates/UI/ScoreAndCoins.json", "/children/0/children/0/components/0/font", "fonts/Broken.ttf"});
+  const Engine::DataCheckReport report = assets.Check();
+  const auto has = [&](const std::string& start, const std::string& part) {
+    return std::any_of(report.errors.begin(), report.errors.end(), [&](const Engine::DataError& e) {
+      const std::string line = e.ToString();
+      return line.rfind(start, 0) == 0 && line.find(part) != std::string::npos;
+    });
+  };
+  EXPECT_TRUE(has("data/Items/Balls/Ruby.json: /itemSprite: wrong kind: \"sprites/shop/ball_ruby.png\"",
+                  "is not a readable image"))
+      << Lines(report);
+  EXPECT_TRUE(has("templates/UI/ScoreAndCoins.json: /children/0/children/0/components/0/font: wrong kind: "
+                  "\"fonts/Broken.ttf\"",
+                  "is not a readable font"))
+      << Lines(report);
+}
 
 // Values that once passed the check and then crashed or hung the game: the
 // game, started on the copy, now stops at load with the check's own line.
