@@ -150,6 +150,9 @@ void RenderTarget::Impl::DrawImage(SDL_Texture* texture, const SDL_Rect* source,
 }
 
 void RenderTarget::Impl::DrawRect(const Texture* texture, Rect r, Rect uv, Color color, bool flipX, bool flipY) {
+  // Wholly off the target, or not a number: nothing to draw, and its pixel
+  // coordinates below need not fit an int.
+  if (!(r.x < float(width) && r.x + r.w > 0.0f && r.y < float(height) && r.y + r.h > 0.0f)) return;
   if (!texture) {
     FlushBatch();
     const SDL_FRect rect = ToSdl(r);

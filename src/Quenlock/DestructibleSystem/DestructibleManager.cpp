@@ -25,7 +25,7 @@ constexpr double ThresholdTolerance = 1e-7;
 }  // namespace
 
 void DestructibleManager::Describe(Engine::Fields& fields) {
-  fields.Field("minRatioToWin", minRatioToWin);
+  fields.Field("minRatioToWin", minRatioToWin, Engine::Range::Between(0, 1));
   fields.Field("diePool", diePool);
 }
 

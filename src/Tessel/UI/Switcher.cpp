@@ -14,8 +14,8 @@ ENGINE_REGISTER_COMPONENT(Tessel::UI::Switcher, "Tessel.UI.Switcher", 0)
 namespace Tessel::UI {
 
 void Switcher::Describe(Engine::Fields& fields) {
-  fields.Field("colorFadeDuration", colorFadeDuration);
-  fields.Field("moveDuration", moveDuration);
+  fields.Field("colorFadeDuration", colorFadeDuration, Engine::Range::AtLeast(0));
+  fields.Field("moveDuration", moveDuration, Engine::Range::AtLeast(0));
   fields.Field("moveEase", moveEase);
   fields.Field("posOffSet", posOffSet);
   fields.Field("onColor", onColor);

@@ -9,7 +9,7 @@
 namespace Tessel::Modules::AchievementSystem {
 
 void Achievement::Describe(Engine::Fields& fields) {
-  fields.Field("achievementName", achievementName);
+  fields.Field("achievementName", achievementName, Engine::Names::UniqueId("achievement"));
   fields.Field("description", description);
 }
 

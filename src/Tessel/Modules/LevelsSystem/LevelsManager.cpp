@@ -17,9 +17,9 @@ namespace Tessel::Modules::LevelsSystem {
 LevelsManager* LevelsManager::Instance() { return Core::InstanceSlot<LevelsManager>::Get(); }
 
 void LevelsManager::Describe(Engine::Fields& fields) {
-  fields.Field("mainSceneName", mainSceneName);
+  fields.Field("mainSceneName", mainSceneName, Engine::Names::Scene());
   fields.Field("levelPrefix", levelPrefix);
-  fields.Field("levelsCount", levelsCount);
+  fields.Field("levelsCount", levelsCount, Engine::Range::Between(1, kMaxLevels));
   fields.Field("endless", endless);
   fields.Field("useOneScene", useOneScene);
   fields.Field("maxStars", maxStars, Engine::Range::Between(1, 10));

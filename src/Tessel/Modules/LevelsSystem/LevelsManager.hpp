@@ -24,6 +24,9 @@ class LevelsManager : public Engine::Component, public Core::ISetup, public Core
   static constexpr const char* CurrentLevelKey = "CurrentLevelKey";
   static constexpr const char* CurrentContinuesLevelKey = "CurrentContinuesLevelKey";
 
+  // The most levels a game may count: the list of level records holds one each.
+  static constexpr int kMaxLevels = 100000;
+
   std::string mainSceneName = "Game";
   std::string levelPrefix = "Level ";
   int levelsCount = 100;

@@ -13,10 +13,10 @@ ENGINE_REGISTER_ASSET(Tessel::Modules::SoundSystem::SoundData, "Tessel.Modules.S
 namespace Tessel::Modules::SoundSystem {
 
 void SoundData::Describe(Engine::Fields& fields) {
-  fields.Field("soundName", soundName);
+  fields.Field("soundName", soundName, Engine::Names::UniqueId("sound"));
   fields.Field("clip", clip);
-  fields.Field("volume", volume);
-  fields.Field("pitchOffset", pitchOffset);
+  fields.Field("volume", volume, Engine::Range::AtLeast(0));
+  fields.Field("pitchOffset", pitchOffset, Engine::Range::AtLeast(0));
   fields.Field("randomPitch", randomPitch);
   fields.Field("isActive", isActive);
   fields.Field("minInterval", minInterval, Engine::Range::AtLeast(0));

@@ -37,7 +37,6 @@ class SoundData : public Engine::Asset {
 
   void Describe(Engine::Fields& fields) override;
   void OnLoaded() override;
-  std::optional<Engine::AssetIdentity> Identity() const override { return Engine::AssetIdentity{"soundName", soundName}; }
 
  private:
   bool TooSoon(double now) const;

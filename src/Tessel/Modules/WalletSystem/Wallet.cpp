@@ -15,13 +15,13 @@ namespace Tessel::Modules::WalletSystem {
 using Shared::ModifyOperation;
 
 void Wallet::Describe(Engine::Fields& fields) {
-  fields.Field("walletID", walletID);
+  fields.Field("walletID", walletID, Engine::Names::UniqueId("wallet"));
   fields.Field("walletName", walletName);
   fields.Field("walletDescription", walletDescription);
-  fields.Field("walletSprite", walletSprite);
-  fields.Field("startAmount", startAmount);
+  fields.Field("walletSprite", walletSprite, Engine::AssetFile::Image);
+  fields.Field("startAmount", startAmount, Engine::Range::AtLeast(0));
   fields.Field("hasMax", hasMax);
-  fields.Field("max", max);
+  fields.Field("max", max, Engine::Range::AtLeast(0));
 }
 
 void Wallet::OnLoaded() {

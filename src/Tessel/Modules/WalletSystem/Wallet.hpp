@@ -54,7 +54,6 @@ class Wallet : public Engine::Asset {
 
   void Describe(Engine::Fields& fields) override;
   void OnLoaded() override;
-  std::optional<Engine::AssetIdentity> Identity() const override { return Engine::AssetIdentity{"walletID", walletID}; }
 
  private:
   std::string StoreKey() const { return kKeyPrefix + walletID; }
