@@ -67,7 +67,6 @@ using GameBench::Milliseconds;
 using GameBench::MillisecondsOf;
 
 constexpr std::size_t kBalls = 597;
-constexpr float kBallRadius = 0.15f;  // a little over the ball's collider
 constexpr int kMixedLevel = 3;
 constexpr int kRounds = 40;
 constexpr int kAfterWinFrames = 60;
@@ -131,20 +130,7 @@ class GameAt597 {
   }
   static std::size_t BallsInPlay() { return Quenlock::BallSystem::BallManager::Instance()->AllBallsInScene().size(); }
   void Frame() { _runtime->Frame(); }
-  // Tops the balls in play up to 597, flying every way in the lower field,
-  // each made where it touches nothing, as balls of play are.
-  void FillBalls() {
-    auto* balls = Quenlock::BallSystem::BallManager::Instance();
-    std::uniform_real_distribution<float> x(-4.2f, 4.2f), y(-5.5f, -2.0f), turn(0.0f, 6.2831853f);
-    for (int tries = 0; balls->AllBallsInScene().size() < kBalls && tries < 100000; ++tries) {
-      const glm::vec2 at(x(_random), y(_random));
-      Engine::Collider2D* touched[1];
-      if (Engine::Physics2D::OverlapCircle(at, kBallRadius, SolidToBalls(), touched) > 0) continue;
-      Quenlock::BallSystem::Ball* ball = balls->SpawnBall({at, 0.0f});
-      const float a = turn(_random);
-      ball->Shoot(ball->mainSpeed * glm::vec2(std::cos(a), std::sin(a)));
-    }
-  }
+  void FillBalls() { GameBench::FillBalls(kBalls, _random); }
   Engine::Runtime& Runtime() { return *_runtime; }
 
   double loadSeconds = 0.0;
@@ -154,16 +140,6 @@ class GameAt597 {
   struct Quiet : Engine::ILogSink {
     void Write(const Engine::LogEntry&) override {}
   } _quiet;
-
-  // The layers a ball bounces off.
-  static std::uint32_t SolidToBalls() {
-    const Engine::ProjectSettings& settings = Engine::ProjectSettings::Current();
-    const int ball = settings.LayerIndex("Ball");
-    std::uint32_t mask = 0;
-    for (int other = 0; other < 32; ++other)
-      if (other != ball && settings.LayersCollide(ball, other)) mask |= 1u << other;
-    return mask;
-  }
 
   static bool LevelMade() {
     return Quenlock::Core::LevelManager::Instance() && Quenlock::Core::LevelManager::Instance()->CurrentLevel();

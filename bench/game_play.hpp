@@ -5,13 +5,21 @@
 #include <sched.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <random>
 #include <string>
 
+#include "Engine/Data/ProjectSettings.hpp"
 #include "Engine/Input/Input.hpp"
+#include "Engine/Physics/Collider2D.hpp"
+#include "Engine/Physics/Physics2D.hpp"
 #include "Engine/Render/Camera.hpp"
 #include "Engine/Scene/GameObject.hpp"
 #include "Engine/Scene/Runtime.hpp"
+#include "Quenlock/BallSystem/Ball.hpp"
+#include "Quenlock/BallSystem/BallManager.hpp"
 #include "Quenlock/Core/Level.hpp"
 #include "Quenlock/Core/LevelManager.hpp"
 #include "Quenlock/Player/Paddle.hpp"
@@ -100,6 +108,32 @@ inline void StartByDrag(Engine::Runtime& runtime) {
   Touch(Engine::InputEvent::Type::TouchMove, paddle + glm::vec3(0.5f, 0.0f, 0.0f));
   for (int i = 0; i < 10 && !InPlay(); ++i) runtime.Frame();
   Touch(Engine::InputEvent::Type::TouchUp, paddle + glm::vec3(0.5f, 0.0f, 0.0f));
+}
+
+// The layers a ball bounces off.
+inline std::uint32_t SolidToBalls() {
+  const Engine::ProjectSettings& settings = Engine::ProjectSettings::Current();
+  const int ball = settings.LayerIndex("Ball");
+  std::uint32_t mask = 0;
+  for (int other = 0; other < 32; ++other)
+    if (other != ball && settings.LayersCollide(ball, other)) mask |= 1u << other;
+  return mask;
+}
+
+// Tops the balls in play up to `count`, flying every way in the lower field,
+// each made where it touches nothing, as balls of play are.
+inline void FillBalls(std::size_t count, std::mt19937& random) {
+  constexpr float ballRadius = 0.15f;  // a little over the ball's collider
+  auto* balls = Quenlock::BallSystem::BallManager::Instance();
+  std::uniform_real_distribution<float> x(-4.2f, 4.2f), y(-5.5f, -2.0f), turn(0.0f, 6.2831853f);
+  for (int tries = 0; balls->AllBallsInScene().size() < count && tries < 100000; ++tries) {
+    const glm::vec2 at(x(random), y(random));
+    Engine::Collider2D* touched[1];
+    if (Engine::Physics2D::OverlapCircle(at, ballRadius, SolidToBalls(), touched) > 0) continue;
+    Quenlock::BallSystem::Ball* ball = balls->SpawnBall({at, 0.0f});
+    const float a = turn(random);
+    ball->Shoot(ball->mainSpeed * glm::vec2(std::cos(a), std::sin(a)));
+  }
 }
 
 }  // namespace GameBench
