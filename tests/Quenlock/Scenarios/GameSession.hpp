@@ -54,9 +54,10 @@ class GameSession : public ::testing::Test {
     Quit();
     Engine::ProjectSettings::Current() = savedSettings;
   }
-  // One run of the program on the test's save folder.
-  void Launch() {
-    runtime = std::make_unique<Engine::Testing::TestHost>(Options(saves.Path().string()));
+  // One run of the program on the test's save folder; a debug run (--debug)
+  // unless told otherwise, as the scenarios use the debug keys and card.
+  void Launch(bool debug = true) {
+    runtime = std::make_unique<Engine::Testing::TestHost>(Options(saves.Path().string(), debug));
     auto backend = std::make_unique<Engine::ScriptedInput>();
     input = backend.get();
     Engine::Input::Current()->SetBackend(std::move(backend));
@@ -66,11 +67,12 @@ class GameSession : public ::testing::Test {
     Tessel::Core::GameStateEvent::Reset();
     Tessel::Core::GameActionEvent::Reset();
   }
-  static Engine::RuntimeOptions Options(const std::string& saveDir) {
+  static Engine::RuntimeOptions Options(const std::string& saveDir, bool debug) {
     Engine::DataErrors errors(Engine::ProjectSettingsReader::kFileName);
     Engine::ProjectSettingsReader::Load(QUENLOCK_ASSETS_DIR, Engine::ProjectSettings::Current(), errors);
     Engine::RuntimeOptions options = Engine::Testing::TestHost::DefaultOptions();
     options.saveDir = saveDir;
+    options.debug = debug;
     return options;
   }
 
