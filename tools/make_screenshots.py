@@ -33,8 +33,8 @@ SHOTS = ["splash", "start", "play", "win", "levels", "shop", "settings"]
 PLAY_LEVEL = 7
 
 # Script positions (y up from the bottom) of what the run presses.
-START_LEVELS = (175, 142)
-START_SHOP = (365, 142)
+START_LEVELS = (100, 95)
+START_SHOP = (440, 95)
 CARD_CLOSE = (465, 794)     # the level select's and the shop's close button
 PAUSE_BUTTON = (482, 873)
 PAUSE_RESUME = (270, 516)

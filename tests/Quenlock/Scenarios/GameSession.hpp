@@ -30,8 +30,8 @@ using Tessel::UI::MenuSystem::Menu;
 using Tessel::UI::MenuSystem::MenuManager;
 
 // Buttons that several scenarios press, on the 540 x 960 screen (y up).
-inline constexpr const char* kShopButton = "365 142";
-inline constexpr const char* kLevelsButton = "175 142";
+inline constexpr const char* kShopButton = "440 95";
+inline constexpr const char* kLevelsButton = "100 95";
 inline constexpr const char* kToolsButton = "50 819";
 inline constexpr const char* kToolQuestion = "175 365";
 inline constexpr const char* kSecondShopTile = "380 530";

@@ -110,6 +110,23 @@ TEST_F(PlayField, ADragStartsTheLevelAndTheFirstBallComesDownOntoThePaddle) {
   EXPECT_EQ(host.log().Count(Engine::LogLevel::Error), 0);
 }
 
+// A new player's first drag goes sideways at a hand's pace, from anywhere on
+// the field: the waiting ball lands on the paddle before the drag has taken
+// the paddle from under it.
+TEST_F(PlayField, AFirstSidewaysDragAtAHandsPaceStillCatchesTheFirstBall) {
+  StartToGame();
+  Quenlock::BallSystem::Ball* first = BallManager::Instance()->AllBallsInScene().at(0);
+  const glm::vec2 start{-1.0f, 0.0f};
+  Finger(Type::TouchDown, start);
+  host.Frames(1);
+  for (int frame = 1; frame <= 20; ++frame) {  // 2 units in a third of a second
+    Finger(Type::TouchMove, start + glm::vec2(0.1f * float(frame), 0.0f));
+    host.Frames(1);
+  }
+  ASSERT_EQ(State(), GameState::InGame);
+  EXPECT_TRUE(RunUntil([&] { return first->Velocity().y > 9.0f; }, 60)) << "the paddle sent it up";
+}
+
 TEST_F(PlayField, TheLevelIsLostWhenItsLastBallFallsPastThePaddle) {
   StartToGame();
   DragPaddleTo(3.7f);  // starts the level and moves away from the ball
