@@ -24,6 +24,11 @@
 #include "Quenlock/DestructibleSystem/DestructibleObject.hpp"
 #include "Quenlock/Player/Paddle.hpp"
 #include "Quenlock/Player/PlayerPowerUpInteractor.hpp"
+#include "Quenlock/PowerUpSystem/PowerUpManager.hpp"
+#include "Quenlock/UI/PowerUpNamePopup.hpp"
+#include "Engine/UI/CanvasGroup.hpp"
+#include "Engine/UI/Label.hpp"
+#include "Engine/UI/UILayout.hpp"
 #include "Tessel/Core/GameActionEvent.hpp"
 #include "Tessel/Core/GameManager.hpp"
 #include "Tessel/Core/GameStateEvent.hpp"
@@ -127,6 +132,35 @@ TEST_F(PlayField, AFirstSidewaysDragAtAHandsPaceStillCatchesTheFirstBall) {
   EXPECT_TRUE(RunUntil([&] { return first->Velocity().y > 9.0f; }, 60)) << "the paddle sent it up";
 }
 
+// A caught power-up says what it was, where the paddle caught it, for a moment.
+TEST_F(PlayField, ACaughtPowerUpShowsItsNameWhereItWasCaught) {
+  StartToGame();
+  DragPaddleTo(0.5f);
+  auto* popup = Engine::Runtime::Get().FindFirst<Quenlock::UI::PowerUpNamePopup>();
+  ASSERT_NE(popup, nullptr);
+  const auto* group = popup->GetComponent<Engine::CanvasGroup>();
+  const struct {
+    Quenlock::PowerUpSystem::PowerUpType type;
+    const char* name;
+  } kinds[] = {{Quenlock::PowerUpSystem::PowerUpType::ThreeBall, "x3"},
+               {Quenlock::PowerUpSystem::PowerUpType::Shooter, "Gun"}};
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    EXPECT_EQ(group->alpha, 0.0f) << "nothing shows before a catch";
+    Engine::GameObject* above = host.Create("Above The Paddle");
+    above->Transform().SetPosition(ThePaddle().Transform().Position() + glm::vec3(0.0f, 1.0f, 0.0f));
+    ASSERT_NE(Quenlock::PowerUpSystem::PowerUpManager::Instance()->SpawnPowerUp(kind.type, *above), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return group->alpha > 0.0f; }, 120)) << "never caught";
+    EXPECT_EQ(popup->label->Text(), kind.name);
+    const glm::vec3 paddle = Engine::Camera::Main()->WorldToScreenPoint(ThePaddle().Transform().Position());
+    const Engine::UIRect shown = Engine::UILayout::ScreenBounds(popup->GameObject());
+    EXPECT_NEAR(shown.Center().x, paddle.x, 40.0f);
+    EXPECT_NEAR(shown.Center().y, paddle.y, 80.0f);
+    host.Frames(60);  // a second
+    EXPECT_EQ(group->alpha, 0.0f) << "gone again";
+  }
+}
+
 TEST_F(PlayField, TheLevelIsLostWhenItsLastBallFallsPastThePaddle) {
   StartToGame();
   DragPaddleTo(3.7f);  // starts the level and moves away from the ball
@@ -170,9 +204,11 @@ TEST_F(PlayField, SpaceTriplesOneHundredAndNinetyNineBallsIntoFiveHundredAndNine
   PressSpace();
   EXPECT_EQ(Balls(), 597u);
   EXPECT_EQ(BallObjects(), 597u) << "the tripling made none";
-  host.Frames(40);  // past the cool-down
+  host.Frames(40);  // past the cool-down; a companion thrown downwards may fall past the paddle
+  const std::size_t inPlay = Balls();
+  ASSERT_GE(inPlay, 200u);
   PressSpace();
-  EXPECT_EQ(Balls(), 597u) << "at the limit nothing more is made";
+  EXPECT_EQ(Balls(), inPlay) << "at the limit nothing more is made";
   host.Frames(60);
   EXPECT_EQ(State(), GameState::InGame);
 

@@ -21,6 +21,7 @@
 #include "Quenlock/BallSystem/Ball.hpp"
 #include "Quenlock/Core/LevelManager.hpp"
 #include "Quenlock/Player/Paddle.hpp"
+#include "Quenlock/UI/PowerUpNamePopup.hpp"
 
 namespace {
 
@@ -79,7 +80,8 @@ class StartLayout : public Scenarios::GameSession {
   // (a menu shown later).
   static void AddGraphics(const Engine::GameObject& root, bool includeInactive, std::vector<Piece>& out) {
     for (const Engine::Graphic* graphic : root.GetComponentsInChildren<Engine::Graphic>(includeInactive))
-      if (graphic->color.a > 0.0f)
+      // A caught power-up's name shows over the field where it was caught, on purpose.
+      if (graphic->color.a > 0.0f && !graphic->GameObject().GetComponentInParent<Quenlock::UI::PowerUpNamePopup>())
         out.push_back({graphic->GameObject().Name(), Engine::UILayout::ScreenBounds(graphic->GameObject())});
   }
   Engine::GameObject* Root(const std::string& name) {
