@@ -23,7 +23,10 @@
 #include "Quenlock/Core/LevelManager.hpp"
 #include "Quenlock/DestructibleSystem/DestructibleObject.hpp"
 #include "Quenlock/Player/Paddle.hpp"
+#include "Quenlock/Player/PaddleKeys.hpp"
+#include "Quenlock/Player/PlayerController.hpp"
 #include "Quenlock/Player/PlayerPowerUpInteractor.hpp"
+#include "Tessel/UI/MenuSystem/MenuManager.hpp"
 #include "Quenlock/PowerUpSystem/PowerUpManager.hpp"
 #include "Quenlock/UI/PowerUpNamePopup.hpp"
 #include "Engine/UI/CanvasGroup.hpp"
@@ -81,18 +84,20 @@ class PlayField : public PlayTest::PlayFixture {
     Finger(Type::TouchMove, {x, at.y});
     host.Frames(1);
   }
-  // Space goes down at the start of the next frame and up at the one after.
-  void PressSpace() {
+  // The key goes down at the start of the next frame, is held for that many
+  // frames and goes up at the start of the one after.
+  void HoldKey(Engine::Key key, int frames) {
     auto* script = dynamic_cast<Engine::ScriptedInput*>(Engine::Input::Current()->Backend());
     ASSERT_NE(script, nullptr);
-    Engine::InputEvent space{Type::KeyDown};
-    space.key = Engine::Key::Space;
-    script->Queue(space);
-    host.Frames(1);
-    space.type = Type::KeyUp;
-    script->Queue(space);
+    Engine::InputEvent event{Type::KeyDown};
+    event.key = key;
+    script->Queue(event);
+    host.Frames(frames);
+    event.type = Type::KeyUp;
+    script->Queue(event);
     host.Frames(1);
   }
+  void PressSpace() { HoldKey(Engine::Key::Space, 1); }
   static std::size_t Balls() { return BallManager::Instance()->AllBallsInScene().size(); }
   static void FillBallsTo(std::size_t n) {
     while (Balls() < n) BallManager::Instance()->SpawnBall({0.0f, 0.0f, 0.0f});
@@ -159,6 +164,39 @@ TEST_F(PlayField, ACaughtPowerUpShowsItsNameWhereItWasCaught) {
     host.Frames(60);  // a second
     EXPECT_EQ(group->alpha, 0.0f) << "gone again";
   }
+}
+
+// Left and Right, A and D drive the paddle at its keys' speed inside its
+// range, and the first of them starts the level as the first long drag does;
+// behind the level select they do nothing.
+TEST_F(PlayField, TheArrowKeysAndADDriveThePaddleAndTheFirstStartsTheLevel) {
+  StartToGame();
+  Quenlock::Player::Paddle& paddle = ThePaddle();
+  const float speed = paddle.GetComponent<Quenlock::Player::PaddleKeys>()->speed;
+  ASSERT_GT(speed, 0.0f);
+  auto* menus = Tessel::UI::MenuSystem::MenuManager::Instance();
+  menus->TryOpen("Levels");
+  HoldKey(Engine::Key::Right, 10);
+  EXPECT_EQ(State(), GameState::PreGame) << "not from behind the level select";
+  EXPECT_FLOAT_EQ(paddle.TargetPosition().x, 0.0f);
+  menus->TryClose("Levels");
+  host.Frames(30);
+
+  const struct {
+    Engine::Key key;
+    float direction;
+  } keys[] = {{Engine::Key::Right, 1.0f}, {Engine::Key::Left, -1.0f}, {Engine::Key::D, 1.0f}, {Engine::Key::A, -1.0f}};
+  for (const auto& key : keys) {
+    SCOPED_TRACE(std::string(Engine::ToString(key.key)));
+    const float before = paddle.TargetPosition().x;
+    HoldKey(key.key, 10);  // a sixth of a second
+    EXPECT_NEAR(paddle.TargetPosition().x - before, key.direction * speed / 6.0f, 0.01f);
+    EXPECT_EQ(State(), GameState::InGame);
+  }
+  HoldKey(Engine::Key::Right, 120);
+  EXPECT_FLOAT_EQ(paddle.TargetPosition().x, paddle.GetComponent<Quenlock::Player::PlayerController>()->PeddleMoveConstrain().y);
+  host.Frames(30);
+  EXPECT_NEAR(paddle.Transform().Position().x, paddle.TargetPosition().x, 0.05f) << "the paddle glides there";
 }
 
 TEST_F(PlayField, TheLevelIsLostWhenItsLastBallFallsPastThePaddle) {
