@@ -25,8 +25,8 @@ file(MAKE_DIRECTORY ${SAVE})
 # Script positions (540 x 960, y up) of the buttons the round presses; they
 # move with the menus' layout (a missed button fails the checks below).
 set(pause_button "482 873")
-set(pause_settings "270 363")
-set(pause_restart "270 433")
+set(pause_settings "270 328")
+set(pause_restart "270 398")
 set(settings_close "270 283")
 set(start_levels "100 95")
 set(start_shop "440 95")
