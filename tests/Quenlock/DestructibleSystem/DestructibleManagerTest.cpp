@@ -64,8 +64,11 @@ TEST_F(PictureProgress, SendsTheShareDestroyedAndWinsAtTheThreshold) {
   Main().Damage(false);
   ASSERT_EQ(progress.size(), 1u);
   EXPECT_FLOAT_EQ(progress[0], 0.3f);
-  EXPECT_TRUE(host.log().Contains(Engine::LogLevel::Info, "0.7 - Picture"));
+  EXPECT_FALSE(host.log().Contains(Engine::LogLevel::Info, "0.7 - Picture")) << "a shipped run writes no line a hit";
   EXPECT_EQ(LogCount("Win"), 0);
+  BootDebugKit();
+  Main().Damage(false);
+  EXPECT_TRUE(host.log().Contains(Engine::LogLevel::Info, "0.7 - Picture"));
 
   ErasePixels(*picture, 259);  // 21 left: 5.25 %
   Main().Damage(false);
@@ -73,7 +76,7 @@ TEST_F(PictureProgress, SendsTheShareDestroyedAndWinsAtTheThreshold) {
   ErasePixels(*picture, 1);  // 20 left: exactly 5 %
   Main().Damage(false);
   EXPECT_EQ(LogCount("Win"), 1);
-  EXPECT_EQ(manager->DiePool()->InstanceCount(), 3u);  // one effect at every hit
+  EXPECT_EQ(manager->DiePool()->InstanceCount(), 4u);  // one effect at every hit
 }
 
 // The paddle gun's stamps erase pixels without a hit: they count in the frame
