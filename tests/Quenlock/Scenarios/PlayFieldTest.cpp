@@ -181,6 +181,9 @@ TEST_F(PlayField, SpaceTriplesOneHundredAndNinetyNineBallsIntoFiveHundredAndNine
 
   for (int round = 0; round < 3; ++round) {
     while (Balls() > 1) BallManager::Instance()->DespawnBall(BallManager::Instance()->AllBallsInScene().back());
+    // The ball kept from the round before is held still: where the level lets it
+    // fall past the paddle in the frame of the press, it would not be tripled.
+    BallManager::Instance()->AllBallsInScene().front()->Stop();
     FillBallsTo(199);
     host.Frames(31);  // past the cool-down
     FillBallsTo(199);
