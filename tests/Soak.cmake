@@ -104,7 +104,7 @@ if(help MATCHES "--autoplay")
   set(extra --autoplay)
 endif()
 
-execute_process(COMMAND ${APP} --headless --frames ${FRAMES} --save-dir ${SAVE} --script ${SAVE}/soak.txt ${extra}
+execute_process(COMMAND ${APP} --headless --debug --frames ${FRAMES} --save-dir ${SAVE} --script ${SAVE}/soak.txt ${extra}
                 WORKING_DIRECTORY ${SAVE} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 file(WRITE ${SAVE}/soak.log "${out}${err}")
 if(NOT status EQUAL 0)
@@ -184,7 +184,7 @@ foreach(event IN LISTS events)
     set(aside)
   endif()
 endforeach()
-execute_process(COMMAND ${APP} --headless --frames 60 --save-dir ${SAVE} --script ${CMAKE_CURRENT_LIST_DIR}/data/scripts/start-and-quit.txt
+execute_process(COMMAND ${APP} --headless --debug --frames 60 --save-dir ${SAVE} --script ${CMAKE_CURRENT_LIST_DIR}/data/scripts/start-and-quit.txt
                 WORKING_DIRECTORY ${SAVE} RESULT_VARIABLE status OUTPUT_VARIABLE again ERROR_VARIABLE again_err)
 if(NOT status EQUAL 0 OR NOT again MATCHES "Start Level Level ([0-9]+)")
   message(FATAL_ERROR "the start after the soak failed (status ${status}):\n${again}${again_err}")

@@ -131,8 +131,9 @@ def main():
         shots.mkdir()
         script = work / "screenshots.txt"
         script.write_text(make_script(shots))
-        run = subprocess.run([args.game, "--headless", "--frames", "100000", "--save-dir", str(work / "save"),
-                              "--script", str(script)], capture_output=True, text=True)
+        # --debug: the script starts and wins levels with the debug keys.
+        run = subprocess.run([args.game, "--headless", "--debug", "--frames", "100000",
+                              "--save-dir", str(work / "save"), "--script", str(script)], capture_output=True, text=True)
         log = run.stdout + run.stderr
         (work / "run.log").write_text(log)
         problems = [f"the game ended with status {run.returncode}"] if run.returncode else []

@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Log.hpp"
 #include "Engine/Data/Fields.hpp"
+#include "Engine/Scene/GameObject.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
 #include "Quenlock/Core/Level.hpp"
 #include "Tessel/Core/GameManager.hpp"
@@ -17,7 +18,10 @@ namespace Quenlock::Core {
 
 LevelManager* LevelManager::Instance() { return Tessel::Core::InstanceSlot<LevelManager>::Get(); }
 
-void LevelManager::Describe(Engine::Fields& fields) { fields.Field("levels", levels); }
+void LevelManager::Describe(Engine::Fields& fields) {
+  fields.Field("levels", levels, Engine::ListRule{.notEmpty = true, .noNull = true},
+               Engine::TemplateWith<Level>("a level (it needs a Quenlock.Core.Level)"));
+}
 
 void LevelManager::OnCreate() { Tessel::Core::InstanceSlot<LevelManager>::Set(this); }
 
@@ -60,7 +64,7 @@ void LevelManager::StartGame() {
 }
 
 void LevelManager::Win() {
-  if (auto* gameManager = Tessel::Core::GameManager::Instance()) gameManager->WinGame();
+  if (auto* gameManager = Tessel::Core::GameManager::Instance()) gameManager->RequestWin();
 }
 
 void LevelManager::Lose() {

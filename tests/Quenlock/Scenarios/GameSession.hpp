@@ -4,6 +4,7 @@
 // drags reach it on the 540 x 960 headless screen (y up).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,9 +51,12 @@ class GameSession : public ::testing::Test {
     Quit();
     Engine::ProjectSettings::Current() = savedSettings;
   }
-  // One run of the program on the test's save folder.
-  void Launch() {
-    runtime = std::make_unique<Engine::Testing::TestHost>(Options(saves.Path().string()));
+  // One run of the program on the test's save folder; a debug run (--debug)
+  // unless told otherwise, as the scenarios use the debug keys and card.
+  void Launch(bool debug = true, std::uint32_t seed = Engine::Testing::TestHost::DefaultOptions().seed) {
+    Engine::RuntimeOptions options = Options(saves.Path().string(), debug);
+    options.seed = seed;
+    runtime = std::make_unique<Engine::Testing::TestHost>(options);
     auto backend = std::make_unique<Engine::ScriptedInput>();
     input = backend.get();
     Engine::Input::Current()->SetBackend(std::move(backend));
@@ -62,9 +66,10 @@ class GameSession : public ::testing::Test {
     Tessel::Core::GameStateEvent::Reset();
     Tessel::Core::GameActionEvent::Reset();
   }
-  static Engine::RuntimeOptions Options(const std::string& saveDir) {
+  static Engine::RuntimeOptions Options(const std::string& saveDir, bool debug) {
     Engine::RuntimeOptions options = Engine::Testing::TestHost::GameOptions();
     options.saveDir = saveDir;
+    options.debug = debug;
     return options;
   }
 

@@ -33,7 +33,11 @@ int CountOf(Engine::LogCapture& log, const std::string& message) {
 
 class KitTestScene : public ::testing::Test {
  protected:
-  KitTestScene() { host = std::make_unique<Engine::Testing::TestHost>(Engine::Testing::TestHost::GameOptions()); }
+  KitTestScene() {
+    Engine::RuntimeOptions options = Engine::Testing::TestHost::GameOptions();
+    options.debug = true;  // as `quenlock --debug --scene KitTest`: the checks read the kit's debug lines
+    host = std::make_unique<Engine::Testing::TestHost>(options);
+  }
   ~KitTestScene() override {
     host.reset();
     Engine::ProjectSettings::Current() = saved;

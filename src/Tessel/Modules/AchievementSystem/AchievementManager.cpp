@@ -13,7 +13,7 @@ ENGINE_REGISTER_COMPONENT(Tessel::Modules::AchievementSystem::AchievementManager
 namespace Tessel::Modules::AchievementSystem {
 AchievementManager* AchievementManager::Instance() { return Core::InstanceSlot<AchievementManager>::Get(); }
 
-void AchievementManager::Describe(Engine::Fields& fields) { fields.Field("allAchievements", allAchievements); }
+void AchievementManager::Describe(Engine::Fields& fields) { fields.Field("allAchievements", allAchievements, Engine::ListRule{.distinct = true}); }
 
 void AchievementManager::Setup(Core::TesselManager&) {
   Core::InstanceSlot<AchievementManager>::Set(this);
@@ -23,7 +23,7 @@ void AchievementManager::Setup(Core::TesselManager&) {
 
 void AchievementManager::Save() {
   for (auto& achievement : allAchievements)
-    if (achievement) achievement->Save();
+    if (achievement) achievement->SaveChanges();
 }
 
 void AchievementManager::OnAchievementCompleted(Achievement& achievement) {
