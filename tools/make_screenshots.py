@@ -41,7 +41,6 @@ PAUSE_BUTTON = "Game/Pause Button"
 PAUSE_RESUME = "Pause/Card/Resume"
 PAUSE_SETTINGS = "Pause/Card/Settings"
 SETTINGS_CLOSE = "Settings/Panel/Card/Close"
-NOTICE = "NotificationManager/Popup"  # an achievement's notice at the top
 PADDLE = (270, 85)
 
 # What the log must show for the pictures to be the ones named.
@@ -109,8 +108,7 @@ def make_script(shots):
     s.click(PAUSE_RESUME, settle=20)
     s.debug_key("W")
     s.wait(60)
-    s.wait(55)  # the balls earn an achievement, announced at the top once it has come in: a tap sends it away
-    s.click(NOTICE, settle=50)
+    s.wait(110)  # the win card comes in
     s.shot("win")
     return s.text()
 
