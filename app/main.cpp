@@ -9,6 +9,7 @@
 
 #include "Engine/Core/Application.hpp"
 #include "Engine/Core/Log.hpp"
+#include "Engine/Core/Quoted.hpp"
 #include "Engine/Data/DataCheck.hpp"
 #include "Engine/Data/ProjectSettings.hpp"
 #include "Engine/Data/ProjectSettingsReader.hpp"
@@ -87,7 +88,7 @@ bool IsBuildScene(const std::string& scene) {
   if (std::find(scenes.begin(), scenes.end(), scene) != scenes.end()) return true;
   std::string list;
   for (const std::string& name : scenes) list += (list.empty() ? "" : ", ") + name;
-  std::fprintf(stderr, "--scene: \"%s\" is not in the build list (%s)\n", scene.c_str(), list.c_str());
+  std::fprintf(stderr, "--scene: %s is not in the build list (%s)\n", Engine::Quoted(scene).c_str(), list.c_str());
   return false;
 }
 

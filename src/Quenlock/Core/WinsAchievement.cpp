@@ -10,7 +10,7 @@ namespace Quenlock::Core {
 
 void WinsAchievement::Describe(Engine::Fields& fields) {
   PlayAchievement::Describe(fields);
-  fields.Field("winsNeeded", winsNeeded);
+  fields.Field("winsNeeded", winsNeeded, Engine::Range::AtLeast(1));
 }
 
 void WinsAchievement::Setup(Tessel::Modules::AchievementSystem::AchievementManager& achievementManager) {

@@ -93,6 +93,15 @@ void GameManager::StartGame() {
   WithModule(LevelsManager::Instance(), [](LevelsManager& levels) { levels.StartCurrentLevel(); });
   SetCurrentState(GameState::InGame);
   GameActionEvent::Trigger(GameAction::StartGame);
+  if (!_winWaiting) return;
+  _winWaiting = false;
+  WinGame();
+}
+
+void GameManager::RequestWin() {
+  if (_currentState != GameState::PreGame || _restarting) return WinGame();
+  if (!_winWaiting) Engine::Debug::Log("The level is won before the start: the win is taken when it starts");
+  _winWaiting = true;
 }
 
 void GameManager::WinGame() {

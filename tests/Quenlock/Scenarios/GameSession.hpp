@@ -4,6 +4,7 @@
 // drags reach it on the 540 x 960 headless screen (y up).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,8 +56,10 @@ class GameSession : public ::testing::Test {
     Engine::ProjectSettings::Current() = savedSettings;
   }
   // One run of the program on the test's save folder.
-  void Launch() {
-    runtime = std::make_unique<Engine::Testing::TestHost>(Options(saves.Path().string()));
+  void Launch(std::uint32_t seed = Engine::Testing::TestHost::DefaultOptions().seed) {
+    Engine::RuntimeOptions options = Options(saves.Path().string());
+    options.seed = seed;
+    runtime = std::make_unique<Engine::Testing::TestHost>(options);
     auto backend = std::make_unique<Engine::ScriptedInput>();
     input = backend.get();
     Engine::Input::Current()->SetBackend(std::move(backend));

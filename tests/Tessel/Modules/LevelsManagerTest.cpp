@@ -1,6 +1,6 @@
 // The levels system: counters and their keys, wrapping after the last level,
-// out-of-order play, stars in the preferences store, endless mode and stored
-// counters outside the level range.
+// out-of-order play and picking a lost level again, stars in the preferences
+// store, endless mode and stored counters outside the level range.
 #include <gtest/gtest.h>
 
 #include "../Support/KitFixture.hpp"
@@ -89,6 +89,40 @@ TEST_F(Levels, ALevelPickedOutOfOrderMovesNoCounter) {
   levels.OpenCustomLevel(levels.GetCurrentLevel());  // the current level itself is no pick
   levels.WinCurrentLevel();
   EXPECT_EQ(levels.CurrentLevelIndex(), 2);
+}
+
+// A restart after a result ends nothing more: no "End Level" for the level
+// after the one won, and a level picked again after its loss stays picked.
+TEST_F(Levels, ARestartAfterAResultEndsNothingAndKeepsALevelPickedAgain) {
+  LevelsManager& levels = BootWith(10);
+  levels.PickLastLevelAgain();  // nothing started yet: nothing to pick
+  EXPECT_EQ(levels.GetCurrentLevel().LevelIndex(), 1);
+  levels.StartCurrentLevel();
+  levels.WinCurrentLevel();
+  levels.EndCurrentLevel();  // "Next Level" restarts the scene
+  EXPECT_FALSE(host.log().Contains("End Level"));
+  EXPECT_EQ(levels.GetCurrentLevel().LevelIndex(), 2);
+
+  levels.OpenCustomLevel(levels.GetAllLevels()->at(4));
+  levels.StartCurrentLevel();
+  levels.LoseCurrentLevel();
+  EXPECT_EQ(levels.GetCurrentLevel().LevelIndex(), 2) << "the loss ends the pick";
+  levels.PickLastLevelAgain();  // "Try Again"
+  EXPECT_EQ(levels.GetCurrentLevel().LevelIndex(), 5);
+  levels.EndCurrentLevel();
+  EXPECT_EQ(levels.GetCurrentLevel().LevelIndex(), 5) << "the restart plays it again";
+  EXPECT_FALSE(host.log().Contains("End Level"));
+  levels.StartCurrentLevel();
+  levels.EndCurrentLevel();  // a restart while it is played ends it, and the pick
+  EXPECT_TRUE(host.log().Contains(LogLevel::Info, "End Level Level 5"));
+  EXPECT_EQ(levels.GetCurrentLevel().LevelIndex(), 2);
+
+  levels.StartCurrentLevel();  // the current level, lost and picked again, is no pick
+  levels.LoseCurrentLevel();
+  levels.PickLastLevelAgain();
+  levels.StartCurrentLevel();
+  levels.WinCurrentLevel();
+  EXPECT_EQ(levels.CurrentLevelIndex(), 3);
 }
 
 TEST_F(Levels, AStoredLevelAboveTheCountPlaysTheLastAndAWinWraps) {

@@ -17,9 +17,9 @@ namespace Tessel::Modules::LevelsSystem {
 LevelsManager* LevelsManager::Instance() { return Core::InstanceSlot<LevelsManager>::Get(); }
 
 void LevelsManager::Describe(Engine::Fields& fields) {
-  fields.Field("mainSceneName", mainSceneName);
+  fields.Field("mainSceneName", mainSceneName, Engine::Names::Scene());
   fields.Field("levelPrefix", levelPrefix);
-  fields.Field("levelsCount", levelsCount);
+  fields.Field("levelsCount", levelsCount, Engine::Range::Between(1, kMaxLevels));
   fields.Field("endless", endless);
   fields.Field("useOneScene", useOneScene);
   fields.Field("maxStars", maxStars, Engine::Range::Between(1, 10));
@@ -35,6 +35,8 @@ void LevelsManager::Setup(Core::TesselManager&) {
   _allLevels.clear();
   _hasCustomLevelToOpen = false;
   _customLevelToOpen = nullptr;
+  _lastStarted = nullptr;
+  _resultTaken = false;
   if (endless) return;
   if (levelsCount < 1) {
     Engine::Debug::LogError("LevelsManager: levelsCount " + std::to_string(levelsCount) +
@@ -83,15 +85,24 @@ void LevelsManager::OpenCustomLevel(const LevelData& customLevel) {
     return;
   }
   // The menu's record is one of ours: take ours, whose stars a win updates.
-  LevelData& record = _allLevels[static_cast<std::size_t>(position)];
-  if (&record != &GetCurrentLevel()) {
-    _customLevelToOpen = &record;
-    _hasCustomLevelToOpen = true;
-  }
+  Pick(_allLevels[static_cast<std::size_t>(position)]);
   OpenCurrentLevel();
 }
 
+void LevelsManager::Pick(LevelData& record) {
+  _hasCustomLevelToOpen = false;
+  _customLevelToOpen = nullptr;
+  if (&record == &GetCurrentLevel()) return;  // the current level itself is no pick
+  _customLevelToOpen = &record;
+  _hasCustomLevelToOpen = true;
+}
+
+void LevelsManager::PickLastLevelAgain() {
+  if (!endless && _lastStarted) Pick(*_lastStarted);
+}
+
 void LevelsManager::OpenCurrentLevel() {
+  _resultTaken = false;  // a new play of a level begins
   auto* loader = SceneLoaderSystem::SceneLoader::Instance();
   if (!loader) {
     Engine::Debug::LogError("LevelsManager: no SceneLoader to open the level with");
@@ -100,9 +111,15 @@ void LevelsManager::OpenCurrentLevel() {
   loader->LoadScene(useOneScene ? mainSceneName : GetCurrentLevel().LevelName());
 }
 
-void LevelsManager::StartCurrentLevel() { GetCurrentLevel().StartLevel(); }
+void LevelsManager::StartCurrentLevel() {
+  LevelData& level = GetCurrentLevel();
+  level.StartLevel();
+  if (!endless) _lastStarted = &level;
+  _resultTaken = false;
+}
 
 void LevelsManager::WinCurrentLevel(int stars) {
+  _resultTaken = true;
   if (endless) {
     _currentLevelIndex = Shared::SaturatingSum(_currentLevelIndex, 1);
     _currentContinuesLevelIndex = Shared::SaturatingSum(_currentContinuesLevelIndex, 1);
@@ -123,9 +140,17 @@ void LevelsManager::AdvanceCounters() {
 void LevelsManager::LoseCurrentLevel() {
   GetCurrentLevel().LoseLevel();
   _hasCustomLevelToOpen = false;
+  _resultTaken = true;
 }
 
 void LevelsManager::EndCurrentLevel() {
+  // The win or the loss has ended the level already (and moved the current
+  // level on after a win): this restart only leads to the next play, and a
+  // level picked since ("Try Again") stays picked for it.
+  if (_resultTaken) {
+    _resultTaken = false;
+    return;
+  }
   GetCurrentLevel().EndLevel();
   _hasCustomLevelToOpen = false;
 }

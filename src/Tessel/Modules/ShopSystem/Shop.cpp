@@ -30,8 +30,8 @@ bool TryPay(const Item& item, Wallet*& wallet) {
 }  // namespace
 
 void Shop::Describe(Engine::Fields& fields) {
-  fields.Field("shopID", shopID);
-  fields.Field("allItems", allItems);
+  fields.Field("shopID", shopID, Engine::Names::UniqueId("shop"));
+  fields.Field("allItems", allItems, Engine::ListRule{.distinct = true});
 }
 
 Item* Shop::SelectedItem() const {
