@@ -45,10 +45,7 @@ int LevelAfter(const std::string& output) {
 
 class ChaosKill : public ::testing::TestWithParam<std::uint32_t> {};
 
-// Waits for a win to be saved as it happens (today it is saved at the next
-// focus loss or quit, and a kill loses it): until then ./dev test leaves it
-// out and ./dev soak runs it.
-TEST_P(ChaosKill, DISABLED_TheNextStartKeepsTheLastWin) {
+TEST_P(ChaosKill, TheNextStartKeepsTheLastWin) {
   const std::uint32_t seed = GetParam();
   Engine::Testing::TempFolder folder;
   const std::string save = folder.File("save"), script = folder.File("chaos.txt");
