@@ -119,11 +119,23 @@ void SaveDatabase::Open() {
       break;
     default: break;
   }
+  ReportJournal(path);
   if (TryOpen(path, reason, code)) return;
   if (IsDamage(code)) return SetAside(reason, true);
   PlayFromFile(reason, DiskIsFull(path)          ? kNoticeDiskFull
                        : code == SQLITE_READONLY ? kNoticeReadOnly
                                                  : kNoticeCannotOpen);
+}
+
+// A journal beside the file means the last run on it did not end (a kill), or
+// that it belongs to another save (a file restored from a copy): SQLite cannot
+// tell and replays it either way, so the log says it happened.
+void SaveDatabase::ReportJournal(const std::string& path) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path + "-wal", ec);
+  if (ec || size == 0) return;
+  Debug::Log("Save database " + path + ": replaying the journal " + path + "-wal (" + std::to_string(size) +
+             " bytes) that a run which did not end, or another save, left beside it");
 }
 
 // The damaged file goes aside with its journal, a fresh one takes its place,

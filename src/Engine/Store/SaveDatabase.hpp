@@ -18,7 +18,8 @@
 //   uses (SaveFileLock.hpp), stays as it is: its values are read into memory,
 //   where the stores live for this run, and an error says why.
 // Either way PlayerNotice() then holds a sentence for the player saying what
-// happened to their progress. An empty file is a new database, with a warning.
+// happened to their progress. An empty file is a new database, with a warning;
+// a journal left beside the file is replayed, with a line that says so.
 //
 // Other programs that write the file at the same time make a write wait for
 // them (SqliteConnection::kBusyTimeoutMs); a write that still fails is logged
@@ -80,6 +81,7 @@ class SaveDatabase {
   void BeginBatch();
   void EndBatch();
   void Open();
+  static void ReportJournal(const std::string& path);
   bool TryOpen(const std::string& path, std::string& reason, int& code);
   void SetAside(const std::string& reason, bool readable);
   void PlayFromFile(const std::string& reason, const char* notice, bool readable = true);
