@@ -37,6 +37,7 @@ struct Options {
   std::string checkData;
   std::string screenshot;
   bool autoplay = false;
+  bool debug = false;
   std::string scene;
 };
 
@@ -55,6 +56,7 @@ Engine::InputRecorder* StartRecording(const std::string& path, const Options& op
   Engine::Input& input = *Engine::Input::Current();
   std::string header = "recorded with --seed " + std::to_string(options.seed);
   if (!options.scene.empty()) header += " --scene " + options.scene;
+  if (options.debug) header += " --debug";
   auto recorder = std::make_unique<Engine::InputRecorder>(input.ReleaseBackend(), path, header);
   Engine::InputRecorder* recording = recorder->IsOpen() ? recorder.get() : nullptr;
   input.SetBackend(std::move(recorder));
@@ -120,6 +122,7 @@ int main(int argc, char** argv) {
                                           "Check every designer file under DIR (default: assets) and exit")
                                ->expected(0, 1);
   cli.add_flag("--autoplay", options.autoplay, "Let a bot drive the paddle (demos and tests)");
+  cli.add_flag("--debug", options.debug, "Turn on the kit's debug lines, debug keys and debug card for this run");
   cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame to this file at the end");
   cli.add_option("--scene", options.scene, "Start on this scene of the build list, once the first scene has booted the kit");
   try {
@@ -150,6 +153,7 @@ int main(int argc, char** argv) {
   runtimeOptions.assetsDir = assets;
   runtimeOptions.fixedFrameTime = !options.record.empty();  // so a headless replay takes the same steps
   runtimeOptions.saveDir = options.saveDir;
+  runtimeOptions.debug = options.debug;
   Engine::Runtime runtime(runtimeOptions);
   if (options.headless) Engine::Debug::Log("Running headless");
   if (Engine::Renderer* renderer = Engine::Renderer::Current()) renderer->SetWindowTitle("Quenlock");

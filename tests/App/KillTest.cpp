@@ -23,7 +23,7 @@ TEST(Kill, AKilledGameKeepsItsLastSaveAndStartsNormally) {
   const std::string save = folder.File("save");
   {
     // Win level 1, save it by losing focus, start level 2, and die while playing it.
-    ChildProcess game({kApp, "--headless", "--save-dir", save, "--script", kScripts + "/win-and-play-on.txt"},
+    ChildProcess game({kApp, "--headless", "--debug", "--save-dir", save, "--script", kScripts + "/win-and-play-on.txt"},
                       HeadlessEnvironment());
     ASSERT_TRUE(game.ReadUntil("Win Level Level 1", 120)) << game.Output();
     const std::size_t won = game.Output().find("Win Level Level 1");
@@ -33,7 +33,7 @@ TEST(Kill, AKilledGameKeepsItsLastSaveAndStartsNormally) {
     game.Kill(SIGKILL);
     EXPECT_EQ(game.Wait(30), 128 + SIGKILL);
   }
-  const std::vector<std::string> startAndQuit{kApp, "--headless", "--save-dir", save, "--script",
+  const std::vector<std::string> startAndQuit{kApp, "--headless", "--debug", "--save-dir", save, "--script",
                                               kScripts + "/start-and-quit.txt"};
   {
     // Killed again as soon as it has started.

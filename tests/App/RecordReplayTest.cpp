@@ -26,14 +26,14 @@ TEST(RecordReplay, AReplayOfARecordingEndsOnTheSameFrameWithTheSamePictureAndLog
   TempFolder folder;
   const std::string recording = folder.File("recorded.txt"), again = folder.File("again.txt");
   std::string played, replayed;
-  ASSERT_EQ(RunGame({"--frames", "240", "--save-dir", folder.File("save1"), "--script", kScripts + "/record-drive.txt",
+  ASSERT_EQ(RunGame({"--debug", "--frames", "240", "--save-dir", folder.File("save1"), "--script", kScripts + "/record-drive.txt",
                      "--record", recording, "--screenshot", folder.File("played.png")},
                     played),
             0)
       << played;
   EXPECT_NE(played.find("Win Level Level 1"), std::string::npos) << played;
   // The recording ends the replay itself, on the frame the run ended.
-  ASSERT_EQ(RunGame({"--frames", "100000", "--save-dir", folder.File("save2"), "--script", recording, "--record",
+  ASSERT_EQ(RunGame({"--debug", "--frames", "100000", "--save-dir", folder.File("save2"), "--script", recording, "--record",
                      again, "--screenshot", folder.File("replayed.png")},
                     replayed),
             0)

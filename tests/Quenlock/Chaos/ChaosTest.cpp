@@ -58,7 +58,7 @@ class ChaosPlayer : public Scenarios::GameSession, public ::testing::WithParamIn
 TEST_P(ChaosPlayer, EveryFrameKeepsTheRules) {
   const std::uint32_t seed = GetParam();
   Quit();
-  Launch(seed);
+  Launch(true, seed);
   ASSERT_TRUE(StartToGame());
   Quenlock::Autoplay::Start();
   Chaos::ChaosWatch watch(host().log());

@@ -26,7 +26,7 @@ using Tessel::Core::GameState;
 
 // Taps on the 540 x 960 headless screen (y up), where the Game scene's
 // buttons lie.
-const char* const kResume = "270 485";
+const char* const kResume = "270 450";
 const char* const kToolStart = "175 590";
 const char* const kToolWin = "365 590";
 const char* const kAnswerYes = "175 395";
