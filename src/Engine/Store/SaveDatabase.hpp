@@ -9,7 +9,8 @@
 // when the outermost batch ends.
 //
 // Opening never fails, and only a file that is really damaged is set aside:
-// - A file that is no database, or whose pages SQLite finds damaged, is moved
+// - A file that is no database (or no file: a folder, a FIFO, which is never
+//   opened), or whose pages SQLite finds damaged, is moved
 //   aside as "save.sqlite.corrupt-<time>" (see SaveFileAside.hpp), an error is
 //   logged, and a fresh database takes its place holding every value SQLite can
 //   still read from the old one, key by key.
