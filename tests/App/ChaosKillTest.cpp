@@ -71,7 +71,7 @@ TEST_P(ChaosKill, TheNextStartKeepsTheLastWin) {
   const int expected = LevelAfter(played.substr(0, played.find('\n', lastWin)));
 
   std::string again;
-  ASSERT_EQ(RunGame({"--save-dir", save, "--script", kScripts + "/start-and-quit.txt"}, again), 0) << again;
+  ASSERT_EQ(RunGame({"--debug", "--save-dir", save, "--script", kScripts + "/start-and-quit.txt"}, again), 0) << again;
   std::smatch started;
   ASSERT_TRUE(std::regex_search(again, started, std::regex("Start Level Level ([0-9]+)"))) << again;
   EXPECT_GE(std::stoi(started[1]), expected) << "seed " << seed << ", killed " << afterMs << " ms after win " << wins
