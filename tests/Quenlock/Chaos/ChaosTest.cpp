@@ -6,6 +6,7 @@
 // sets both). Seeds that once found a fault stay in kFoundSeeds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -19,8 +20,10 @@
 
 namespace {
 
-// Seeds that found a fault, kept as regression cases.
-const std::vector<std::uint32_t> kFoundSeeds = {};
+// Seeds that found a fault, kept as regression cases: 8 put a ball in play
+// outside the right wall at frame 793 (seed 1 at frame 774) while a ball that
+// got through a wall stayed in play.
+const std::vector<std::uint32_t> kFoundSeeds = {8};
 constexpr int kShortSeeds = 3;
 // Menus that stop the bot's play while open; Escape closes the top one.
 const char* const kCards[] = {"Privacy", "Settings", "Debug", "Levels", "Ball Shop", "Paddle Shop"};
@@ -33,7 +36,8 @@ int FromEnvironment(const char* name, int otherwise) {
 std::vector<std::uint32_t> SeedsToPlay() {
   std::vector<std::uint32_t> seeds = kFoundSeeds;
   const int count = FromEnvironment("QUENLOCK_CHAOS_SEEDS", kShortSeeds);
-  for (int seed = 1; seed <= count; ++seed) seeds.push_back(static_cast<std::uint32_t>(seed));
+  for (std::uint32_t seed = 1; seed <= static_cast<std::uint32_t>(count); ++seed)
+    if (std::find(seeds.begin(), seeds.end(), seed) == seeds.end()) seeds.push_back(seed);
   return seeds;
 }
 
