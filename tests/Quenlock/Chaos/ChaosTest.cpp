@@ -17,6 +17,7 @@
 #include "ChaosScript.hpp"
 #include "ChaosWatch.hpp"
 #include "Quenlock/Autoplay.hpp"
+#include "Quenlock/BallSystem/BallManager.hpp"
 
 namespace {
 
@@ -64,6 +65,7 @@ TEST_P(ChaosPlayer, EveryFrameKeepsTheRules) {
   Quit();
   Launch(seed);
   ASSERT_TRUE(StartToGame());
+  ASSERT_FALSE(Quenlock::BallSystem::BallManager::Instance()->IsInsideField({0.0f, 100.0f})) << "the field has bounds";
   Quenlock::Autoplay::Start();
   Chaos::ChaosWatch watch(host().log());
   Engine::Testing::ChaosScript chaos(seed);
