@@ -11,6 +11,7 @@
 #include "Quenlock/Core/LevelManager.hpp"
 #include "Quenlock/DestructibleSystem/DestructibleObject.hpp"
 #include "Quenlock/DestructibleSystem/StampPreparer.hpp"
+#include "Tessel/Core/TesselManager.hpp"
 
 ENGINE_REGISTER_COMPONENT(Quenlock::DestructibleSystem::DestructibleManager,
                           "Quenlock.DestructibleSystem.DestructibleManager", 0)
@@ -25,7 +26,7 @@ constexpr double ThresholdTolerance = 1e-7;
 }  // namespace
 
 void DestructibleManager::Describe(Engine::Fields& fields) {
-  fields.Field("minRatioToWin", minRatioToWin);
+  fields.Field("minRatioToWin", minRatioToWin, Engine::Range::Between(0, 1));
   fields.Field("diePool", diePool);
 }
 
@@ -75,7 +76,8 @@ void DestructibleManager::ReportProgress(const DestructibleObject& object) {
   if (!sprite) return;
   const float ratio = sprite->AlphaRatio();
   _reportedOpaqueCount = sprite->Picture().OpaqueCount();
-  Engine::Debug::Log(Engine::DecimalText(ratio) + " - " + object.GameObject().Name(), &object.GameObject());
+  if (Tessel::Core::TesselManager::DebugMode())  // a line a hit: only a debug run wants them
+    Engine::Debug::Log(Engine::DecimalText(ratio) + " - " + object.GameObject().Name(), &object.GameObject());
   OnProgressionRatioChanged.Invoke(1.0f - ratio);
   if (_winReported || !RatioWins(sprite->Picture().OpaqueCount(), sprite->StartOpaqueCount(), minRatioToWin)) return;
   _winReported = true;

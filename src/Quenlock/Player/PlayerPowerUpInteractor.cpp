@@ -30,8 +30,8 @@ constexpr int CompanionsPerBall = 2;
 
 void PlayerPowerUpInteractor::Describe(Engine::Fields& fields) {
   PowerUpInteractor::Describe(fields);
-  fields.Field("threeBallCoolDown", threeBallCoolDown);
-  fields.Field("maxBall", maxBall);
+  fields.Field("threeBallCoolDown", threeBallCoolDown, Engine::Range::AtLeast(0));
+  fields.Field("maxBall", maxBall, Engine::Range::Between(1, kMaxBalls));
   fields.Field("threeBallFeedbacks", threeBallFeedbacks);
 }
 

@@ -21,6 +21,9 @@ class PlayerShooter;
 
 class PlayerPowerUpInteractor : public PowerUpSystem::PowerUpInteractor {
  public:
+  // The most balls a designer may allow; the ball pools are sized from maxBall.
+  static constexpr int kMaxBalls = 10000;
+
   // Designer fields.
   float threeBallCoolDown = 0.5f;  // seconds of game time
   int maxBall = 200;

@@ -10,7 +10,9 @@
 // a warning and change nothing. Once a restart is under way no result is
 // accepted and a second restart is ignored.
 //
-// A win is worth the stars winRating gives it (one without a rating).
+// A win is worth the stars winRating gives it (one without a rating). A win is
+// saved at once: the root manager's save runs in the same transaction as the
+// levels system's record of it and whatever the Win listeners pay.
 //
 // A game's win rules ask through RequestWin: a rule met before the start (the
 // game cannot be won yet) is not lost, the win is taken as the game starts.

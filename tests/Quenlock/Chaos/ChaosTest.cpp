@@ -63,7 +63,7 @@ class ChaosPlayer : public Scenarios::GameSession, public ::testing::WithParamIn
 TEST_P(ChaosPlayer, EveryFrameKeepsTheRules) {
   const std::uint32_t seed = GetParam();
   Quit();
-  Launch(seed);
+  Launch(true, seed);
   ASSERT_TRUE(StartToGame());
   ASSERT_FALSE(Quenlock::BallSystem::BallManager::Instance()->IsInsideField({0.0f, 100.0f})) << "the field has bounds";
   Quenlock::Autoplay::Start();

@@ -8,6 +8,7 @@
 #include "../Support/PlayFixture.hpp"
 #include "Engine/Pixels/DestructibleSprite.hpp"
 #include "Engine/Pool/ObjectPool.hpp"
+#include "Engine/Render/ParticleSystem.hpp"
 #include "Quenlock/BallSystem/Ball.hpp"
 #include "Quenlock/DestructibleSystem/DestructibleManager.hpp"
 #include "Quenlock/DestructibleSystem/DestructibleObject.hpp"
@@ -64,8 +65,11 @@ TEST_F(PictureProgress, SendsTheShareDestroyedAndWinsAtTheThreshold) {
   Main().Damage(false);
   ASSERT_EQ(progress.size(), 1u);
   EXPECT_FLOAT_EQ(progress[0], 0.3f);
-  EXPECT_TRUE(host.log().Contains(Engine::LogLevel::Info, "0.7 - Picture"));
+  EXPECT_FALSE(host.log().Contains(Engine::LogLevel::Info, "0.7 - Picture")) << "a shipped run writes no line a hit";
   EXPECT_EQ(LogCount("Win"), 0);
+  BootDebugKit();
+  Main().Damage(false);
+  EXPECT_TRUE(host.log().Contains(Engine::LogLevel::Info, "0.7 - Picture"));
 
   ErasePixels(*picture, 259);  // 21 left: 5.25 %
   Main().Damage(false);
@@ -73,7 +77,7 @@ TEST_F(PictureProgress, SendsTheShareDestroyedAndWinsAtTheThreshold) {
   ErasePixels(*picture, 1);  // 20 left: exactly 5 %
   Main().Damage(false);
   EXPECT_EQ(LogCount("Win"), 1);
-  EXPECT_EQ(manager->DiePool()->InstanceCount(), 3u);  // one effect at every hit
+  EXPECT_EQ(manager->DiePool()->InstanceCount(), 4u);  // one effect at every hit
 }
 
 // The paddle gun's stamps erase pixels without a hit: they count in the frame
@@ -136,6 +140,26 @@ TEST_F(PictureProgress, ABallHitJoltsThePictureAwayAndItSettlesBack) {
   EXPECT_NEAR(picture->Transform().Position().y, 0.2f, 1e-5f);  // shakeAmount, straight away from the ball
   host.Frames(30);
   EXPECT_NEAR(picture->Transform().Position().y, 0.0f, 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+// The real hit effect: its debris takes the main picture's colour where the
+// hit lands, and the colour it was made with where the picture has none.
+TEST_F(PictureProgress, HitDebrisTakesThePicturesColourWhereItLands) {
+  Engine::PixelPicture green(20, 20, Engine::Color::Green());
+  picture->SetPicture(std::move(green));
+  Engine::GameObject* onPicture = manager->diePool->Spawn({0.5f, 0.5f, 0.0f});
+  auto* debris = onPicture->GetComponent<Engine::ParticleSystem>();
+  ASSERT_NE(debris, nullptr);
+  EXPECT_EQ(debris->startColor, Engine::Color::Green());
+  EXPECT_GT(debris->ParticleCount(), 0);
+  onPicture->SetActive(false);  // back to the pool, and out again far from the picture
+  Engine::GameObject* offPicture = manager->diePool->Spawn({8.0f, 8.0f, 0.0f});
+  ASSERT_EQ(offPicture, onPicture) << "the same pooled effect";
+  EXPECT_EQ(debris->startColor, Engine::Color::FromBytes(0xFF, 0xF3, 0xD6, 0xFF)) << "as the template made it";
 }
 
 }  // namespace

@@ -65,18 +65,20 @@ class PlayField : public PlayTest::PlayFixture {
     Finger(Type::TouchMove, {x, at.y});
     host.Frames(1);
   }
-  // Space goes down at the start of the next frame and up at the one after.
-  void PressSpace() {
+  // The key goes down at the start of the next frame, is held for that many
+  // frames and goes up at the start of the one after.
+  void HoldKey(Engine::Key key, int frames) {
     auto* script = dynamic_cast<Engine::ScriptedInput*>(Engine::Input::Current()->Backend());
     ASSERT_NE(script, nullptr);
-    Engine::InputEvent space{Type::KeyDown};
-    space.key = Engine::Key::Space;
-    script->Queue(space);
-    host.Frames(1);
-    space.type = Type::KeyUp;
-    script->Queue(space);
+    Engine::InputEvent event{Type::KeyDown};
+    event.key = key;
+    script->Queue(event);
+    host.Frames(frames);
+    event.type = Type::KeyUp;
+    script->Queue(event);
     host.Frames(1);
   }
+  void PressSpace() { HoldKey(Engine::Key::Space, 1); }
   static std::size_t Balls() { return BallManager::Instance()->AllBallsInScene().size(); }
   static void FillBallsTo(std::size_t n) {
     while (Balls() < n) BallManager::Instance()->SpawnBall({0.0f, 0.0f, 0.0f});

@@ -37,7 +37,7 @@ TEST_F(GameLifecycle, WinRoad) {
   game.StartGame();
   game.WinGame();
   EXPECT_EQ(recorder.heard, (Strings{"state PreGame<-None", "action SceneLoaded", "state InGame<-PreGame",
-                                     "action StartGame", "state Win<-InGame", "action WinGame"}));
+                                     "action StartGame", "state Win<-InGame", "action Save", "action WinGame"}));
   EXPECT_TRUE(host.log().Contains(LogLevel::Info, "Start Level Level 1"));
   EXPECT_TRUE(host.log().Contains(LogLevel::Info, "Win Level Level 1"));
   EXPECT_EQ(LevelsManager::Instance()->CurrentLevelIndex(), 2);
