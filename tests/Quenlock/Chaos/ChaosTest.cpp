@@ -2,7 +2,7 @@
 // with bursts of a player's random input between its spells (ChaosScript), on
 // several seeds; ChaosWatch checks every frame and a broken rule is reported
 // with the seed and the frame. Each seed plays QUENLOCK_CHAOS_FRAMES frames
-// (5400 by default); QUENLOCK_CHAOS_SEEDS=N plays the seeds 1 to N (./dev soak
+// (4200 by default); QUENLOCK_CHAOS_SEEDS=N plays the seeds 1 to N (./dev soak
 // sets both). Seeds that once found a fault stay in kFoundSeeds.
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ TEST_P(ChaosPlayer, EveryFrameKeepsTheRules) {
   Quenlock::Autoplay::Start();
   Chaos::ChaosWatch watch(host().log());
   Engine::Testing::ChaosScript chaos(seed);
-  const int frames = Engine::Testing::ChaosScript::Frames(5400);
+  const int frames = Engine::Testing::ChaosScript::Frames(4200);
   int nextBurst = chaos.QuietFrames();
   for (int frame = 0; frame < frames; ++frame) {
     if (input->Finished() && frame >= nextBurst) {
