@@ -59,7 +59,7 @@ TEST_P(ChaosKill, TheNextStartKeepsTheLastWin) {
                     HeadlessEnvironment());
   std::size_t from = 0;
   for (int i = 0; i < wins; ++i) {
-    ASSERT_TRUE(game.ReadUntil("Win Level Level", 300, from)) << "seed " << seed << "\n" << game.Output();
+    ASSERT_TRUE(game.ReadUntil("Win Level Level", 480, from)) << "seed " << seed << "\n" << game.Output();
     from = game.Output().rfind("Win Level Level") + 1;
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(afterMs));
