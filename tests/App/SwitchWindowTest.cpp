@@ -112,7 +112,6 @@ TEST_P(SwitchWindow, EachGestureMakesAtMostOneChangeAndTheKnobShowsItAtOnce) {
   scale = float(width) / 540.0f;
   TempFolder folder;
   const std::string save = folder.File("save");
-  // A debug run, whose log says when play starts and pauses.
   ChildProcess game({kApp, "--debug", "--frames", "100000", "--save-dir", save}, display.Environment());
   std::string found;
   ASSERT_EQ(RunProgram({"xdotool", "search", "--sync", "--name", "^Quenlock$"}, found, 60, display.Environment()), 0)
