@@ -91,6 +91,7 @@ const Batch kBatches[] = {
           "wrong kind: the template \"Tessel/WalletsManager\" is not a look to wear"},
          {{"data/Shops/Balls.json", "/allItems/1", "asset:Items/Balls/Classic"},
           "duplicate id \"asset:Items/Balls/Classic\", also at /allItems/0"},
+         {{kGame, "/objects/6/components/4/powerUps/2", nullptr}, "wrong kind: expected a reference, found null"},
          {{"templates/Tessel/SoundManager.json", "/components/0/allSounds/1", "asset:Sounds/Click"},
           "duplicate id \"asset:Sounds/Click\""},
      }},
