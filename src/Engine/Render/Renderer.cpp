@@ -143,7 +143,10 @@ void Renderer::DrawFrame() {
 void Renderer::ClearWithSky(const Camera* camera) {
   _target->SetView(glm::mat4(1.0f));
   const Color color = _sky ? _sky->color : camera ? camera->backgroundColor : Color::Black();
-  _target->Clear({color.r, color.g, color.b, 1.0f});  // the frame itself stays opaque
+  if (!_sky && camera && camera->backgroundBottomColor.a > 0.0f)
+    _target->ClearGradient(color, camera->backgroundBottomColor);
+  else
+    _target->Clear({color.r, color.g, color.b, 1.0f});  // the frame itself stays opaque
   if (_sky) _target->Blit(*_sky);                     // a sky with a shader draws over its colour
 }
 

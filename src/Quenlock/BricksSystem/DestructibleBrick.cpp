@@ -49,6 +49,8 @@ void DestructibleBrick::Describe(Engine::Fields& fields) {
   fields.Field("shakeFeedbacks", shakeFeedbacks);
   fields.Field("dieFeedbacks", dieFeedbacks);
   fields.Field("damagedObject", damagedObject);
+  fields.Field("healthMark", healthMark);
+  fields.Field("healthSprites", healthSprites, Engine::AssetFile::Image);
 }
 
 void DestructibleBrick::SetCurrentHealth(int value) { _currentHealth = std::clamp(value, 0, maxHealth); }
@@ -106,11 +108,18 @@ void DestructibleBrick::TakeHit(bool force) {
 void DestructibleBrick::ShowHealth() {
   const bool damaged = _currentHealth < maxHealth;
   if (damagedObject) damagedObject->SetActive(damaged);
+  ShowHitsLeft();
   if (!mode2D || !brickSprite) return;
   const float lost = maxHealth > 1 ? float(maxHealth - _currentHealth) / float(maxHealth - 1) : 0.0f;
   Engine::Color shown = Engine::Color::Lerp(mainColor, Engine::Color::White(), DamagedLightening * lost);
   shown.a = mainColor.a;
   brickSprite->color = shown;
+}
+
+void DestructibleBrick::ShowHitsLeft() {
+  if (!healthMark || healthSprites.empty() || _currentHealth <= 0) return;
+  const std::size_t shown = std::min(std::size_t(_currentHealth), healthSprites.size()) - 1;
+  if (healthMark->sprite != healthSprites[shown]) healthMark->LoadSprite(healthSprites[shown]);
 }
 
 void DestructibleBrick::Die() {

@@ -67,7 +67,7 @@ void LevelManager::StartGame() {
 }
 
 void LevelManager::Win() {
-  if (auto* gameManager = Tessel::Core::GameManager::Instance()) gameManager->WinGame();
+  if (auto* gameManager = Tessel::Core::GameManager::Instance()) gameManager->RequestWin();
 }
 
 void LevelManager::Lose() {

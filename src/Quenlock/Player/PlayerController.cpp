@@ -55,11 +55,14 @@ glm::vec3 PlayerController::GetFingerFinalDelta() {
   if (!finger) return glm::vec3(0.0f);
   const glm::vec3 d =
       GetWorldPositionOnPlane(finger->ScreenPosition) - GetWorldPositionOnPlane(finger->StartScreenPosition);
-  if (!_isGameOn && glm::length(d) > StartDragDistance) {
-    _isGameOn = true;
-    if (Core::LevelManager* levelManager = Core::LevelManager::Instance()) levelManager->StartGame();
-  }
+  if (glm::length(d) > StartDragDistance) StartGame();
   return d;
+}
+
+void PlayerController::StartGame() {
+  if (_isGameOn) return;
+  _isGameOn = true;
+  if (Core::LevelManager* levelManager = Core::LevelManager::Instance()) levelManager->StartGame();
 }
 
 }  // namespace Quenlock::Player

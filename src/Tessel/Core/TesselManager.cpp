@@ -73,8 +73,10 @@ void TesselManager::OnCreate() {
   Engine::Runtime::Get().DontDestroyOnLoad(GameObject().Root());
   if (!GetComponent<TesselTimeManager>()) GameObject().AddComponent<TesselTimeManager>();
   Engine::Time::SetTargetFrameRate(frameRate);
-  Kit().debugMode = debugMode;
-  Kit().debugControl = debugControl;
+  // A debug run (--debug) turns on what the shipped scenes leave off.
+  const bool debugRun = Engine::Runtime::Get().Options().debug;
+  Kit().debugMode = debugMode || debugRun;
+  Kit().debugControl = debugControl || debugRun;
   SetupKit();
 }
 

@@ -33,4 +33,10 @@ void Achievement::Save() {
   if (_hasChanged) Engine::SaveStore::SetBool(SaveKey(), IsAchieved());
 }
 
+void Achievement::SaveChanges() {
+  if (!_hasChanged) return;
+  Save();
+  _hasChanged = false;
+}
+
 }  // namespace Tessel::Modules::AchievementSystem

@@ -29,7 +29,7 @@ void AchievementManager::Setup(Core::TesselManager&) {
 
 void AchievementManager::Save() {
   for (auto& achievement : allAchievements)
-    if (achievement) achievement->Save();
+    if (achievement) achievement->SaveChanges();
 }
 
 void AchievementManager::OnAchievementCompleted(Achievement& achievement) {

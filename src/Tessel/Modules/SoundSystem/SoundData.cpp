@@ -37,8 +37,8 @@ void SoundData::PlayOneShot(Engine::AudioSource* source) {
   if (!isActive || !source || !clip || !source->CanStartOneShot()) return;
   const double now = Engine::Time::UnscaledTimeSinceStart();
   if (TooSoon(now)) return;
-  if (randomPitch) source->SetPitch(1.0f + Engine::Random::Range(-pitchOffset, pitchOffset));
-  source->PlayOneShot(clip, volume);
+  const float pitch = randomPitch ? 1.0f + Engine::Random::Range(-pitchOffset, pitchOffset) : 1.0f;
+  source->PlayOneShot(clip, volume, pitch);
   _lastStart = now;
 }
 

@@ -64,6 +64,12 @@ void Wallet::Change(long long delta, int amount, ModifyOperation operation) {
 void Wallet::Add(int amount) { Change(amount, amount, ModifyOperation::Add); }
 
 bool Wallet::TryRemove(int amount, bool force) {
+  // Taking away less than nothing would pay the player: refused, forced or not.
+  if (amount < 0) {
+    Engine::Debug::LogWarning("Wallet " + Engine::Quoted(walletID) + ": can't remove a negative amount (" +
+                              std::to_string(amount) + ")");
+    return false;
+  }
   if (_currentAmount < amount && !force) return false;
   Change(-static_cast<long long>(amount), amount, ModifyOperation::Remove);
   return true;
