@@ -46,7 +46,7 @@ const Batch kBatches[] = {
     {"Numbers",
      {
          {{kSplash, kLevelsManager + "/levelsCount", 2147483647}, "out of range: expected a number from 1 to 100000"},
-         {{kPaddle, "/components/9/maxBall", 2147483647}, "out of range: expected a number from 1 to 10000"},
+         {{kPaddle, "/components/9/maxBall", 2147483647}, "out of range: expected a number from 1 to 1000,"},
          {{"templates/Levels/Level1.json", "/children/0/components/0/pixelsPerUnit", 1e-10},
           "out of range: expected a number from 0.01 to 100000"},
          {{"templates/Levels/Level2.json", "/children/1/position", {1e30, 1e30, 0}},
@@ -113,7 +113,7 @@ const Batch kBatches[] = {
          {{"data/Wallets/Money.json", "/walletID", "Diamond"},
           "duplicate id \"Diamond\", also in data/Wallets/Diamond.json"},
          {{kSplash, kLevelsManager + "/levelsCount", 0}, "expected a number from 1 to 100000, found the number 0"},
-         {{kPaddle, "/components/9/maxBall", -1}, "expected a number from 1 to 10000"},
+         {{kPaddle, "/components/9/maxBall", -1}, "expected a number from 1 to 1000,"},
      }},
 };
 
