@@ -28,6 +28,8 @@ void RewardRules::Describe(Engine::Fields& fields) {
   fields.Field("starSecondsByLevel", starSecondsByLevel, Engine::Range::AtLeast(0));
   fields.Field("coinsByStars", coinsByStars, Engine::Range::AtLeast(0));
   fields.Field("walletID", walletID);
+  fields.Field("gemsByStars", gemsByStars, Engine::Range::AtLeast(0));
+  fields.Field("gemWalletID", gemWalletID);
 }
 
 int RewardRules::BrickPoints(int maxHealth) const { return EntryOrLast(brickPoints, maxHealth - 1); }
@@ -56,6 +58,8 @@ int RewardRules::StarsFor(float seconds, int level) const {
 }
 
 int RewardRules::CoinsFor(int stars) const { return stars < 1 ? 0 : EntryOrLast(coinsByStars, stars - 1); }
+
+int RewardRules::GemsFor(int stars) const { return stars < 1 ? 0 : EntryOrLast(gemsByStars, stars - 1); }
 
 std::string RewardRules::Clock(float seconds) {
   const int whole = static_cast<int>(std::max(0.0f, seconds));
