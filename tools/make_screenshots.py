@@ -37,7 +37,7 @@ START_LEVELS = (100, 95)
 START_SHOP = (440, 95)
 CARD_CLOSE = (465, 794)     # the level select's and the shop's close button
 PAUSE_BUTTON = (482, 873)
-PAUSE_RESUME = (270, 516)
+PAUSE_RESUME = (270, 480)
 PAUSE_SETTINGS = (270, 328)
 SETTINGS_CLOSE = (270, 283)
 PADDLE = (270, 85)
@@ -77,7 +77,8 @@ class Script:
 
 def make_script(shots):
     s = Script(shots)
-    s.shot("splash")  # the first frame, before the splash opens the game
+    s.wait(1)
+    s.shot("splash")  # the second frame: the game's scene read, the bar full, before it replaces the splash
     s.wait(240)  # the start menu's buttons fade in
     s.shot("start")
     for _ in range(1, PLAY_LEVEL):  # won with the debug keys, then the next level behind the cover
