@@ -9,6 +9,7 @@
 
 #include "Engine/Core/Application.hpp"
 #include "Engine/Core/Log.hpp"
+#include "Engine/Core/Quoted.hpp"
 #include "Engine/Data/DataCheck.hpp"
 #include "Engine/Data/ProjectSettings.hpp"
 #include "Engine/Data/ProjectSettingsReader.hpp"
@@ -23,6 +24,8 @@
 #include "Quenlock/Autoplay.hpp"
 
 namespace {
+
+constexpr int kRecordingFailed = 3;  // exit status: --record could not write the whole run
 
 struct Options {
   bool headless = false;
@@ -48,17 +51,17 @@ std::string AssetsFolder() {
   return QUENLOCK_ASSETS_DIR;
 }
 
-// Wraps the input's backend in a recorder; false when the file cannot be written.
-bool StartRecording(const std::string& path, const Options& options) {
+// Wraps the input's backend in a recorder (owned by the input); null when the file cannot be written.
+Engine::InputRecorder* StartRecording(const std::string& path, const Options& options) {
   Engine::Input& input = *Engine::Input::Current();
   std::string header = "recorded with --seed " + std::to_string(options.seed);
   if (!options.scene.empty()) header += " --scene " + options.scene;
   if (options.debug) header += " --debug";
   auto recorder = std::make_unique<Engine::InputRecorder>(input.ReleaseBackend(), path, header);
-  const bool open = recorder->IsOpen();
+  Engine::InputRecorder* recording = recorder->IsOpen() ? recorder.get() : nullptr;
   input.SetBackend(std::move(recorder));
-  if (!open) std::fprintf(stderr, "--record: cannot write %s\n", path.c_str());
-  return open;
+  if (!recording) std::fprintf(stderr, "--record: cannot write %s\n", path.c_str());
+  return recording;
 }
 
 // Lists every error of the designer data under dir; 1 when there is any.
@@ -87,7 +90,7 @@ bool IsBuildScene(const std::string& scene) {
   if (std::find(scenes.begin(), scenes.end(), scene) != scenes.end()) return true;
   std::string list;
   for (const std::string& name : scenes) list += (list.empty() ? "" : ", ") + name;
-  std::fprintf(stderr, "--scene: \"%s\" is not in the build list (%s)\n", scene.c_str(), list.c_str());
+  std::fprintf(stderr, "--scene: %s is not in the build list (%s)\n", Engine::Quoted(scene).c_str(), list.c_str());
   return false;
 }
 
@@ -156,12 +159,15 @@ int main(int argc, char** argv) {
   if (Engine::Renderer* renderer = Engine::Renderer::Current()) renderer->SetWindowTitle("Quenlock");
   if (!options.script.empty())
     Engine::Input::Current()->SetBackend(std::make_unique<Engine::ScriptedInput>(std::move(script)));
-  if (!options.record.empty() && !StartRecording(options.record, options)) return 2;
+  Engine::InputRecorder* recording = nullptr;
+  if (!options.record.empty() && !(recording = StartRecording(options.record, options))) return 2;
   // A script's "screenshot FILE" is served by the renderer, with the frame it runs in.
   if (!LoadFirstScenes(options.scene)) return 1;
   if (options.autoplay) Quenlock::Autoplay::Start();
   const long long frames = runtime.Run(options.frames);
   Engine::Debug::Log("Ran " + std::to_string(frames) + " frames");
   if (!options.screenshot.empty()) Engine::Screenshot::Save(options.screenshot);  // prints its path
+  // A recording cut short (a full disk) is no replay of this run.
+  if (recording && !recording->Finish()) return kRecordingFailed;
   return 0;
 }

@@ -1,6 +1,7 @@
 // The start of the game, headless: from process start to the first frame of
-// the Game scene (the splash's two frames: the bar empty, then full as Game
-// is read and activated; then Game's first). Target: under 300 ms.
+// play (the splash's two frames: the bar empty, then full as Game is read and
+// activated; then Game's first, which makes the level and prepares its
+// stamps). Target: at most 250 ms pinned to one core.
 //
 // BM_StartupProcess runs the real quenlock binary of the build tree
 // (--headless --frames 3); BM_StartupInstalled first installs this build with
@@ -8,7 +9,8 @@
 // reads the assets installed beside it. Both time each run to the line "Ran 3
 // frames" (the three frames done, before the game shuts down): loading the
 // program and its libraries, the runtime, the kit's set-up and the frames;
-// exit_ms is the time to the process's exit, shutting down included.
+// exit_ms is the time to the process's exit, shutting down included. /pinned:1
+// runs the game on one core (as `taskset -c N`), /pinned:0 on every core.
 // BM_StartupInProcess does the same steps inside this process and splits the
 // time: the runtime and its services, the Splash scene with the kit's set-up,
 // the splash's frames (which load Game), and Game's first frame.
@@ -30,6 +32,7 @@
 #include "Engine/Data/ProjectSettingsReader.hpp"
 #include "Engine/Scene/Runtime.hpp"
 #include "Engine/Data/SceneManager.hpp"
+#include "game_play.hpp"
 
 extern char** environ;
 
@@ -82,6 +85,7 @@ bool RunProgram(const std::vector<std::string>& args, OnOutput onOutput) {
 
 // Times runs of `game` to its three frames (the iteration time) and to its exit.
 void TimeStarts(benchmark::State& state, const std::string& game) {
+  const GameBench::PinnedToOneCore pinned(state.range(0) != 0);  // the game inherits the core
   const std::string save = SaveFolder().string();
   double exitMs = 0.0;
   for (auto _ : state) {
@@ -102,7 +106,7 @@ void TimeStarts(benchmark::State& state, const std::string& game) {
 }
 
 void BM_StartupProcess(benchmark::State& state) { TimeStarts(state, QUENLOCK_APP); }
-BENCHMARK(BM_StartupProcess)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
+BENCHMARK(BM_StartupProcess)->ArgName("pinned")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
 
 void BM_StartupInstalled(benchmark::State& state) {
   const std::filesystem::path prefix = TempFolder("quenlock-bench-install");
@@ -114,9 +118,10 @@ void BM_StartupInstalled(benchmark::State& state) {
   TimeStarts(state, (prefix / "bin" / "quenlock").string());
   std::filesystem::remove_all(prefix);
 }
-BENCHMARK(BM_StartupInstalled)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
+BENCHMARK(BM_StartupInstalled)->ArgName("pinned")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
 
 void BM_StartupInProcess(benchmark::State& state) {
+  const GameBench::PinnedToOneCore pinned(state.range(0) != 0);
   Engine::Debug::SetConsoleEnabled(false);
   Engine::LogCapture quiet;
   Engine::DataErrors errors("project.json");
@@ -158,7 +163,7 @@ void BM_StartupInProcess(benchmark::State& state) {
   state.counters["splash_frame_ms"] = average(splashFrameMs);
   state.counters["game_frame_ms"] = average(gameFrameMs);
 }
-BENCHMARK(BM_StartupInProcess)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_StartupInProcess)->ArgName("pinned")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

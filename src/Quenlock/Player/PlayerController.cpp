@@ -14,7 +14,7 @@ ENGINE_REGISTER_COMPONENT(Quenlock::Player::PlayerController, "Quenlock.Player.P
 namespace Quenlock::Player {
 
 void PlayerController::Describe(Engine::Fields& fields) {
-  fields.Field("peddleMoveDamp", peddleMoveDamp);
+  fields.Field("peddleMoveDamp", peddleMoveDamp, Engine::Range::AtLeast(0));
   fields.Field("peddleMoveConstrain", peddleMoveConstrain);
   fields.Field("paddle", paddle);
 }

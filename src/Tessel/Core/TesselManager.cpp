@@ -58,7 +58,7 @@ std::vector<ISetup*> TesselManager::Setups() const { return Live(_setups); }
 std::vector<ISave*> TesselManager::Saves() const { return Live(_saves); }
 
 void TesselManager::Describe(Engine::Fields& fields) {
-  fields.Field("frameRate", frameRate);
+  fields.Field("frameRate", frameRate, Engine::Range::Between(1, 1000));
   fields.Field("debugMode", debugMode);
   fields.Field("debugControl", debugControl);
 }

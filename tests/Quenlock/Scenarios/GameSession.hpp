@@ -4,6 +4,7 @@
 // drags reach it on the 540 x 960 headless screen (y up).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,8 +57,10 @@ class GameSession : public ::testing::Test {
   }
   // One run of the program on the test's save folder; a debug run (--debug)
   // unless told otherwise, as the scenarios use the debug keys and card.
-  void Launch(bool debug = true) {
-    runtime = std::make_unique<Engine::Testing::TestHost>(Options(saves.Path().string(), debug));
+  void Launch(bool debug = true, std::uint32_t seed = Engine::Testing::TestHost::DefaultOptions().seed) {
+    Engine::RuntimeOptions options = Options(saves.Path().string(), debug);
+    options.seed = seed;
+    runtime = std::make_unique<Engine::Testing::TestHost>(options);
     auto backend = std::make_unique<Engine::ScriptedInput>();
     input = backend.get();
     Engine::Input::Current()->SetBackend(std::move(backend));

@@ -8,103 +8,32 @@
 #include <algorithm>
 #include <memory>
 
-#include "../Support/PlayFixture.hpp"
-#include "Engine/Data/SceneManager.hpp"
-#include "Engine/Input/Input.hpp"
-#include "Engine/Input/ScriptedInput.hpp"
+#include "PlayField.hpp"
 #include "Engine/Pixels/DestructibleSprite.hpp"
-#include "Engine/Render/Camera.hpp"
+#include "Engine/UI/CanvasGroup.hpp"
+#include "Engine/UI/Label.hpp"
+#include "Engine/UI/UILayout.hpp"
 #include "Quenlock/Autoplay.hpp"
-#include "Quenlock/BallSystem/Ball.hpp"
-#include "Quenlock/BallSystem/BallManager.hpp"
 #include "Quenlock/BricksSystem/BricksManager.hpp"
 #include "Quenlock/BricksSystem/DestructibleBrick.hpp"
 #include "Quenlock/Core/Level.hpp"
-#include "Quenlock/Core/LevelManager.hpp"
 #include "Quenlock/DestructibleSystem/DestructibleObject.hpp"
 #include "Quenlock/Player/Paddle.hpp"
 #include "Quenlock/Player/PaddleKeys.hpp"
 #include "Quenlock/Player/PlayerController.hpp"
 #include "Quenlock/Player/PlayerPowerUpInteractor.hpp"
-#include "Tessel/UI/MenuSystem/MenuManager.hpp"
 #include "Quenlock/PowerUpSystem/PowerUpManager.hpp"
 #include "Quenlock/UI/PowerUpNamePopup.hpp"
-#include "Engine/UI/CanvasGroup.hpp"
-#include "Engine/UI/Label.hpp"
-#include "Engine/UI/UILayout.hpp"
 #include "Tessel/Core/GameActionEvent.hpp"
 #include "Tessel/Core/GameManager.hpp"
 #include "Tessel/Core/GameStateEvent.hpp"
 #include "Tessel/Modules/LevelsSystem/LevelsManager.hpp"
+#include "Tessel/UI/MenuSystem/MenuManager.hpp"
 
 namespace {
 
-using Quenlock::BallSystem::BallManager;
-using Quenlock::Core::LevelManager;
-using Tessel::Core::GameManager;
-using Tessel::Core::GameState;
+using namespace Scenarios;
 using Tessel::Modules::LevelsSystem::LevelsManager;
-using Type = Engine::InputEvent::Type;
-
-class PlayField : public PlayTest::PlayFixture {
- protected:
-  ~PlayField() override {
-    Tessel::Core::GameStateEvent::Reset();
-    Tessel::Core::GameActionEvent::Reset();
-  }
-  // Boots build scene 0 and runs until the Game scene has made its level.
-  void StartToGame() {
-    ASSERT_TRUE(Engine::SceneManager::Get().LoadScene(0));
-    RunUntil([] { return LevelManager::Instance() && LevelManager::Instance()->CurrentLevel(); }, 30);
-    ASSERT_NE(GameManager::Instance(), nullptr);
-    ASSERT_EQ(State(), GameState::PreGame);
-  }
-  template <typename F>
-  bool RunUntil(F done, int frames) {
-    for (int i = 0; i < frames && !done(); ++i) host.Frames(1);
-    return done();
-  }
-  static GameState State() { return GameManager::Instance()->CurrentState(); }
-  static Quenlock::Player::Paddle& ThePaddle() {
-    return *Engine::Runtime::Get().FindFirst<Quenlock::Player::Paddle>();
-  }
-  // A finger event at a world point of the play field.
-  static void Finger(Type type, glm::vec2 world) {
-    const glm::vec3 screen = Engine::Camera::Main()->WorldToScreenPoint({world, 0.0f});
-    Engine::InputEvent event{type};
-    event.touch = 1;
-    event.position = {screen.x, screen.y};
-    Engine::Input::Current()->Apply(event);
-  }
-  // Touches the paddle and drags it to x.
-  void DragPaddleTo(float x) {
-    const glm::vec3 at = ThePaddle().Transform().Position();
-    Finger(Type::TouchDown, {at.x, at.y});
-    host.Frames(1);
-    Finger(Type::TouchMove, {x, at.y});
-    host.Frames(1);
-  }
-  // The key goes down at the start of the next frame, is held for that many
-  // frames and goes up at the start of the one after.
-  void HoldKey(Engine::Key key, int frames) {
-    auto* script = dynamic_cast<Engine::ScriptedInput*>(Engine::Input::Current()->Backend());
-    ASSERT_NE(script, nullptr);
-    Engine::InputEvent event{Type::KeyDown};
-    event.key = key;
-    script->Queue(event);
-    host.Frames(frames);
-    event.type = Type::KeyUp;
-    script->Queue(event);
-    host.Frames(1);
-  }
-  void PressSpace() { HoldKey(Engine::Key::Space, 1); }
-  static std::size_t Balls() { return BallManager::Instance()->AllBallsInScene().size(); }
-  static void FillBallsTo(std::size_t n) {
-    while (Balls() < n) BallManager::Instance()->SpawnBall({0.0f, 0.0f, 0.0f});
-  }
-  // Balls in the scene, in play or not.
-  static std::size_t BallObjects() { return Engine::Runtime::Get().FindAll<Quenlock::BallSystem::Ball>(true).size(); }
-};
 
 TEST_F(PlayField, ADragStartsTheLevelAndTheFirstBallComesDownOntoThePaddle) {
   StartToGame();
@@ -252,6 +181,9 @@ TEST_F(PlayField, SpaceTriplesOneHundredAndNinetyNineBallsIntoFiveHundredAndNine
 
   for (int round = 0; round < 3; ++round) {
     while (Balls() > 1) BallManager::Instance()->DespawnBall(BallManager::Instance()->AllBallsInScene().back());
+    // The ball kept from the round before is held still: where the level lets it
+    // fall past the paddle in the frame of the press, it would not be tripled.
+    BallManager::Instance()->AllBallsInScene().front()->Stop();
     FillBallsTo(199);
     host.Frames(31);  // past the cool-down
     FillBallsTo(199);
@@ -307,5 +239,48 @@ TEST_F(PlayField, TheLastOfTheThirtyLevelsMakesItsLargePictureAndBricks) {
   EXPECT_FALSE(Quenlock::BricksSystem::BricksManager::Instance()->AllDestructibleBricks().empty());
   EXPECT_EQ(host.log().Count(Engine::LogLevel::Error), 0);
 }
+
+// A crowd of balls pressed against a wall, tripled into as many as the game
+// makes (597), must stay inside the walls: a ball that gets through one leaves
+// play at once, so the level can still end.
+struct Crowd {
+  const char* wall;
+  glm::vec2 first, step;  // where the 199 balls line up along the wall
+  glm::vec2 velocity;     // into the wall
+  friend void PrintTo(const Crowd& crowd, std::ostream* out) { *out << crowd.wall; }
+};
+
+class CrowdAgainstAWall : public PlayField, public ::testing::WithParamInterface<Crowd> {};
+
+TEST_P(CrowdAgainstAWall, NoBallStaysInPlayOutsideTheWalls) {
+  constexpr float kInsideX = 4.5f, kInsideTop = 6.0f;  // the walls' inner faces in the Game scene
+  StartToGame();
+  DragPaddleTo(0.5f);
+  ASSERT_EQ(State(), GameState::InGame);
+  const Crowd crowd = GetParam();
+  BallManager& balls = *BallManager::Instance();
+  for (int i = 0; static_cast<int>(Balls()) < 199; ++i) {
+    Quenlock::BallSystem::Ball* ball = balls.SpawnBall({crowd.first + static_cast<float>(i) * crowd.step, 0.0f});
+    ball->Shoot(crowd.velocity);
+  }
+  PressSpace();
+  ASSERT_EQ(Balls(), 597u);
+  int outsideSeen = 0;
+  for (int frame = 0; frame < 600; ++frame) {  // on behind the win card too
+    host.Frames(1);
+    for (const Quenlock::BallSystem::Ball* ball : balls.AllBallsInScene()) {
+      const glm::vec3 at = ball->Transform().Position();
+      if (std::abs(at.x) > kInsideX || at.y > kInsideTop) ++outsideSeen;
+    }
+  }
+  EXPECT_EQ(outsideSeen, 0) << "ball-frames outside the " << crowd.wall << " wall";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachWall, CrowdAgainstAWall,
+    ::testing::Values(Crowd{"left", {-4.3f, -3.0f}, {0.0f, 0.04f}, {-10.0f, 0.5f}},
+                      Crowd{"right", {4.3f, -3.0f}, {0.0f, 0.04f}, {10.0f, 0.5f}},
+                      Crowd{"top", {-4.0f, 5.8f}, {0.04f, 0.0f}, {0.5f, 10.0f}}),
+    [](const ::testing::TestParamInfo<Crowd>& info) { return std::string(info.param.wall); });
 
 }  // namespace
