@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Draws the sprites of the play field's pieces into assets/sprites/play/:
 bricks (drawn in greys, tinted in the brick's colour by the game), their
-cracks and shadows, the solid brick, the bomb, the power-up marker, the three
-power-ups and the projectile. Made for this project (CC0); Python's standard
+cracks and shadows, the strong brick and its marks of the hits left, the solid
+brick, the bomb, the power-up marker, the three power-ups, the projectile and
+the particles of bursts (shards, sparks and chunks of the picture). Made for this project (CC0); Python's standard
 library only, with the PNG writer and sampler of make_pictures.py.
 
     tools/make_play_sprites.py            # writes every sprite
@@ -61,6 +62,73 @@ def brick(px, py):
     grey -= 25 * smoothstep(BRICK_W - 10, BRICK_W - 3, abs(px))  # rounded sides
     grey = mix((grey,) * 3, (70, 70, 70), smoothstep(-4.0, -2.0, d))  # outline
     return (*[round(max(0, min(255, c))) for c in grey], round(255 * alpha))
+
+
+def strong_brick(px, py):
+    """The strong brick: the soft bevel of a brick around a raised inner plate, so it reads as armoured."""
+    outer = brick(px, py)
+    if outer[3] == 0:
+        return outer
+    d = rounded_box(px, py, BRICK_W - 9, BRICK_H - 8, BRICK_R - 5)
+    groove = 1 - smoothstep(0.0, 2.5, abs(d + 1.0))  # a dark groove round the plate
+    lit = smoothstep(-4.0, -1.0, d) * 0.25 * py / BRICK_H  # the plate's rim: lit above, shaded below
+    grey = outer[0] * (1 + lit) - 80 * groove
+    return (*[round(max(0, min(255, grey)))] * 3, outer[3])
+
+
+def hits_left(hits):
+    """Three pips across a strong brick: white for the hits it has left, a faint ring for those lost."""
+    def shape(px, py):
+        for i, cx in enumerate((-20, 0, 20)):
+            r = math.hypot(px - cx, py)
+            if r > 9:
+                continue
+            if i < hits:
+                colour = mix((255, 255, 255), (215, 220, 235), smoothstep(2, 7, r - 2 + py * 0.3))
+                alpha = coverage(r - 7) * 0.95
+            else:
+                alpha = coverage(abs(r - 5.5) - 1.2) * 0.45
+                colour = (255, 255, 255)
+            shade = coverage(r - 8.5) * 0.35 * (1 - alpha)  # a soft dark ring so the pips read on light colours
+            a = alpha + shade
+            if a <= 0:
+                return CLEAR
+            colour = mix((20, 20, 40), colour, alpha / a)
+            return (*[round(c) for c in colour], round(255 * a))
+        return CLEAR
+    return shape
+
+
+def shard(px, py):
+    """A sharp chip of a broken brick (32 x 32), light along one edge; tinted by the burst."""
+    corners = [(-13, -10), (14, -5), (-2, 13)]
+    inside, nearest = True, 99.0
+    for i in range(3):
+        (ax, ay), (bx, by) = corners[i], corners[(i + 1) % 3]
+        side = ((bx - ax) * (py - ay) - (by - ay) * (px - ax)) / math.hypot(bx - ax, by - ay)
+        inside &= side >= -1.0
+        nearest = min(nearest, side)
+    if not inside:
+        return CLEAR
+    grey = 200 + 55 * smoothstep(6, 0, segment_distance(px, py, -13, -10, -2, 13))
+    return (*[round(min(255, grey))] * 3, round(255 * coverage(-nearest)))
+
+
+def spark(px, py):
+    """A soft round glow (32 x 32): a white core fading out."""
+    r = math.hypot(px, py)
+    alpha = max(0.0, 1 - r / 15) ** 1.6
+    return (255, 255, 255, round(255 * alpha)) if alpha > 0.004 else CLEAR
+
+
+def chunk(px, py):
+    """A small bevelled chunk (32 x 32) for debris torn from the picture; tinted by its colour."""
+    d = rounded_box(px, py, 11, 11, 4)
+    alpha = coverage(d)
+    if alpha <= 0:
+        return CLEAR
+    grey = 235 + 20 * smoothstep(4, 10, py) - 70 * smoothstep(4, 10, -py)
+    return (*[round(max(0, min(255, grey)))] * 3, round(255 * alpha))
 
 
 CRACKS = [(-30, 26, -14, 6), (-14, 6, -22, -12), (-14, 6, 6, -4), (6, -4, 18, -26), (6, -4, 30, 10), (30, 10, 44, 4)]
@@ -196,6 +264,13 @@ SPRITES = {
     "sprites/play/brick_cracks.png": (128, 64, cracks),
     "sprites/play/brick_shadow.png": (144, 80, shadow_of(lambda x, y: rounded_box(x, y, BRICK_W, BRICK_H, BRICK_R), 6)),
     "sprites/play/brick_solid.png": (128, 64, solid_brick),
+    "sprites/play/brick_strong.png": (128, 64, strong_brick),
+    "sprites/play/strong_hits_1.png": (128, 64, hits_left(1)),
+    "sprites/play/strong_hits_2.png": (128, 64, hits_left(2)),
+    "sprites/play/strong_hits_3.png": (128, 64, hits_left(3)),
+    "sprites/play/particle_shard.png": (32, 32, shard),
+    "sprites/play/particle_spark.png": (32, 32, spark),
+    "sprites/play/particle_chunk.png": (32, 32, chunk),
     "sprites/play/bomb.png": (96, 96, bomb),
     "sprites/play/round_shadow.png": (96, 96, shadow_of(lambda x, y: math.hypot(x, y) - 32, 7)),
     "sprites/play/powerup_marker.png": (48, 48, marker),

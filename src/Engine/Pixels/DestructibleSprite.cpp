@@ -44,7 +44,7 @@ Event<DestructibleSprite&, std::span<const int>> DestructibleSprite::OnModifiedP
 
 void DestructibleSprite::Describe(Fields& fields) {
   fields.Field("picture", picture, AssetFileRule{AssetFile::Image, true});
-  fields.Field("pixelsPerUnit", pixelsPerUnit, Range::Above(0));
+  fields.Field("pixelsPerUnit", pixelsPerUnit, kPixelsPerUnit);
   fields.Field("sortingOrder", sortingOrder);
   fields.Field("cellPixels", cellPixels, Range::Between(1, PixelPicture::kMaxSide));
   fields.Field("blockPixels", blockPixels, Range::Between(1, PixelPicture::kMaxSide));
@@ -119,6 +119,28 @@ bool DestructibleSprite::LoadPicture(const std::string& name) {
 
 float DestructibleSprite::AlphaRatio() const {
   return _startOpaque > 0 ? static_cast<float>(_picture.OpaqueCount()) / static_cast<float>(_startOpaque) : 0.0f;
+}
+
+Color DestructibleSprite::ColorNear(glm::vec2 position, float radius) const {
+  constexpr int kSteps = 2;  // samples from -kSteps to kSteps along each axis
+  const PictureFrame frame = Frame();
+  const glm::vec3 centre = Transform().InverseTransformPoint(glm::vec3(position, 0.0f));
+  const glm::vec3 reach = Transform().InverseTransformPoint(glm::vec3(position + glm::vec2(radius, 0.0f), 0.0f));
+  const float step = glm::length(frame.ToPixelDirection(glm::vec2(reach - centre))) / float(kSteps);
+  const glm::vec2 middle = frame.ToPixel(glm::vec2(centre));
+  Color best = Color::Clear();
+  int bestAlpha = -1;
+  for (int j = -kSteps; j <= kSteps; ++j)
+    for (int i = -kSteps; i <= kSteps; ++i) {
+      const int x = int(std::floor(middle.x + float(i) * step)), y = int(std::floor(middle.y + float(j) * step));
+      if (!_picture.Contains(x, y)) continue;
+      const Color c = _picture.ColorAt(x, y);
+      const bool drawn = c.r + c.g + c.b > 0.0f || c.a > 0.0f;
+      if (!drawn || int(_picture.AlphaAt(x, y)) <= bestAlpha) continue;
+      bestAlpha = _picture.AlphaAt(x, y);
+      best = {c.r, c.g, c.b, 1.0f};
+    }
+  return best;
 }
 
 PictureFrame DestructibleSprite::Frame() const {

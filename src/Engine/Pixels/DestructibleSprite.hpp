@@ -70,6 +70,10 @@ class DestructibleSprite : public Component {
   // Opaque pixels now over opaque pixels at the start; 0 for a picture that started without any.
   float AlphaRatio() const;
   PictureFrame Frame() const;
+  // The colour of the most opaque pixel of a few sampled within `radius`
+  // world units of a world point (rgb as the picture holds it, even where a
+  // cut took its alpha); transparent when none of them was ever drawn.
+  Color ColorNear(glm::vec2 position, float radius) const;
 
   // Makes the shape's masks for stamps of that size (world units) on this
   // picture as it is placed now, every angle included, so the first stamps of

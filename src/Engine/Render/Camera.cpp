@@ -28,6 +28,7 @@ std::vector<Camera*>& EnabledCameras() {
 void Camera::Describe(Fields& fields) {
   fields.Field("orthographicSize", orthographicSize, Range::Above(0));
   fields.Field("backgroundColor", backgroundColor);
+  fields.Field("backgroundBottomColor", backgroundBottomColor);
 }
 
 void Camera::OnEnable() { EnabledCameras().push_back(this); }

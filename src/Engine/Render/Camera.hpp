@@ -24,6 +24,9 @@ class Camera : public Component {
  public:
   float orthographicSize = 5.0f;
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
+  // With some alpha, the background is a vertical gradient from
+  // backgroundColor at the top down to this colour; transparent: plain.
+  Color backgroundBottomColor = Color::Clear();
 
   void Describe(Fields& fields) override;
   void OnEnable() override;

@@ -1,7 +1,8 @@
 #pragma once
-// The world part of a frame (internal to Render): every active SpriteRenderer
-// and ParticleSystem and every world drawer, drawn by sorting order. Ties keep
-// sprites and particles in hierarchy order, then drawers in registration order.
+// The world part of a frame (internal to Render): every active SpriteRenderer,
+// ParticleSystem and TrailRenderer and every world drawer, drawn by sorting
+// order. Ties keep those components in hierarchy order, then drawers in
+// registration order.
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -16,6 +17,7 @@ class Component;
 class RenderTarget;
 class SpriteRenderer;
 class ParticleSystem;
+class TrailRenderer;
 class RenderFeedbacks;
 
 class CameraPass {
@@ -29,9 +31,10 @@ class CameraPass {
     int order;
     const SpriteRenderer* sprite;
     const ParticleSystem* particles;
+    const TrailRenderer* trail;
     const DrawerList::Entry* drawer;
   };
-  enum class Kind { None, Sprite, Particles };
+  enum class Kind { None, Sprite, Particles, Trail };
   void Collect(Runtime& runtime);
   Kind KindOf(const Component& component);
 

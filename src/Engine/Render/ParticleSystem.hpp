@@ -1,9 +1,14 @@
 #pragma once
-// Bursts of square particles: each flies off in a random direction in the xy
-// plane at startSpeed, falls with gravityModifier times the project's gravity,
-// and fades out over startLifetime seconds (scaled time). All particles of a
+// Bursts of particles: each flies off in a random direction in the xy plane
+// at startSpeed, falls with gravityModifier times the project's gravity, and
+// fades out over startLifetime seconds (scaled time). A particle is a square
+// of plain colour, or the system's sprite tinted startColor (a shard, a
+// spark); its size is startSize less up to sizeSpread of it at random, and it
+// turns at up to `spin` degrees a second either way. All particles of a
 // system are drawn in one batch, in the camera pass by sortingOrder.
 #include <glm/vec3.hpp>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "Engine/Core/Color.hpp"
@@ -12,6 +17,7 @@
 namespace Engine {
 
 class RenderTarget;
+class Texture;
 
 class ParticleSystem : public Component {
  public:
@@ -26,8 +32,12 @@ class ParticleSystem : public Component {
   bool playOnEnable = true;
   int sortingOrder = 0;
   int maxParticles = 1000;  // at most kParticleLimit, whatever the field says
+  std::string sprite;       // image under assets/; empty: plain squares
+  float sizeSpread = 0.0f;  // 0 to 1
+  float spin = 0.0f;        // degrees a second, the most either way
 
   void Describe(Fields& fields) override;
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnUpdate() override;
@@ -47,8 +57,12 @@ class ParticleSystem : public Component {
     glm::vec3 position;
     glm::vec3 velocity;
     float age;
+    float size;
+    float angle;      // radians
+    float turnSpeed;  // radians a second
   };
   std::vector<Particle> _particles;
+  std::shared_ptr<Texture> _texture;
 };
 
 }  // namespace Engine

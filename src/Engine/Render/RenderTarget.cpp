@@ -118,6 +118,8 @@ void RenderTarget::Flush() { _impl->FlushBatch(); }
 
 void RenderTarget::Clear(Color color) { _impl->Clear(color); }
 
+void RenderTarget::ClearGradient(Color top, Color bottom) { _impl->ClearGradient(top, bottom); }
+
 Image RenderTarget::ReadPixels() {
   Flush();
   Image image{Width(), Height(), std::vector<std::uint8_t>(std::size_t(Width()) * Height() * 4)};

@@ -68,6 +68,9 @@ class RenderTarget {
   // Sends batched geometry to the renderer (the renderer does it at the end of a pass).
   void Flush();
   void Clear(Color color);
+  // Clears to a vertical gradient, `top` in the first row down to `bottom` in
+  // the last, as cheap as a plain clear offscreen.
+  void ClearGradient(Color top, Color bottom);
   // The frame drawn so far (flushes first). Rows top first.
   Image ReadPixels();
   // One pixel, y up from the bottom-left; transparent black outside the target.

@@ -194,9 +194,35 @@ void RenderTarget::Impl::Clear(Color color) {
 // frame in the cache for them.
 void RenderTarget::Impl::FillSurface(Uint32 pixel) {
   SDL_RenderFlush(renderer.get());
+  for (int y = 0; y < surface->h; ++y) FillSurfaceRow(y, pixel);
+}
+
+void RenderTarget::Impl::FillSurfaceRow(int y, Uint32 pixel) {
   auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
-  for (int y = 0; y < surface->h; ++y)
-    std::fill_n(reinterpret_cast<Uint32*>(pixels + std::size_t(y) * surface->pitch), surface->w, pixel);
+  std::fill_n(reinterpret_cast<Uint32*>(pixels + std::size_t(y) * surface->pitch), surface->w, pixel);
+}
+
+// Offscreen each row is filled with its own colour; a renderer of its own
+// draws the gradient as two triangles with a colour at each corner.
+void RenderTarget::Impl::ClearGradient(Color top, Color bottom) {
+  if (surface) {
+    FlushBatch();
+    SDL_RenderFlush(renderer.get());
+    const float last = float(std::max(surface->h - 1, 1));
+    for (int y = 0; y < surface->h; ++y) {
+      const Color c = Color::Lerp(top, bottom, float(y) / last);
+      FillSurfaceRow(y, SDL_MapRGBA(surface->format, c.R8(), c.G8(), c.B8(), 255));
+    }
+    return;
+  }
+  Clear(bottom);
+  const SDL_Color t{top.R8(), top.G8(), top.B8(), 255}, b{bottom.R8(), bottom.G8(), bottom.B8(), 255};
+  const float w = float(width), h = float(height);
+  const std::array<SDL_Vertex, 4> corners{SDL_Vertex{{0, 0}, t, {0, 0}}, SDL_Vertex{{w, 0}, t, {0, 0}},
+                                          SDL_Vertex{{w, h}, b, {0, 0}}, SDL_Vertex{{0, h}, b, {0, 0}}};
+  static constexpr std::array<int, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+  AddGeometry(nullptr, corners, kQuadIndices);
+  FlushBatch();
 }
 
 SDL_FRect RenderTarget::Impl::ToSdl(Rect r) const { return {r.x, float(height) - (r.y + r.h), r.w, r.h}; }
@@ -212,6 +238,9 @@ void RenderTarget::Impl::DrawImage(SDL_Texture* texture, const SDL_Rect* source,
 }
 
 void RenderTarget::Impl::DrawRect(const Texture* texture, Rect r, Rect uv, Color color, bool flipX, bool flipY) {
+  // Wholly off the target, or not a number: nothing to draw, and its pixel
+  // coordinates below need not fit an int.
+  if (!(r.x < float(width) && r.x + r.w > 0.0f && r.y < float(height) && r.y + r.h > 0.0f)) return;
   if (!texture) {
     FlushBatch();
     const SDL_FRect rect = ToSdl(r);
@@ -283,6 +312,8 @@ void RenderTarget::Impl::FlushBatch() {
   if (batchTexture) {
     SDL_SetTextureColorMod(batchTexture, 255, 255, 255);
     SDL_SetTextureAlphaMod(batchTexture, 255);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);  // plain colours blend by their alpha
   }
   SDL_RenderGeometry(renderer.get(), batchTexture, vertices.data(), int(vertices.size()), indices.data(),
                      int(indices.size()));

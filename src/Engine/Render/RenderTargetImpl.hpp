@@ -60,6 +60,7 @@ struct RenderTarget::Impl {
   void Present();
   void ShowSurface();  // copies the drawn surface into the window's letterbox and shows it
   void Clear(Color color);
+  void ClearGradient(Color top, Color bottom);
   SDL_FRect ToSdl(Rect screenRect) const;
   void DrawImage(SDL_Texture* texture, const SDL_Rect* source, SDL_FRect destination, Color tint, int flip);
   void DrawRect(const Texture* texture, Rect screenRect, Rect uv, Color color, bool flipX, bool flipY);
@@ -79,6 +80,7 @@ struct RenderTarget::Impl {
   void BlendRows(RectInt visible, Texture::Impl::Tint tint, RowOf rowOf);
   static Uint32 Blend(Uint32 texel, Uint32 pixel);
   void FillSurface(Uint32 pixel);
+  void FillSurfaceRow(int y, Uint32 pixel);
   // Blend over each of count pixels, four at a time where it can.
   static void BlendRow(const Uint32* texels, Uint32* pixels, int count);
   // Each channel of each texel times the tint's, over 255 rounded down (as the

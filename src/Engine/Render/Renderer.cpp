@@ -94,18 +94,20 @@ DrawerHandle Renderer::AddOverlayDrawer(int order, DrawFn draw) {
 }
 
 std::shared_ptr<Texture> Renderer::LoadTexture(const std::string& name) {
-  // A name asked for before needs no file system work: every copy of a template asks again.
+  // A name asked for before needs no file system work: every copy of a template
+  // asks again. One that could not be used is remembered too, so it warns once.
   if (auto known = _texturesByName.find(name); known != _texturesByName.end()) return known->second;
   const std::optional<std::filesystem::path> file = AssetPath::Resolve(_runtime.Options().assetsDir, name);
   if (!file) {
     Debug::LogWarning("Image " + Quoted(name) + " is not inside the assets folder");
+    _texturesByName.emplace(name, nullptr);
     return nullptr;
   }
   const std::string key = std::filesystem::path(name).lexically_normal().generic_string();
   std::shared_ptr<Texture> texture;
   if (auto found = _textures.find(key); found != _textures.end()) texture = found->second;
   else if ((texture = Texture::Load(file->string()))) _textures.emplace(key, texture);
-  if (texture) _texturesByName.emplace(name, texture);
+  _texturesByName.emplace(name, texture);
   return texture;
 }
 
@@ -141,7 +143,10 @@ void Renderer::DrawFrame() {
 void Renderer::ClearWithSky(const Camera* camera) {
   _target->SetView(glm::mat4(1.0f));
   const Color color = _sky ? _sky->color : camera ? camera->backgroundColor : Color::Black();
-  _target->Clear({color.r, color.g, color.b, 1.0f});  // the frame itself stays opaque
+  if (!_sky && camera && camera->backgroundBottomColor.a > 0.0f)
+    _target->ClearGradient(color, camera->backgroundBottomColor);
+  else
+    _target->Clear({color.r, color.g, color.b, 1.0f});  // the frame itself stays opaque
   if (_sky) _target->Blit(*_sky);                     // a sky with a shader draws over its colour
 }
 

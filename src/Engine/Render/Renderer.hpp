@@ -4,7 +4,8 @@
 //
 // Drawing API, for every module that puts pixels on the screen:
 //   - A frame (Render, after routines resumed): clear with the sky material's
-//     colour (else the main camera's background) -> camera pass: every active
+//     colour (else the main camera's background, a gradient when it has a
+//     bottom colour) -> camera pass: every active
 //     SpriteRenderer and ParticleSystem and every world drawer, by sorting
 //     order (ties: sprites and particles in hierarchy order, then drawers in
 //     registration order), View() = the main camera's world-to-screen matrix

@@ -31,15 +31,15 @@ constexpr float DamagedLightening = 0.45f;
 
 void DestructibleBrick::Describe(Engine::Fields& fields) {
   fields.Field("brickMaterial", brickMaterial);
-  fields.Field("destructibleBricksLayer", destructibleBricksLayer);
-  fields.Field("maxHealth", maxHealth);
-  fields.Field("checkRadius", checkRadius);
-  fields.Field("shakeMagnitude", shakeMagnitude);
+  fields.Field("destructibleBricksLayer", destructibleBricksLayer, Engine::Names::Layer());
+  fields.Field("maxHealth", maxHealth, Engine::Range::AtLeast(1));
+  fields.Field("checkRadius", checkRadius, Engine::Range::AtLeast(0));
+  fields.Field("shakeMagnitude", shakeMagnitude, Engine::Range::AtLeast(0));
   fields.Field("mode2D", mode2D);
   fields.Field("hasPowerUpObject", hasPowerUpObject);
   fields.Field("hasPowerUp", hasPowerUp);
   fields.Field("useRandomPowerUp", useRandomPowerUp);
-  fields.Field("hasPowerUpChance", hasPowerUpChance);
+  fields.Field("hasPowerUpChance", hasPowerUpChance, Engine::Range::Between(0, 1));
   fields.Field("mainColor", mainColor);
   fields.Field("paletteColor", paletteColor, Engine::Range::AtLeast(-1));
   fields.Field("paletteShade", paletteShade, Engine::Range::AtLeast(0));
@@ -49,6 +49,8 @@ void DestructibleBrick::Describe(Engine::Fields& fields) {
   fields.Field("shakeFeedbacks", shakeFeedbacks);
   fields.Field("dieFeedbacks", dieFeedbacks);
   fields.Field("damagedObject", damagedObject);
+  fields.Field("healthMark", healthMark);
+  fields.Field("healthSprites", healthSprites, Engine::AssetFile::Image);
 }
 
 void DestructibleBrick::SetCurrentHealth(int value) { _currentHealth = std::clamp(value, 0, maxHealth); }
@@ -106,11 +108,18 @@ void DestructibleBrick::TakeHit(bool force) {
 void DestructibleBrick::ShowHealth() {
   const bool damaged = _currentHealth < maxHealth;
   if (damagedObject) damagedObject->SetActive(damaged);
+  ShowHitsLeft();
   if (!mode2D || !brickSprite) return;
   const float lost = maxHealth > 1 ? float(maxHealth - _currentHealth) / float(maxHealth - 1) : 0.0f;
   Engine::Color shown = Engine::Color::Lerp(mainColor, Engine::Color::White(), DamagedLightening * lost);
   shown.a = mainColor.a;
   brickSprite->color = shown;
+}
+
+void DestructibleBrick::ShowHitsLeft() {
+  if (!healthMark || healthSprites.empty() || _currentHealth <= 0) return;
+  const std::size_t shown = std::min(std::size_t(_currentHealth), healthSprites.size()) - 1;
+  if (healthMark->sprite != healthSprites[shown]) healthMark->LoadSprite(healthSprites[shown]);
 }
 
 void DestructibleBrick::Die() {

@@ -55,6 +55,10 @@ class DestructibleBrick : public BrickBase {
   Engine::Ref<Engine::FeedbackPlayer> dieFeedbacks;
   // Shown once the brick has lost a point (cracks over the sprite); may be empty.
   Engine::Ref<Engine::GameObject> damagedObject;
+  // A mark of the hits left: healthMark shows healthSprites[hits left - 1]
+  // (the last one for more hits than sprites); either may be empty.
+  Engine::Ref<Engine::SpriteRenderer> healthMark;
+  std::vector<std::string> healthSprites;
 
   int CurrentHealth() const { return _currentHealth; }
   void SetCurrentHealth(int value);  // clamped to [0, maxHealth]
@@ -76,6 +80,7 @@ class DestructibleBrick : public BrickBase {
   void TakeHit(bool force);
   void WearPaletteColor();
   void ShowHealth();
+  void ShowHitsLeft();
 
   int _currentHealth = 0;
 };

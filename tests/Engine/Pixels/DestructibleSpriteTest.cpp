@@ -288,3 +288,39 @@ TEST(DestructibleSprite, RefusesPicturesOutsideTheAssetsFolderOrUnreadable) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+struct ColourNearCase {
+  const char* name;
+  glm::vec2 point;
+  float radius;
+  Color expected;
+};
+
+// A picture of one unit: its left half red, its right half never drawn, and a
+// corner of the red cut away; the colour near a point is the red wherever the
+// sampled pixels reach it, cut or not, and none where they reach only the
+// never-drawn half.
+TEST(DestructibleSpriteColourNear, ItIsThePicturesOwnColourEvenWhereACutTookItsAlpha) {
+  TestHost host;
+  DestructibleSprite& sprite = Testing::MakeSprite(host, {.fill = Color::Clear()});
+  PixelPicture picture(100, 100, Color::Clear());
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 50; ++x) picture.SetPixel(x, y, Color::Red());
+  sprite.SetPicture(std::move(picture));
+  sprite.Stamp(PaintMode::Cut, {-0.4f, -0.4f}, {0.2f, 0.2f}, 0, StampShape::Square(4), Color::White());
+  ASSERT_EQ(sprite.Picture().AlphaAt(10, 90), 0) << "the corner is cut";
+  const ColourNearCase cases[] = {
+      {"inside the red", {-0.25f, 0.25f}, 0.05f, Color::Red()},
+      {"in the cut corner", {-0.4f, -0.4f}, 0.05f, Color::Red()},
+      {"in the blank half", {0.3f, 0.0f}, 0.05f, Color::Clear()},
+      {"in the blank half, reaching the red", {0.05f, 0.0f}, 0.1f, Color::Red()},
+      {"off the picture", {3.0f, 3.0f}, 0.2f, Color::Clear()},
+  };
+  for (const ColourNearCase& c : cases) EXPECT_EQ(sprite.ColorNear(c.point, c.radius), c.expected) << c.name;
+}
+
+}  // namespace
+}  // namespace Engine

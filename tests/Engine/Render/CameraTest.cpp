@@ -11,6 +11,7 @@
 namespace {
 
 using namespace Engine;
+using Engine::Testing::ColorNear;
 
 class CameraTest : public Engine::Testing::RenderScene {};
 
@@ -82,6 +83,25 @@ TEST_F(CameraTest, TheCameraPositionMovesTheImage) {
   host.Frames(1);
   EXPECT_TRUE(Engine::Testing::ColorNear(Pixel(32, 100), Color::Red()));
   EXPECT_TRUE(Engine::Testing::ColorNear(Pixel(45, 100), Color::Black()));
+}
+
+}  // namespace
+
+namespace {
+
+// The background runs from the camera's colour in the top row to its bottom
+// colour in the last; a transparent bottom colour leaves it plain.
+TEST_F(CameraTest, ABottomColourMakesTheBackgroundAVerticalGradient) {
+  camera->backgroundColor = Color::Red();
+  camera->backgroundBottomColor = Color::Blue();
+  host.Frames(1);
+  EXPECT_TRUE(ColorNear(Pixel(50, Height - 1), Color::Red()));
+  EXPECT_TRUE(ColorNear(Pixel(50, 0), Color::Blue()));
+  EXPECT_TRUE(ColorNear(Pixel(5, Height / 2), Color::Lerp(Color::Red(), Color::Blue(), 0.5f), 4.0f / 255.0f));
+  EXPECT_TRUE(ColorNear(Pixel(95, Height / 2), Pixel(5, Height / 2))) << "one colour across a row";
+  camera->backgroundBottomColor = Color::Clear();
+  host.Frames(1);
+  EXPECT_TRUE(ColorNear(Pixel(50, 0), Color::Red()));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "Engine/Physics/BoxCollider2D.hpp"
 #include "Engine/Pool/ObjectPool.hpp"
 #include "Engine/Render/ParticleSystem.hpp"
+#include "Engine/Render/SpriteRenderer.hpp"
 #include "Quenlock/BallSystem/Ball.hpp"
 #include "Quenlock/BricksSystem/BrickSolid.hpp"
 #include "Quenlock/BricksSystem/BricksManager.hpp"
@@ -133,6 +134,8 @@ TEST_F(Bricks, TheLastDestructibleBrickWinsAndEachBurstsInItsColour) {
   EXPECT_EQ(bricks->brickDiePool->InstanceCount(), 3u);
   burst->SetActive(false);
   std::vector<Engine::ParticleSystem*> bursts = host.runtime().FindAll<Engine::ParticleSystem>();
+  // The first system of each burst takes the colour; its sparks below keep their own.
+  std::erase_if(bursts, [](const Engine::ParticleSystem* p) { return p->GameObject().Parent() != nullptr; });
   ASSERT_EQ(bursts.size(), 2u);
   EXPECT_EQ(bursts[1]->startColor, last.mainColor);  // the burst takes the brick's colour
   EXPECT_GT(bursts[1]->ParticleCount(), 0);
@@ -149,6 +152,29 @@ TEST_F(Bricks, ADeathShakesTheNeighboursOnly) {
   EXPECT_EQ(far.body->Transform().LocalRotation(), glm::quat(1, 0, 0, 0));
   host.Frames(10);
   EXPECT_EQ(near.body->Transform().LocalRotation(), glm::quat(1, 0, 0, 0));  // back at rest
+}
+
+}  // namespace
+
+namespace {
+
+// A strong brick of the real template marks the hits it has left, and a
+// common brick, whose template lists no marks, shows none.
+TEST_F(Bricks, AStrongBrickMarksTheHitsItHasLeft) {
+  Engine::GameObject& object = Make("Bricks/BrickStrong", {0, 0, 0});
+  auto& strong = *object.GetComponent<DestructibleBrick>();
+  MakeBrick({3, 0, 0});  // keeps the level from being won
+  host.Frames(1);
+  ASSERT_NE(strong.healthMark.Get(), nullptr);
+  for (const char* shown : {"sprites/play/strong_hits_3.png", "sprites/play/strong_hits_2.png",
+                            "sprites/play/strong_hits_1.png"}) {
+    EXPECT_EQ(strong.healthMark->sprite, shown) << strong.CurrentHealth() << " hits left";
+    EXPECT_NE(strong.healthMark->GetTexture(), nullptr);
+    strong.Damage(*ball, false);
+  }
+  EXPECT_TRUE(strong.IsDead());
+  const DestructibleBrick& common = MakeBrick({6, 0, 0});
+  EXPECT_EQ(common.healthMark->GetTexture(), nullptr);
 }
 
 }  // namespace

@@ -7,9 +7,12 @@
 // they come back into play.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "Engine/Data/SceneManager.hpp"
+#include "Engine/Render/RenderTarget.hpp"
+#include "Engine/Render/Renderer.hpp"
 #include "Engine/Render/SpriteRenderer.hpp"
 #include "Engine/Store/SaveStore.hpp"
 #include "GameSession.hpp"
@@ -120,6 +123,30 @@ TEST_F(Looks, TheBricksWearTheCurrentPaletteInTheShadeOfTheirKind) {
   ASSERT_TRUE(Engine::SceneManager::Get().LoadScene("Game"));
   host().Frames(2);
   EXPECT_EQ(BricksWearing(*ColorManager::Instance()->GetCurrentPalette(), darker), bricks);
+}
+
+}  // namespace
+
+namespace {
+
+bool SameColour(Engine::Color a, Engine::Color b) {
+  return std::abs(a.R8() - b.R8()) <= 2 && std::abs(a.G8() - b.G8()) <= 2 && std::abs(a.B8() - b.B8()) <= 2;
+}
+
+// The field's background is the palette's gradient: its top colour in the top
+// row, its bottom colour in the last, and it follows the next palette.
+TEST_F(Looks, TheFieldIsThePalettesGradientAndFollowsTheNextPalette) {
+  using Tessel::Modules::ColorSystem::ColorManager;
+  ASSERT_TRUE(StartToGame());
+  auto& target = Engine::Renderer::Current()->Target();
+  for (int step = 0; step < 2; ++step) {
+    const auto& palette = *ColorManager::Instance()->GetCurrentPalette();
+    ASSERT_NE(palette.backgroundColor, palette.backgroundBottomColor) << "a palette with a gradient";
+    host().Frames(1);
+    EXPECT_TRUE(SameColour(target.ReadPixel(5, target.Height() - 1), palette.backgroundColor)) << "step " << step;
+    EXPECT_TRUE(SameColour(target.ReadPixel(5, 0), palette.backgroundBottomColor)) << "step " << step;
+    ColorManager::Instance()->NextPalette();
+  }
 }
 
 }  // namespace

@@ -29,7 +29,11 @@ void PaletteTint::Apply(ColorPalette* palette) {
   const Engine::Color color = palette->ColorOf(role);
   if (auto* graphic = GetComponent<Engine::Graphic>()) graphic->color = color;
   if (auto* sprite = GetComponent<Engine::SpriteRenderer>()) sprite->color = color;
-  if (auto* camera = GetComponent<Engine::Camera>()) camera->backgroundColor = color;
+  if (auto* camera = GetComponent<Engine::Camera>()) {
+    // The bottom role colours the foot of the camera's background gradient, any other its top.
+    if (role == PaletteRole::BackgroundBottom) camera->backgroundBottomColor = color;
+    else camera->backgroundColor = color;
+  }
 }
 
 }  // namespace Tessel::Modules::ColorSystem

@@ -1,7 +1,7 @@
 #pragma once
 // Colours its object from the current palette: a UI graphic (image, label), a
 // sprite or a camera's background, whichever the object has, in the colour of
-// `role`. It follows every palette change while enabled.
+// `role` (the role BackgroundBottom gives a camera the foot of its gradient). It follows every palette change while enabled.
 #include "Engine/Scene/Component.hpp"
 #include "Tessel/Modules/ColorSystem/ColorPalette.hpp"
 
