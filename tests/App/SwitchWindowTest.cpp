@@ -25,7 +25,7 @@ using Engine::Testing::TempFolder;
 
 // Points of the game's 540 x 960 screen, rows from the top, as in a screenshot.
 const glm::vec2 kCornerButton{483, 88};       // settings on the start menu, pause in play
-const glm::vec2 kPauseMenuSettings{270, 630};  // on the pause menu
+const glm::vec2 kPauseMenuSettings{270, 632};  // on the pause menu
 const glm::vec2 kTrackLeft{366, 395}, kTrackRight{466, 395};  // the music switch's track
 
 // A gesture of the primary button along `path`, and the value it leaves.
