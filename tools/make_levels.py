@@ -181,7 +181,7 @@ LEVELS = [
         .........
         ###.#.###
         ..3.u.3..
-        .g.....g.
+        .g..3..g.
         #.......#"""),
     ("cherries", "candy", "#F15BB5", 5.4, 1.8, """
         b.b.b.b.b
@@ -446,7 +446,7 @@ LEVELS = [
         .........
         .#.....#.
         #.#.#.#.#
-        .g..3..g.
+        .g.....g.
         #.......#"""),
     ("crown", "warm", "#FF9F43", 5.0, 2.1, """
         b.B.b.B.b
@@ -503,7 +503,7 @@ LEVELS = [
         .........
         .#.#.#.#.
         #.#.#.#.#
-        .u..3..u.
+        .u.....u.
         ##.....##"""),
     ("butterfly", "candy", "#C77DFF", 4.8, 1.9, """
         ##.....##
@@ -599,7 +599,7 @@ LEVELS = [
         #BBBoBBB#
         BBBBBBBBB
         ##BBBBB##
-        .BB3.3BB."""),
+        .BB...BB."""),
 ]
 
 BRICK_TEMPLATES = {"b": "Bricks/Brick", "*": "Bricks/Brick", "B": "Bricks/BrickStrong",
