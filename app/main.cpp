@@ -9,6 +9,7 @@
 
 #include "Engine/Core/Application.hpp"
 #include "Engine/Core/Log.hpp"
+#include "Engine/Core/Quoted.hpp"
 #include "Engine/Data/DataCheck.hpp"
 #include "Engine/Data/ProjectSettings.hpp"
 #include "Engine/Data/ProjectSettingsReader.hpp"
@@ -24,6 +25,8 @@
 
 namespace {
 
+constexpr int kRecordingFailed = 3;  // exit status: --record could not write the whole run
+
 struct Options {
   bool headless = false;
   long long frames = -1;
@@ -34,6 +37,7 @@ struct Options {
   std::string checkData;
   std::string screenshot;
   bool autoplay = false;
+  bool debug = false;
   std::string scene;
 };
 
@@ -47,16 +51,17 @@ std::string AssetsFolder() {
   return QUENLOCK_ASSETS_DIR;
 }
 
-// Wraps the input's backend in a recorder; false when the file cannot be written.
-bool StartRecording(const std::string& path, const Options& options) {
+// Wraps the input's backend in a recorder (owned by the input); null when the file cannot be written.
+Engine::InputRecorder* StartRecording(const std::string& path, const Options& options) {
   Engine::Input& input = *Engine::Input::Current();
   std::string header = "recorded with --seed " + std::to_string(options.seed);
   if (!options.scene.empty()) header += " --scene " + options.scene;
+  if (options.debug) header += " --debug";
   auto recorder = std::make_unique<Engine::InputRecorder>(input.ReleaseBackend(), path, header);
-  const bool open = recorder->IsOpen();
+  Engine::InputRecorder* recording = recorder->IsOpen() ? recorder.get() : nullptr;
   input.SetBackend(std::move(recorder));
-  if (!open) std::fprintf(stderr, "--record: cannot write %s\n", path.c_str());
-  return open;
+  if (!recording) std::fprintf(stderr, "--record: cannot write %s\n", path.c_str());
+  return recording;
 }
 
 // Lists every error of the designer data under dir; 1 when there is any.
@@ -85,7 +90,7 @@ bool IsBuildScene(const std::string& scene) {
   if (std::find(scenes.begin(), scenes.end(), scene) != scenes.end()) return true;
   std::string list;
   for (const std::string& name : scenes) list += (list.empty() ? "" : ", ") + name;
-  std::fprintf(stderr, "--scene: \"%s\" is not in the build list (%s)\n", scene.c_str(), list.c_str());
+  std::fprintf(stderr, "--scene: %s is not in the build list (%s)\n", Engine::Quoted(scene).c_str(), list.c_str());
   return false;
 }
 
@@ -117,6 +122,7 @@ int main(int argc, char** argv) {
                                           "Check every designer file under DIR (default: assets) and exit")
                                ->expected(0, 1);
   cli.add_flag("--autoplay", options.autoplay, "Let a bot drive the paddle (demos and tests)");
+  cli.add_flag("--debug", options.debug, "Turn on the kit's debug lines, debug keys and debug card for this run");
   cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame to this file at the end");
   cli.add_option("--scene", options.scene, "Start on this scene of the build list, once the first scene has booted the kit");
   try {
@@ -147,17 +153,21 @@ int main(int argc, char** argv) {
   runtimeOptions.assetsDir = assets;
   runtimeOptions.fixedFrameTime = !options.record.empty();  // so a headless replay takes the same steps
   runtimeOptions.saveDir = options.saveDir;
+  runtimeOptions.debug = options.debug;
   Engine::Runtime runtime(runtimeOptions);
   if (options.headless) Engine::Debug::Log("Running headless");
   if (Engine::Renderer* renderer = Engine::Renderer::Current()) renderer->SetWindowTitle("Quenlock");
   if (!options.script.empty())
     Engine::Input::Current()->SetBackend(std::make_unique<Engine::ScriptedInput>(std::move(script)));
-  if (!options.record.empty() && !StartRecording(options.record, options)) return 2;
+  Engine::InputRecorder* recording = nullptr;
+  if (!options.record.empty() && !(recording = StartRecording(options.record, options))) return 2;
   // A script's "screenshot FILE" is served by the renderer, with the frame it runs in.
   if (!LoadFirstScenes(options.scene)) return 1;
   if (options.autoplay) Quenlock::Autoplay::Start();
   const long long frames = runtime.Run(options.frames);
   Engine::Debug::Log("Ran " + std::to_string(frames) + " frames");
   if (!options.screenshot.empty()) Engine::Screenshot::Save(options.screenshot);  // prints its path
+  // A recording cut short (a full disk) is no replay of this run.
+  if (recording && !recording->Finish()) return kRecordingFailed;
   return 0;
 }

@@ -1,9 +1,10 @@
 // The loading of a level, as the level select asks for it: from the request
 // (LevelsManager::OpenCustomLevel) to the end of the first frame of the new
 // level, frames run back to back, headless. Each iteration asks for the next
-// level (2, 3, ...), each with its own 1024 x 1024 picture, in the game booted
-// on level 1 as a player's game is. Nothing is warmed that the game does not
-// warm itself.
+// level (2, 3, ... 30), each with its own 1024 x 1024 picture, in the game
+// booted on level 1 as a player's game is. Nothing is warmed that the game
+// does not warm itself. /pinned:1 runs it all on one core (as `taskset -c N`:
+// a phone's slow core, nothing prepared on the other cores), /pinned:0 free.
 //
 // The time is the work of every frame in between: the loading cover's frames
 // (it rises for 0.5 s of game time before the load) and the frame that loads
@@ -11,8 +12,11 @@
 // stamps it prepares (a level whose picture needs stamps of a size no level
 // before it needed pays for them here; later ones find them ready). Counters:
 // load_frame_ms and load_frame_max_ms, the slowest frame of a load (the one a
-// player sees as a hitch under the cover), median and worst over the loads;
-// worst_ms, the slowest whole load; frames, the frames a load takes.
+// player sees as a hitch under the cover), median and worst over the loads
+// (target: at most 100 ms); worst_ms, the slowest whole load; frames, the
+// frames a load takes. Stamp shapes are shared for a process's life: the run
+// after the first finds every size ready, so for the free figure with
+// first-time sizes run --benchmark_filter=BM_LevelLoad/pinned:0 alone.
 // LEVEL_LOAD_FRAMES=1 lists every frame's time.
 #include <benchmark/benchmark.h>
 
@@ -28,6 +32,7 @@
 #include "Engine/Scene/GameObject.hpp"
 #include "Engine/Scene/Runtime.hpp"
 #include "game_boot.hpp"
+#include "game_play.hpp"
 #include "Quenlock/Core/Level.hpp"
 #include "Quenlock/Core/LevelManager.hpp"
 #include "Tessel/Core/GameManager.hpp"
@@ -37,22 +42,14 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-constexpr int kLoads = 10;
+using GameBench::Clock;
+using GameBench::LevelWaiting;
+using GameBench::Milliseconds;
+constexpr int kLevels = 30;
 constexpr int kMostFrames = 600;
 
-double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-// The level `number` is made and waits for the player's drag.
-bool LevelWaiting(int number) {
-  const Quenlock::Core::LevelManager* levels = Quenlock::Core::LevelManager::Instance();
-  const Tessel::Core::GameManager* game = Tessel::Core::GameManager::Instance();
-  return levels && levels->CurrentLevel() &&
-         levels->CurrentLevel()->GameObject().Name() == "Level" + std::to_string(number) && game &&
-         game->CurrentState() == Tessel::Core::GameState::PreGame;
-}
-
 void BM_LevelLoad(benchmark::State& state) {
+  const GameBench::PinnedToOneCore pinned(state.range(0) != 0);
   Engine::LogCapture quiet;
   auto runtime = GameBench::BootHeadless();
   for (int frame = 0; frame < kMostFrames && !LevelWaiting(1); ++frame) runtime->Frame();
@@ -94,7 +91,7 @@ void BM_LevelLoad(benchmark::State& state) {
   state.counters["worst_ms"] = *std::max_element(loads.begin(), loads.end());
   state.counters["frames"] = frames;
 }
-BENCHMARK(BM_LevelLoad)->Iterations(kLoads)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelLoad)->ArgName("pinned")->Arg(1)->Arg(0)->Iterations(kLevels - 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

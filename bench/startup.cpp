@@ -1,5 +1,6 @@
 // The start of the game, headless: from process start to the first frame of
-// the Game scene (the splash frame, then Game's first). Target: under 300 ms.
+// play (the splash frame, then Game's first, which makes the level and
+// prepares its stamps). Target: at most 250 ms pinned to one core.
 //
 // BM_StartupProcess runs the real quenlock binary of the build tree
 // (--headless --frames 2); BM_StartupInstalled first installs this build with
@@ -7,7 +8,8 @@
 // reads the assets installed beside it. Both time each run to the line "Ran 2
 // frames" (the two frames done, before the game shuts down): loading the
 // program and its libraries, the runtime, the kit's set-up and both frames;
-// exit_ms is the time to the process's exit, shutting down included.
+// exit_ms is the time to the process's exit, shutting down included. /pinned:1
+// runs the game on one core (as `taskset -c N`), /pinned:0 on every core.
 // BM_StartupInProcess does the same steps inside this process and splits the
 // time: the runtime and its services, the Splash scene with the kit's set-up,
 // the splash frame (which loads Game), and Game's first frame.
@@ -29,6 +31,7 @@
 #include "Engine/Data/ProjectSettingsReader.hpp"
 #include "Engine/Scene/Runtime.hpp"
 #include "Engine/Data/SceneManager.hpp"
+#include "game_play.hpp"
 
 extern char** environ;
 
@@ -81,6 +84,7 @@ bool RunProgram(const std::vector<std::string>& args, OnOutput onOutput) {
 
 // Times runs of `game` to its two frames (the iteration time) and to its exit.
 void TimeStarts(benchmark::State& state, const std::string& game) {
+  const GameBench::PinnedToOneCore pinned(state.range(0) != 0);  // the game inherits the core
   const std::string save = SaveFolder().string();
   double exitMs = 0.0;
   for (auto _ : state) {
@@ -101,7 +105,7 @@ void TimeStarts(benchmark::State& state, const std::string& game) {
 }
 
 void BM_StartupProcess(benchmark::State& state) { TimeStarts(state, QUENLOCK_APP); }
-BENCHMARK(BM_StartupProcess)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
+BENCHMARK(BM_StartupProcess)->ArgName("pinned")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
 
 void BM_StartupInstalled(benchmark::State& state) {
   const std::filesystem::path prefix = TempFolder("quenlock-bench-install");
@@ -113,9 +117,10 @@ void BM_StartupInstalled(benchmark::State& state) {
   TimeStarts(state, (prefix / "bin" / "quenlock").string());
   std::filesystem::remove_all(prefix);
 }
-BENCHMARK(BM_StartupInstalled)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
+BENCHMARK(BM_StartupInstalled)->ArgName("pinned")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
 
 void BM_StartupInProcess(benchmark::State& state) {
+  const GameBench::PinnedToOneCore pinned(state.range(0) != 0);
   Engine::Debug::SetConsoleEnabled(false);
   Engine::LogCapture quiet;
   Engine::DataErrors errors("project.json");
@@ -156,7 +161,7 @@ void BM_StartupInProcess(benchmark::State& state) {
   state.counters["splash_frame_ms"] = average(splashFrameMs);
   state.counters["game_frame_ms"] = average(gameFrameMs);
 }
-BENCHMARK(BM_StartupInProcess)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_StartupInProcess)->ArgName("pinned")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

@@ -25,11 +25,11 @@ file(MAKE_DIRECTORY ${SAVE})
 # Script positions (540 x 960, y up) of the buttons the round presses; they
 # move with the menus' layout (a missed button fails the checks below).
 set(pause_button "482 873")
-set(pause_settings "270 363")
-set(pause_restart "270 433")
+set(pause_settings "270 328")
+set(pause_restart "270 398")
 set(settings_close "270 283")
-set(start_levels "175 142")
-set(start_shop "365 142")
+set(start_levels "100 95")
+set(start_shop "440 95")
 set(card_close "465 794")
 set(first_slot "122 617")
 set(round "wait 5
@@ -101,7 +101,7 @@ if(help MATCHES "--autoplay")
   set(extra --autoplay)
 endif()
 
-execute_process(COMMAND ${APP} --headless --frames ${FRAMES} --save-dir ${SAVE} --script ${SAVE}/soak.txt ${extra}
+execute_process(COMMAND ${APP} --headless --debug --frames ${FRAMES} --save-dir ${SAVE} --script ${SAVE}/soak.txt ${extra}
                 WORKING_DIRECTORY ${SAVE} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 file(WRITE ${SAVE}/soak.log "${out}${err}")
 if(NOT status EQUAL 0)
@@ -181,7 +181,7 @@ foreach(event IN LISTS events)
     set(aside)
   endif()
 endforeach()
-execute_process(COMMAND ${APP} --headless --frames 60 --save-dir ${SAVE} --script ${CMAKE_CURRENT_LIST_DIR}/data/scripts/start-and-quit.txt
+execute_process(COMMAND ${APP} --headless --debug --frames 60 --save-dir ${SAVE} --script ${CMAKE_CURRENT_LIST_DIR}/data/scripts/start-and-quit.txt
                 WORKING_DIRECTORY ${SAVE} RESULT_VARIABLE status OUTPUT_VARIABLE again ERROR_VARIABLE again_err)
 if(NOT status EQUAL 0 OR NOT again MATCHES "Start Level Level ([0-9]+)")
   message(FATAL_ERROR "the start after the soak failed (status ${status}):\n${again}${again_err}")

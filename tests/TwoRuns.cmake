@@ -5,7 +5,7 @@
 file(REMOVE_RECURSE ${SAVE})
 file(MAKE_DIRECTORY ${SAVE})
 function(run script expect)
-  execute_process(COMMAND ${APP} --headless --frames 300 --save-dir ${SAVE} --script ${SCRIPTS}/${script}
+  execute_process(COMMAND ${APP} --headless --debug --frames 300 --save-dir ${SAVE} --script ${SCRIPTS}/${script}
                   WORKING_DIRECTORY ${SAVE} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${script}: exit status ${status}\n${out}${err}")

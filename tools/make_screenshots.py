@@ -33,12 +33,12 @@ SHOTS = ["splash", "start", "play", "win", "levels", "shop", "settings"]
 PLAY_LEVEL = 7
 
 # Script positions (y up from the bottom) of what the run presses.
-START_LEVELS = (175, 142)
-START_SHOP = (365, 142)
+START_LEVELS = (100, 95)
+START_SHOP = (440, 95)
 CARD_CLOSE = (465, 794)     # the level select's and the shop's close button
 PAUSE_BUTTON = (482, 873)
 PAUSE_RESUME = (270, 516)
-PAUSE_SETTINGS = (270, 363)
+PAUSE_SETTINGS = (270, 328)
 SETTINGS_CLOSE = (270, 283)
 PADDLE = (270, 85)
 NOTICE = (270, 855)         # an achievement's notice at the top
@@ -131,8 +131,9 @@ def main():
         shots.mkdir()
         script = work / "screenshots.txt"
         script.write_text(make_script(shots))
-        run = subprocess.run([args.game, "--headless", "--frames", "100000", "--save-dir", str(work / "save"),
-                              "--script", str(script)], capture_output=True, text=True)
+        # --debug: the script starts and wins levels with the debug keys.
+        run = subprocess.run([args.game, "--headless", "--debug", "--frames", "100000",
+                              "--save-dir", str(work / "save"), "--script", str(script)], capture_output=True, text=True)
         log = run.stdout + run.stderr
         (work / "run.log").write_text(log)
         problems = [f"the game ended with status {run.returncode}"] if run.returncode else []

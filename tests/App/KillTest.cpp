@@ -1,5 +1,5 @@
 // The game killed with SIGKILL in the middle of play starts again normally,
-// with its progress as of the last save.
+// with its progress as of the last save; a win is such a save.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -9,6 +9,8 @@
 #include <thread>
 
 #include "AppTest.hpp"
+#include "Engine/Core/Log.hpp"
+#include "Engine/Store/SaveDatabase.hpp"
 #include "TempFolder.hpp"
 
 namespace {
@@ -21,7 +23,7 @@ TEST(Kill, AKilledGameKeepsItsLastSaveAndStartsNormally) {
   const std::string save = folder.File("save");
   {
     // Win level 1, save it by losing focus, start level 2, and die while playing it.
-    ChildProcess game({kApp, "--headless", "--save-dir", save, "--script", kScripts + "/win-and-play-on.txt"},
+    ChildProcess game({kApp, "--headless", "--debug", "--save-dir", save, "--script", kScripts + "/win-and-play-on.txt"},
                       HeadlessEnvironment());
     ASSERT_TRUE(game.ReadUntil("Win Level Level 1", 120)) << game.Output();
     const std::size_t won = game.Output().find("Win Level Level 1");
@@ -31,7 +33,7 @@ TEST(Kill, AKilledGameKeepsItsLastSaveAndStartsNormally) {
     game.Kill(SIGKILL);
     EXPECT_EQ(game.Wait(30), 128 + SIGKILL);
   }
-  const std::vector<std::string> startAndQuit{kApp, "--headless", "--save-dir", save, "--script",
+  const std::vector<std::string> startAndQuit{kApp, "--headless", "--debug", "--save-dir", save, "--script",
                                               kScripts + "/start-and-quit.txt"};
   {
     // Killed again as soon as it has started.
@@ -46,6 +48,32 @@ TEST(Kill, AKilledGameKeepsItsLastSaveAndStartsNormally) {
   EXPECT_EQ(last.Output().find("Error: "), std::string::npos) << last.Output();
   for (const auto& entry : std::filesystem::directory_iterator(save))
     EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
+}
+
+// A phone ends an app without warning: killed right after a real win (the bot
+// plays level 1), with no focus loss or quit to save it, the game keeps the
+// level reached, its stars, the coins it paid and the best score.
+TEST(Kill, AKillRightAfterAWinKeepsAllOfIt) {
+  TempFolder folder;
+  const std::string save = folder.File("save");
+  {
+    ChildProcess game({kApp, "--headless", "--autoplay", "--seed", "3", "--save-dir", save}, HeadlessEnvironment());
+    ASSERT_TRUE(game.ReadUntil("Autoplay: Win", 240)) << game.Output();
+    game.Kill(SIGKILL);
+    EXPECT_EQ(game.Wait(30), 128 + SIGKILL);
+    ASSERT_NE(game.Output().find("Win Level Level 1"), std::string::npos) << game.Output();
+  }
+  Engine::LogCapture quiet;
+  Engine::Debug::SetConsoleEnabled(false);
+  Engine::SaveDatabase kept(save + "/" + Engine::SaveDatabase::kFileName);
+  Engine::Debug::SetConsoleEnabled(true);
+  EXPECT_FALSE(kept.IsInMemory());
+  EXPECT_EQ(kept.GetInt("CurrentLevelKey", 1), 2);
+  EXPECT_EQ(kept.GetInt("CurrentContinuesLevelKey", 1), 2);
+  EXPECT_GE(kept.GetPreference("StarsLevel 1", 0), 1);
+  EXPECT_GT(kept.GetInt("CurrentWalletValueMoney", 0), 0);
+  EXPECT_GT(kept.GetInt("BestScoreKeyMainScore", 0), 0);
+  EXPECT_EQ(quiet.Count(Engine::LogLevel::Error), 0);
 }
 
 }  // namespace

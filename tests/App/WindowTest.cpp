@@ -15,48 +15,13 @@
 #include "Engine/Input/InputScript.hpp"
 #include "Engine/Render/Image.hpp"
 #include "TempFolder.hpp"
+#include "VirtualDisplay.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace Quenlock::Testing;
 using Engine::Testing::TempFolder;
-
-// A virtual X display on a free number, for as long as the object lives.
-class VirtualDisplay {
- public:
-  VirtualDisplay() {
-    for (int number = 90 + getpid() % 100; number < 290 && !_server; ++number) {
-      if (fs::exists("/tmp/.X" + std::to_string(number) + "-lock")) continue;
-      const std::string name = ":" + std::to_string(number);
-      auto server = std::make_unique<ChildProcess>(
-          std::vector<std::string>{"Xvfb", name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-      for (int wait = 0; wait < 100 && server->Started(); ++wait) {
-        if (fs::exists("/tmp/.X11-unix/X" + std::to_string(number))) {
-          _server = std::move(server);
-          _name = name;
-          break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      }
-      if (!_server) _why = server->Output();
-    }
-  }
-  ~VirtualDisplay() {
-    if (!_server) return;
-    _server->Kill(SIGTERM);  // Xvfb then removes its lock and socket
-    _server->Wait(10);
-  }
-  VirtualDisplay(const VirtualDisplay&) = delete;
-  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-  bool Running() const { return bool(_server); }
-  const std::string& Name() const { return _name; }
-  const std::string& Why() const { return _why; }
-
- private:
-  std::unique_ptr<ChildProcess> _server;
-  std::string _name, _why;
-};
 
 // The middle of the paddle: the widest run of pixels off the background in
 // the band of rows where the paddle glides (near the bottom of the field).
@@ -78,22 +43,13 @@ float PaddleCentre(const Engine::Image& image) {
   return bestStart + bestLength / 2.0f;
 }
 
-bool CanRun(const std::string& program) {
-  std::string output;
-  return RunProgram({program, "-version"}, output, 10) != 127;
-}
-
 TEST(Window, ALandscapeWindowLetterboxesTheGameAndThePointerMapsThroughTheBars) {
-  if (!CanRun("Xvfb")) GTEST_SKIP() << "Xvfb cannot run here (./dev installs the package xvfb)";
-  if (!CanRun("xdotool")) GTEST_SKIP() << "xdotool cannot run here (./dev installs the package xdotool)";
+  if (!VirtualDisplay::CanRun("Xvfb")) GTEST_SKIP() << "Xvfb cannot run here (./dev installs the package xvfb)";
+  if (!VirtualDisplay::CanRun("xdotool"))
+    GTEST_SKIP() << "xdotool cannot run here (./dev installs the package xdotool)";
   VirtualDisplay display;
   if (!display.Running()) GTEST_SKIP() << "Xvfb did not start a display: " << display.Why();
-  // The X11 and D-Bus libraries keep allocations of their own to the end of
-  // the program; leaks are checked by the headless runs.
-  const std::map<std::string, std::string> x11{{"DISPLAY", display.Name()},
-                                               {"SDL_VIDEODRIVER", "x11"},
-                                               {"SDL_AUDIODRIVER", "dummy"},
-                                               {"ASAN_OPTIONS", "detect_leaks=0"}};
+  const std::map<std::string, std::string> x11 = display.Environment();
 
   TempFolder folder;
   const std::string shot = folder.File("window.png"), recording = folder.File("pointer.txt");

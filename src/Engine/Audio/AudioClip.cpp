@@ -14,6 +14,17 @@
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Scene/Runtime.hpp"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ENGINE_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENGINE_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef ENGINE_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
+
 ENGINE_REGISTER_ASSET(Engine::AudioClip, "Engine.AudioClip")
 
 namespace Engine {
@@ -24,6 +35,18 @@ struct SoundFileCloser {
   void operator()(SNDFILE* file) const { sf_close(file); }
 };
 using SoundFile = std::unique_ptr<SNDFILE, SoundFileCloser>;
+
+// libsndfile's Ogg Vorbis reader leaves the codec set-up of vorbis_info_init
+// allocated when a file ends inside its headers (a cut download), and hands
+// back no handle to free it through. Under the leak checker that one open is
+// not counted: it is libsndfile's leak, a few kilobytes once per bad file, and
+// a failed open is logged. Everything a good open allocates is freed by sf_close.
+SNDFILE* OpenSoundFile(const std::string& path, SF_INFO& info) {
+#ifdef ENGINE_LEAK_CHECKED
+  __lsan::ScopedDisabler notCounted;
+#endif
+  return sf_open(path.c_str(), SFM_READ, &info);
+}
 
 }  // namespace
 
@@ -60,7 +83,7 @@ bool AudioClip::LoadFile(const std::string& path) {
   _samples.clear();
   _channels = _sampleRate = 0;
   SF_INFO info{};
-  SoundFile sound(sf_open(path.c_str(), SFM_READ, &info));
+  SoundFile sound(OpenSoundFile(path, info));
   if (!sound) {
     Debug::LogError("Audio clip " + path + " could not be read: " + sf_strerror(nullptr));
     return false;

@@ -40,6 +40,8 @@ void AudioSource::ApplyGain(AudioVoice& voice) const {
   voice.SetGain(mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f) * voice.volumeScale);
 }
 
+void AudioSource::ApplyPitch(AudioVoice& voice) const { voice.SetPitch(std::max(pitch * voice.pitchScale, kMinPitch)); }
+
 void AudioSource::SetVolume(float value) {
   volume = std::clamp(value, 0.0f, 1.0f);
   if (_track) ApplyGain(*_track);
@@ -53,8 +55,8 @@ void AudioSource::SetMute(bool value) {
 
 void AudioSource::SetPitch(float value) {
   pitch = std::max(value, kMinPitch);
-  if (_track) _track->SetPitch(pitch);
-  for (const auto& voice : _oneShots) voice->SetPitch(pitch);
+  if (_track) ApplyPitch(*_track);
+  for (const auto& voice : _oneShots) ApplyPitch(*voice);
 }
 
 void AudioSource::SetLoop(bool value) {
@@ -67,7 +69,7 @@ void AudioSource::Play() {
   if (!buffer) return;
   if (!_track) _track = std::make_unique<AudioVoice>();
   ApplyGain(*_track);
-  _track->SetPitch(std::max(pitch, kMinPitch));
+  ApplyPitch(*_track);
   _track->Start(buffer, loop);
 }
 
@@ -90,7 +92,7 @@ bool AudioSource::CanStartOneShot() const {
   return _oneShotFrame != Time::FrameCount() || _oneShotsInFrame < kMaxOneShots;
 }
 
-void AudioSource::PlayOneShot(AssetRef<AudioClip> oneShot, float volumeScale) {
+void AudioSource::PlayOneShot(AssetRef<AudioClip> oneShot, float volumeScale, float pitchScale) {
   if (!CanStartOneShot()) return;
   const unsigned buffer = BufferOf(oneShot.Get());
   if (!buffer) return;
@@ -99,8 +101,9 @@ void AudioSource::PlayOneShot(AssetRef<AudioClip> oneShot, float volumeScale) {
   _oneShotFrame = frame;
   AudioVoice& voice = *FreeOneShotVoice();
   voice.volumeScale = std::max(volumeScale, 0.0f);
+  voice.pitchScale = std::max(pitchScale, kMinPitch);
   ApplyGain(voice);
-  voice.SetPitch(std::max(pitch, kMinPitch));
+  ApplyPitch(voice);
   voice.Start(buffer, false);
 }
 

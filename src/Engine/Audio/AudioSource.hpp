@@ -3,6 +3,8 @@
 // any number of one-shots on top of it.
 //
 // Volume, pitch and mute apply to the track and to every one-shot, at once.
+// A one-shot may carry its own pitch factor on top of the source's pitch: it
+// keeps that factor for its whole play, whatever later one-shots ask for.
 // Muting silences without stopping: the track keeps advancing and unmuting
 // resumes it where it has got to. Disabling the component or its object stops
 // everything; enabling it plays the clip when playOnEnable is set.
@@ -47,8 +49,9 @@ class AudioSource : public Component {
   void Play();
   // Stops the track and every one-shot.
   void Stop();
-  // Plays the clip once on top of whatever plays, at volume * volumeScale.
-  void PlayOneShot(AssetRef<AudioClip> oneShot, float volumeScale = 1.0f);
+  // Plays the clip once on top of whatever plays, at volume * volumeScale and
+  // pitch * pitchScale.
+  void PlayOneShot(AssetRef<AudioClip> oneShot, float volumeScale = 1.0f, float pitchScale = 1.0f);
   // False once this frame has started kMaxOneShots one-shots.
   bool CanStartOneShot() const;
   // The track or a one-shot is playing (muted ones count).
@@ -62,6 +65,7 @@ class AudioSource : public Component {
 
  private:
   void ApplyGain(AudioVoice& voice) const;
+  void ApplyPitch(AudioVoice& voice) const;
   AudioVoice* FreeOneShotVoice();
 
   // Designer fields.

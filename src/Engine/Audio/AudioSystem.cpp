@@ -1,6 +1,7 @@
 #include "Engine/Audio/AudioSystem.hpp"
 
 #include "Engine/Audio/AudioDevice.hpp"
+#include "Engine/Audio/QuietSoundBackends.hpp"
 #include "Engine/Core/Log.hpp"
 #include "Engine/Core/Time.hpp"
 #include "Engine/Scene/Runtime.hpp"
@@ -13,6 +14,7 @@ const bool registered = RegisterSystem(AudioSystem::kOrder, [](Runtime& runtime)
 }  // namespace
 
 AudioSystem::AudioSystem(Runtime& runtime) {
+  if (!runtime.Options().debug) QuietSoundBackends();  // a debug run keeps the backends' own lines
   if (!runtime.Options().headless) _device = AudioDevice::OpenPlayback();
   if (_device) return;
   _device = AudioDevice::OpenLoopback();

@@ -21,6 +21,7 @@ class AudioVoice {
   float Offset() const;  // seconds into the buffer
 
   float volumeScale = 1.0f;  // a one-shot's own factor on the source's volume
+  float pitchScale = 1.0f;   // and on the source's pitch
 
  private:
   unsigned _id = 0;

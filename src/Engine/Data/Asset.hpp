@@ -15,14 +15,6 @@ namespace Engine {
 
 class Fields;
 
-// The identifier an asset's record carries when it must be unique among the
-// records of its type (a wallet's walletID: two wallets of one identifier
-// would share a saved total). `field` is the designer field that holds it.
-struct AssetIdentity {
-  std::string_view field;
-  std::string value;
-};
-
 class Asset {
  public:
   virtual ~Asset() = default;
@@ -31,9 +23,6 @@ class Asset {
   virtual void Describe(Fields&) {}
   // Called once after the fields were loaded.
   virtual void OnLoaded() {}
-  // Types keyed by an identifier give it here; `--check-data` reports a
-  // second record of the same type with the same non-empty identifier.
-  virtual std::optional<AssetIdentity> Identity() const { return std::nullopt; }
 
  private:
   friend class AssetReader;

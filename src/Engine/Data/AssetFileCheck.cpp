@@ -46,6 +46,21 @@ bool AssetFileCheck::Check(const std::string& name, AssetFileRule rule, const st
       return false;
     }
   }
+  const ContentCheck content = ContentCheckOf(rule.kind);
+  if (!context.library->ChecksFiles() || !content) return true;
+  const std::string unreadable = content(file->string());
+  if (unreadable.empty()) return true;
+  context.errors.Add(pointer, "wrong kind: " + Quoted(name) + " is not a readable " + noun + " (" + Quoted(unreadable) + ")");
+  return false;
+}
+
+AssetFileCheck::ContentCheck& AssetFileCheck::ContentCheckOf(AssetFile kind) {
+  static ContentCheck checks[4] = {};
+  return checks[static_cast<int>(kind)];
+}
+
+bool AssetFileCheck::SetContentCheck(AssetFile kind, ContentCheck check) {
+  ContentCheckOf(kind) = check;
   return true;
 }
 

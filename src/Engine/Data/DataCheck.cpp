@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <map>
-#include <typeindex>
 
 #include "Engine/Core/Log.hpp"
 #include "Engine/Data/DataFiles.hpp"
@@ -51,14 +49,23 @@ class Checker {
 
   DataCheckReport Run() {
     DataErrors project(ProjectSettingsReader::kFileName);
+    // Every other file is judged by the project's tags and layers: without
+    // them each would only repeat project.json's fault, once per tag and layer.
+    if (!ProjectSettingsReader::Load(_root, ProjectSettings::Current(), project)) {
+      Append(_report.errors, project);
+      return std::move(_report);
+    }
     // The game starts with build scene 0: a project without one cannot start.
-    if (ProjectSettingsReader::Load(_root, ProjectSettings::Current(), project) && ProjectSettings::Current().scenes.empty())
+    if (ProjectSettings::Current().scenes.empty())
       project.Add("/scenes", "missing scene: the build list needs at least the first scene");
     Append(_report.errors, project);
     const std::vector<fs::path> files = JsonFiles(_root);
     for (const char* folder : {DataFiles::kAssetFolder, DataFiles::kTemplateFolder, DataFiles::kSceneFolder})
       for (const fs::path& file : files) CheckIn(file, folder);
     for (const fs::path& file : files) CheckOther(file);
+    // Only now has every file given its identifiers.
+    const std::vector<DataError> dangling = _library.Ids().Dangling();
+    _report.errors.insert(_report.errors.end(), dangling.begin(), dangling.end());
     return std::move(_report);
   }
 
@@ -70,7 +77,7 @@ class Checker {
     WithLogCaught(relative, [&] {
       if (folder == DataFiles::kAssetFolder) {
         ++_report.assets;
-        if (const Asset* asset = _library.FindAsset(name)) CheckIdentity(*asset, relative);
+        _library.FindAsset(name);
       } else if (folder == DataFiles::kTemplateFolder) {
         ++_report.templates;
         _library.FindTemplate(name);
@@ -79,22 +86,6 @@ class Checker {
         CheckScene(file, relative, name);
       }
     });
-  }
-
-  // Files are checked in sorted order, so the later file of a pair is the one reported.
-  void CheckIdentity(const Asset& asset, const std::string& relative) {
-    const std::optional<AssetIdentity> identity = asset.Identity();
-    if (!identity || identity->value.empty()) return;
-    const auto [first, added] = _identities.emplace(std::make_pair(std::type_index(typeid(asset)), identity->value), relative);
-    if (added) return;
-    // Appended piece by piece: GCC 12 at -O3 warns falsely on "literal" + std::string (-Wrestrict).
-    std::string pointer = "/";
-    pointer += identity->field;
-    std::string message = "duplicate id ";
-    message += Quoted(identity->value);
-    message += ", also in ";
-    message += first->second;
-    _report.errors.push_back({relative, std::move(pointer), std::move(message)});
   }
 
   void CheckScene(const fs::path& file, const std::string& relative, const std::string& name) {
@@ -127,7 +118,6 @@ class Checker {
   fs::path _root;
   DataLibrary _library;
   DataCheckReport _report;
-  std::map<std::pair<std::type_index, std::string>, std::string> _identities;  // the first file of each
 };
 }  // namespace
 

@@ -1,8 +1,9 @@
 #pragma once
 // Loads every designer file under an assets folder and gathers every error:
 // project.json first (its settings become current, since objects are checked
-// against its tags and layers), then data/, templates/ and scenes/, and any
-// other JSON file for well-formedness. Error lines that asset hooks write to
+// against its tags and layers; a project.json with errors is all the report
+// holds), then data/, templates/ and scenes/, and any other JSON file for
+// well-formedness. Identifiers that files name are looked up at the end. Error lines that asset hooks write to
 // the log while a file is read count as errors of that file.
 #include <filesystem>
 #include <string>

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Engine/Data/DataErrors.hpp"
+#include "Engine/Data/IdTable.hpp"
 #include "Engine/Scene/RuntimeSystem.hpp"
 
 namespace Engine {
@@ -45,6 +46,8 @@ class DataLibrary : public RuntimeSystem {
   // and the rest of the file is used. A name escaping assets/ is always an error.
   void SetChecksFiles(bool on) { _checksFiles = on; }
   bool ChecksFiles() const { return _checksFiles; }
+  // The identifiers the files read so far give and name.
+  IdTable& Ids() { return _ids; }
 
   // A template or asset by name; nullptr when missing or broken. A referrer
   // (the file that names it) gets an error at pointer when the name escapes
@@ -81,6 +84,7 @@ class DataLibrary : public RuntimeSystem {
   std::vector<Reading> _reading;  // the templates being read, outermost first
   std::vector<Reference> _references;
   bool _checksFiles = false;
+  IdTable _ids;
   // An entry is null once its file proved broken.
   std::unordered_map<std::string, std::shared_ptr<Template>> _templates;
   std::unordered_map<std::string, Asset*> _assets;

@@ -12,10 +12,15 @@
 // of any of these, Ref<GameObject>, Ref<T> to components or interfaces,
 // TemplateRef and AssetRef<T>.
 //
-// A number field may say which values it accepts, and a string field that it
-// names a file under assets/ (FieldRange.hpp):
+// A field may say which values it accepts (FieldRange.hpp), one rule or more:
+// a number its range, a string the file under assets/ or the thing it names,
+// a list what it demands of itself, a template what its root carries:
 //   fields.Field("radius", radius, Engine::Range::AtLeast(0));
 //   fields.Field("sprite", sprite, Engine::AssetFile::Image);
+//   fields.Field("walletID", walletID, Engine::Names::IdOf("wallet"));
+//   fields.Field("levels", levels, Engine::ListRule{.notEmpty = true}, Engine::TemplateWith<Level>("a level"));
+// A rule between fields follows them, as a check on the values just read:
+//   fields.Check("maxValue", minValue <= maxValue, "expected a number at least minValue");
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <span>
@@ -51,8 +56,12 @@ struct FieldRef {
   void* value;
   // Numbers (and the elements of lists of them): the values accepted; see KindRange for the default.
   Range range{};
-  // Strings (and lists of them): the file they name under assets/, if any.
+  // Strings (and lists of them): the file they name under assets/, if any, or what else they name.
   AssetFileRule file{};
+  Names names{};
+  // Lists: what the list demands as a whole. Templates (and lists of them): what the root carries.
+  ListRule list{};
+  TemplateRule templateRule{};
   // Enum
   std::span<const std::string_view> enumNames{};
   int (*getEnum)(const void*) = nullptr;
@@ -81,30 +90,37 @@ Range KindRange(FieldRef::Kind kind);
 class Fields {
  public:
   virtual ~Fields() = default;
-  template <typename T>
-  void Field(std::string_view name, T& value) {
-    Visit(name, MakeFieldRef(value));
-  }
-  template <typename T>
-  void Field(std::string_view name, T& value, Range range) {
+  template <typename T, typename... Rules>
+  void Field(std::string_view name, T& value, const Rules&... rules) {
     FieldRef field = MakeFieldRef(value);
-    field.range = range;
+    (Apply(field, rules), ...);
     Visit(name, field);
   }
-  template <typename T>
-  void Field(std::string_view name, T& value, AssetFileRule file) {
-    FieldRef field = MakeFieldRef(value);
-    field.file = file;
-    Visit(name, field);
-  }
-  template <typename T>
-  void Field(std::string_view name, T& value, AssetFile file) {
-    Field(name, value, AssetFileRule{file, false});
-  }
+  // A rule between fields, given after them: when ok is false, loading reports
+  // "out of range: " + message at the field named.
+  void Check(std::string_view name, bool ok, std::string_view message) { VisitCheck(name, ok, message); }
 
  protected:
   virtual void Visit(std::string_view name, const FieldRef& field) = 0;
+  // Only loading reports checks; copying and remapping pass them by.
+  virtual void VisitCheck(std::string_view, bool, std::string_view) {}
+
+ private:
+  static void Apply(FieldRef& field, const Range& range) { field.range = range; }
+  static void Apply(FieldRef& field, AssetFile file) { field.file = AssetFileRule{file, false}; }
+  static void Apply(FieldRef& field, const AssetFileRule& file) { field.file = file; }
+  static void Apply(FieldRef& field, const Names& names) { field.names = names; }
+  static void Apply(FieldRef& field, const ListRule& list) { field.list = list; }
+  static void Apply(FieldRef& field, const TemplateRule& rule) { field.templateRule = rule; }
 };
+
+// The rule of a template field whose tree must carry a T, as the code that
+// makes the template looks for one (what: "a level").
+template <typename T>
+TemplateRule TemplateWith(const char* what) {
+  // Generic, so GameObject need only be complete where the rule is made.
+  return {[](const auto& root) { return root.template GetComponentInChildren<T>(true) != nullptr; }, what};
+}
 
 namespace detail {
 template <typename T>

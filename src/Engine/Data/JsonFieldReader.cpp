@@ -1,6 +1,7 @@
 #include "Engine/Core/Quoted.hpp"
 #include "Engine/Data/JsonFieldReader.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -9,6 +10,7 @@
 #include "Engine/Data/DataLibrary.hpp"
 #include "Engine/Data/JsonPointer.hpp"
 #include "Engine/Data/ProjectSettings.hpp"
+#include "Engine/Data/Template.hpp"
 
 namespace Engine {
 namespace {
@@ -135,17 +137,79 @@ bool ReadEnum(const json& value, const FieldRef& field, const std::string& point
   return false;
 }
 
+// What the list demands as a whole: elements at all, none null, none twice.
+bool ListKeepsItsRule(const json& value, const ListRule& rule, const std::string& pointer, LoadContext& context) {
+  if (rule.notEmpty && value.empty()) {
+    context.errors.Add(pointer, "out of range: expected a list of at least one element, found an empty list");
+    return false;
+  }
+  bool ok = true;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const std::string at = JsonPointer::Append(pointer, i);
+    if (rule.noNull && value[i].is_null()) ok = Mismatch(context, at, "a reference", value[i]);
+    if (!rule.distinct) continue;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (value[j] != value[i]) continue;
+      context.errors.Add(at, "duplicate id " + (value[i].is_string() ? Quoted(value[i].get<std::string>()) : value[i].dump()) +
+                                 ", also at " + JsonPointer::Append(pointer, j));
+      ok = false;
+      break;
+    }
+  }
+  return ok;
+}
+
 bool ReadList(const json& value, const FieldRef& field, const std::string& pointer, LoadContext& context) {
   if (!value.is_array()) return Mismatch(context, pointer, "an array", value);
+  bool ok = ListKeepsItsRule(value, field.list, pointer, context);
   field.listResize(field.value, value.size());
-  bool ok = true;
   for (std::size_t i = 0; i < value.size(); ++i) {
     FieldRef element = field.listElement(field.value, i);
     element.range = field.range;  // what the list declares holds for each element
     element.file = field.file;
+    element.names = field.names;
+    element.templateRule = field.templateRule;
     ok &= JsonFieldReader::ReadValue(value[i], element, JsonPointer::Append(pointer, i), context);
   }
   return ok;
+}
+
+bool IsWebAddress(const std::string& text) {
+  for (std::string_view scheme : {"http://", "https://"})
+    if (text.size() > scheme.size() && text.compare(0, scheme.size(), scheme) == 0) return true;
+  return false;
+}
+
+// A string that names a layer, a build scene, a web address or an identifier; false (with an error) when it does not.
+bool ReadName(const std::string& text, const Names& names, const std::string& pointer, LoadContext& context) {
+  using NameKind = Names::Kind;
+  if (text.empty() || names.kind == NameKind::None) return true;
+  const ProjectSettings& project = ProjectSettings::Current();
+  switch (names.kind) {
+    case NameKind::Layer:
+      if (project.LayerIndex(text) >= 0) return true;
+      context.errors.Add(pointer, "unknown layer " + Quoted(text) + "; layers are listed in project.json");
+      return false;
+    case NameKind::Scene:
+      if (std::find(project.scenes.begin(), project.scenes.end(), text) != project.scenes.end()) return true;
+      context.errors.Add(pointer, "dangling reference " + Quoted(text) + ": no scene of that name in the build list of project.json");
+      return false;
+    case NameKind::WebAddress:
+      if (IsWebAddress(text)) return true;
+      context.errors.Add(pointer, "out of range: expected an http:// or https:// address, found the string " + Quoted(text));
+      return false;
+    case NameKind::Id: {
+      if (!context.library) return true;
+      IdTable& ids = context.library->Ids();
+      if (!names.defines) return ids.Name(names.space, text, context.errors.File(), pointer), true;
+      std::string first;
+      if (ids.Give(names.space, text, context.errors.File(), pointer, first)) return true;
+      context.errors.Add(pointer, "duplicate id " + Quoted(text) + ", also in " + first);
+      return false;
+    }
+    case NameKind::None: break;
+  }
+  return true;
 }
 
 // "template:Name" / "asset:Name": the name after the prefix, or nothing.
@@ -170,6 +234,11 @@ bool ReadTemplate(const json& value, const FieldRef& field, const std::string& p
   if (!NeedsLibrary(context, pointer)) return false;
   auto found = context.library->FindTemplate(*name, &context.errors, pointer);
   if (!found) return false;
+  const TemplateRule& rule = field.templateRule;
+  if (rule.fits && found->Prototype() && !rule.fits(*found->Prototype())) {
+    context.errors.Add(pointer, "wrong kind: the template " + Quoted(*name) + " is not " + rule.what);
+    return false;
+  }
   target = TemplateRef(std::move(found));
   return true;
 }
@@ -208,6 +277,10 @@ void JsonFieldReader::Visit(std::string_view name, const FieldRef& field) {
   else if (field.file.required) AssetFileCheck::Check("", field.file, JsonPointer::Append(_pointer, key), _context);
 }
 
+void JsonFieldReader::VisitCheck(std::string_view name, bool ok, std::string_view message) {
+  if (!ok) _context.errors.Add(JsonPointer::Append(_pointer, std::string(name)), "out of range: " + std::string(message));
+}
+
 void JsonFieldReader::ReportUnknownKeys(std::string_view owner) {
   for (auto it = _object.begin(); it != _object.end(); ++it)
     if (!_claimed.count(it.key()))
@@ -238,7 +311,8 @@ bool JsonFieldReader::ReadValue(const json& value, const FieldRef& field, const 
     case Kind::String:
       if (!value.is_string()) return Mismatch(context, pointer, "a string", value);
       *static_cast<std::string*>(field.value) = value.get<std::string>();
-      return AssetFileCheck::Check(*static_cast<std::string*>(field.value), field.file, pointer, context);
+      return AssetFileCheck::Check(*static_cast<std::string*>(field.value), field.file, pointer, context) &&
+             ReadName(*static_cast<std::string*>(field.value), field.names, pointer, context);
     case Kind::Vec2:
       return ReadFloats(value, &static_cast<glm::vec2*>(field.value)->x, 2, pointer, context, "[x, y]", field);
     case Kind::Vec3:

@@ -34,6 +34,7 @@ class JsonFieldReader : public Fields {
 
  protected:
   void Visit(std::string_view name, const FieldRef& field) override;
+  void VisitCheck(std::string_view name, bool ok, std::string_view message) override;
 
  private:
   const nlohmann::json& _object;

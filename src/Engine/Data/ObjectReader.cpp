@@ -26,9 +26,9 @@ struct ObjectProperties {
     f.Field("tag", tag);
     f.Field("layer", layer);
     f.Field("active", active);
-    f.Field("position", position);
+    f.Field("position", position, kWorldCoordinate);
     f.Field("rotation", rotation);
-    f.Field("scale", scale);
+    f.Field("scale", scale, kWorldCoordinate);
   }
 };
 
@@ -38,8 +38,8 @@ struct RectProperties {
     f.Field("anchorMin", rect.anchorMin);
     f.Field("anchorMax", rect.anchorMax);
     f.Field("pivot", rect.pivot);
-    f.Field("anchoredPosition", rect.anchoredPosition);
-    f.Field("sizeDelta", rect.sizeDelta);
+    f.Field("anchoredPosition", rect.anchoredPosition, kWorldCoordinate);
+    f.Field("sizeDelta", rect.sizeDelta, kWorldCoordinate);
   }
 };
 

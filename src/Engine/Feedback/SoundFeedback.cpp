@@ -9,7 +9,7 @@ namespace Engine {
 
 void SoundFeedback::Describe(Fields& fields) {
   FeedbackEffect::Describe(fields);
-  fields.Field("soundName", soundName);
+  fields.Field("soundName", soundName, Names::IdOf("sound"));
   fields.Field("volume", volume, Range::AtLeast(0));
   fields.Field("pitch", pitch, Range::AtLeast(0));
 }

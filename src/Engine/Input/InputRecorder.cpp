@@ -1,5 +1,9 @@
 #include "Engine/Input/InputRecorder.hpp"
 
+#include <cerrno>
+#include <cstring>
+
+#include "Engine/Core/Log.hpp"
 #include "Engine/Core/Time.hpp"
 #include "Engine/Input/InputScript.hpp"
 #include "Engine/Input/Screen.hpp"
@@ -7,17 +11,30 @@
 namespace Engine {
 
 InputRecorder::InputRecorder(std::unique_ptr<InputBackend> source, const std::string& path, const std::string& header)
-    : _source(std::move(source)), _file(path, std::ios::trunc) {
+    : _source(std::move(source)), _path(path), _file(path, std::ios::trunc), _opened(bool(_file)) {
   if (!_file) return;
   _file << "# Input recorded by quenlock --record (positions on a 540 x 960 screen); replay with --script.\n";
   if (!header.empty()) _file << "# " << header << '\n';
-  _file.flush();
+  Flush();
 }
 
-InputRecorder::~InputRecorder() {
-  if (!_file || _quitWritten) return;
-  WaitUntil(_lastFrame);
-  _file << "quit\n";
+InputRecorder::~InputRecorder() { Finish(); }
+
+bool InputRecorder::Finish() {
+  if (_file && !_quitWritten) {
+    WaitUntil(_lastFrame);
+    _file << "quit\n";
+    _quitWritten = true;
+    Flush();
+  }
+  return _opened && !_failed;
+}
+
+void InputRecorder::Flush() {
+  _file.flush();
+  if (_file || _failed) return;
+  _failed = true;
+  Debug::LogError("--record: writing " + _path + " failed (" + std::strerror(errno) + "); the recording stops here");
 }
 
 void InputRecorder::Poll(std::vector<InputEvent>& out) {
@@ -29,7 +46,7 @@ void InputRecorder::Poll(std::vector<InputEvent>& out) {
   if (!_file || out.size() == first) return;
   WaitUntil(_lastFrame);
   for (std::size_t i = first; i < out.size(); ++i) Write(out[i]);
-  _file.flush();
+  Flush();
 }
 
 void InputRecorder::Write(InputEvent event) {

@@ -8,7 +8,8 @@
 // default 540 x 960 screen whatever the window's size (the game's screen
 // always has that shape), so a headless run replays a windowed one. When the recorder ends it writes
 // a wait to the last frame it saw and a "quit", and a replay stops where the
-// run did.
+// run did. A write that fails (a full disk) is logged as an error once, and
+// the recording stops there.
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <fstream>
@@ -27,15 +28,22 @@ class InputRecorder : public InputBackend {
   InputRecorder(const InputRecorder&) = delete;
   InputRecorder& operator=(const InputRecorder&) = delete;
 
-  bool IsOpen() const { return bool(_file); }
+  bool IsOpen() const { return _opened; }
   void Poll(std::vector<InputEvent>& out) override;
+  // Writes the ending (done by the destructor otherwise); false when any write
+  // of the recording failed, so the file does not hold the whole run.
+  bool Finish();
 
  private:
   void WaitUntil(std::int64_t frame);
   void Write(InputEvent event);
+  void Flush();
 
   std::unique_ptr<InputBackend> _source;
+  std::string _path;
   std::ofstream _file;
+  bool _opened = false;
+  bool _failed = false;
   std::int64_t _writtenFrame = 0;  // the frame the script has reached
   std::int64_t _lastFrame = 0;     // the last frame polled
   bool _started = false;

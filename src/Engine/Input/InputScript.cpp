@@ -2,10 +2,13 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+
+#include "Engine/Core/Quoted.hpp"
 
 namespace Engine {
 namespace {
@@ -32,7 +35,7 @@ T Number(const std::string& word, const char* what) {
   const char* end = word.data() + word.size();
   const auto [ptr, ec] = std::from_chars(word.data(), end, value);
   if (ec != std::errc() || ptr != end)
-    throw ScriptError(std::string("expected ") + what + ", got '" + word + "'");
+    throw ScriptError(std::string("expected ") + what + ", got '" + Printable(word) + "'");
   return value;
 }
 
@@ -113,7 +116,7 @@ void KeySteps(const Words& w, std::vector<ScriptStep>& out) {
   ExpectCount(w, 3, 3, "key down|up|press KEY");
   InputEvent e;
   const std::optional<Key> key = KeyFromName(w[2]);
-  if (!key) throw ScriptError("unknown key '" + w[2] + "'");
+  if (!key) throw ScriptError("unknown key '" + Printable(w[2]) + "'");
   e.key = *key;
   if (w[1] != "down" && w[1] != "up" && w[1] != "press")
     throw ScriptError("expected 'key down', 'key up' or 'key press'");
@@ -147,7 +150,7 @@ void ParseLine(const Words& w, std::vector<ScriptStep>& out) {
     ExpectCount(w, 1, 1, "quit");
     return out.push_back(EventStep(InputEvent{Type::Quit}));
   }
-  throw ScriptError("unknown command '" + command + "'");
+  throw ScriptError("unknown command '" + Printable(command) + "'");
 }
 
 // Nine significant digits read back as the same float.
@@ -206,16 +209,19 @@ bool InputScript::TryParse(std::string_view text, std::vector<ScriptStep>& steps
 }
 
 bool InputScript::TryLoad(const std::string& path, std::vector<ScriptStep>& steps, std::string& error) {
-  std::ifstream file(path);
-  if (!file) {
-    error = "cannot read the script " + path;
+  // A folder opens as a stream too, and reads as an empty script.
+  std::error_code ec;
+  std::ifstream file;
+  if (!std::filesystem::is_directory(path, ec)) file.open(path);
+  if (!file.is_open() || !file) {
+    error = "cannot read the script " + Printable(path);
     steps.clear();
     return false;
   }
   std::ostringstream text;
   text << file.rdbuf();
   if (TryParse(text.str(), steps, error)) return true;
-  error = path + ": " + error;
+  error = Printable(path) + ": " + error;
   return false;
 }
 

@@ -6,7 +6,7 @@ namespace Engine {
 
 void PhysicsMaterial2D::Describe(Fields& fields) {
   fields.Field("friction", friction, Range::AtLeast(0));
-  fields.Field("bounciness", bounciness, Range::AtLeast(0));
+  fields.Field("bounciness", bounciness, Range::Between(0, kMaxBounciness));
   fields.Field("bounceThreshold", bounceThreshold, Range::AtLeast(0));
 }
 

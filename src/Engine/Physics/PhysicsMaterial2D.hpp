@@ -8,6 +8,9 @@ namespace Engine {
 
 class PhysicsMaterial2D : public Asset {
  public:
+  // Above 1 a bounce adds speed; more than twice the speed is a runaway, not a material.
+  static constexpr float kMaxBounciness = 2.0f;
+
   float friction = 0.4f;    // 0 = ice; two surfaces grip with the geometric mean of theirs
   float bounciness = 0.0f;  // 0 = no bounce, 1 = keeps the normal speed; two surfaces take the larger
   // Impacts slower than this (units per second along the normal) do not

@@ -44,7 +44,7 @@ Event<DestructibleSprite&, std::span<const int>> DestructibleSprite::OnModifiedP
 
 void DestructibleSprite::Describe(Fields& fields) {
   fields.Field("picture", picture, AssetFileRule{AssetFile::Image, true});
-  fields.Field("pixelsPerUnit", pixelsPerUnit, Range::Above(0));
+  fields.Field("pixelsPerUnit", pixelsPerUnit, kPixelsPerUnit);
   fields.Field("sortingOrder", sortingOrder);
   fields.Field("cellPixels", cellPixels, Range::Between(1, PixelPicture::kMaxSide));
   fields.Field("blockPixels", blockPixels, Range::Between(1, PixelPicture::kMaxSide));

@@ -22,9 +22,22 @@ namespace Engine {
 namespace {
 
 // Masks of many sizes would grow without end; past this the cache starts again.
-constexpr std::size_t MaxCachedBytes = std::size_t{256} << 20;
-// Enough to make a level's preparing short without taking the whole machine.
+constexpr std::size_t MaxCachedBytes = std::size_t{64} << 20;
+// Enough to make a level's preparing short without taking the whole machine;
+// a few masks are made sooner than a thread starts.
 constexpr unsigned MaxPrepareThreads = 4;
+constexpr int MasksPerThread = 64;
+
+// The most two masks differ on any picture pixel, each placed by its centre.
+int MaskDifference(const StampMask& a, const StampMask& b) {
+  const glm::ivec2 low = -glm::max(a.centre, b.centre);
+  const glm::ivec2 high = glm::max(glm::ivec2(a.width, a.height) - a.centre, glm::ivec2(b.width, b.height) - b.centre);
+  int most = 0;
+  for (int y = low.y; y < high.y; ++y)
+    for (int x = low.x; x < high.x; ++x)
+      most = std::max(most, std::abs(a.At(x + a.centre.x, y + a.centre.y) - b.At(x + b.centre.x, y + b.centre.y)));
+  return most;
+}
 
 std::uint64_t SizeKey(glm::ivec2 sizeEighths) {
   return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(sizeEighths.x)) << 32) |
@@ -96,11 +109,11 @@ const StampMask& StampShape::Mask(int angleStep, glm::ivec2 sizeEighths, glm::iv
     _masks.clear();
     _cachedBytes = 0;
   }
-  auto& masks = _masks[SizeKey(sizeEighths)];
-  masks.resize(AngleSteps * PhaseSteps * PhaseSteps);
-  std::unique_ptr<StampMask>& mask = masks[(angleStep * PhaseSteps + phase.y) * PhaseSteps + phase.x];
+  SizeMasks& size = MasksOf(sizeEighths);
+  const int step = (angleStep * size.angleSteps + AngleSteps / 2) / AngleSteps % size.angleSteps;
+  std::unique_ptr<StampMask>& mask = size.masks[(step * PhaseSteps + phase.y) * PhaseSteps + phase.x];
   if (!mask) {
-    mask = std::make_unique<StampMask>(MakeMask(angleStep, sizeEighths, phase));
+    mask = std::make_unique<StampMask>(MakeMask(float(step) / size.angleSteps, sizeEighths, phase));
     _cachedBytes += mask->alpha.size();
   }
   return *mask;
@@ -108,8 +121,8 @@ const StampMask& StampShape::Mask(int angleStep, glm::ivec2 sizeEighths, glm::iv
 
 void StampShape::Prepare(glm::vec2 sizePixels) const {
   const glm::ivec2 eighths(std::lround(sizePixels.x * SizeSteps), std::lround(sizePixels.y * SizeSteps));
-  auto& masks = _masks[SizeKey(eighths)];
-  masks.resize(AngleSteps * PhaseSteps * PhaseSteps);
+  SizeMasks& size = MasksOf(eighths);
+  auto& masks = size.masks;
   std::vector<int> missing;
   for (int slot = 0; slot < static_cast<int>(masks.size()); ++slot)
     if (!masks[slot]) missing.push_back(slot);
@@ -121,14 +134,45 @@ void StampShape::Prepare(glm::vec2 sizePixels) const {
     for (std::size_t i = next++; i < missing.size(); i = next++) {
       const int slot = missing[i];
       const int angle = slot / (PhaseSteps * PhaseSteps), phase = slot % (PhaseSteps * PhaseSteps);
-      masks[slot] = std::make_unique<StampMask>(MakeMask(angle, eighths, {phase % PhaseSteps, phase / PhaseSteps}));
+      masks[slot] = std::make_unique<StampMask>(
+          MakeMask(float(angle) / size.angleSteps, eighths, {phase % PhaseSteps, phase / PhaseSteps}));
     }
   };
   std::vector<std::thread> helpers;
-  for (int t = 1; t < threads; ++t) helpers.emplace_back(work);
+  for (int t = 1; t < threads && t * MasksPerThread < static_cast<int>(missing.size()); ++t) helpers.emplace_back(work);
   work();
   for (std::thread& helper : helpers) helper.join();
   for (int slot : missing) _cachedBytes += masks[slot]->alpha.size();
+}
+
+int StampShape::AngleStepsOf(glm::ivec2 sizeEighths) const { return MasksOf(sizeEighths).angleSteps; }
+
+StampShape::SizeMasks& StampShape::MasksOf(glm::ivec2 sizeEighths) const {
+  const auto [found, made] = _masks.try_emplace(SizeKey(sizeEighths));
+  SizeMasks& size = found->second;
+  if (made) {
+    size.angleSteps = FewestAngleSteps(sizeEighths);
+    size.masks.resize(static_cast<std::size_t>(size.angleSteps) * PhaseSteps * PhaseSteps);
+  }
+  return size;
+}
+
+int StampShape::FewestAngleSteps(glm::ivec2 sizeEighths) const {
+  // A stamp is turned at most half a step by the rounding: compare the mask of
+  // a step with the mask half a step on, near the axis and near the diagonal,
+  // where the pixel grid samples the shape differently.
+  const auto closeEnough = [&](int steps) {
+    for (int step = 0; step <= steps / 8; step += std::max(steps / 8, 1)) {
+      const float turns = float(step) / steps;
+      if (MaskDifference(MakeMask(turns, sizeEighths, {0, 0}), MakeMask(turns + 0.5f / steps, sizeEighths, {0, 0})) >
+          RotationTolerance)
+        return false;
+    }
+    return true;
+  };
+  for (int steps = 4; steps < AngleSteps; steps *= 2)
+    if (closeEnough(steps)) return steps;
+  return AngleSteps;
 }
 
 StampMask StampShape::Resample(glm::vec2 axisU, glm::vec2 axisV, glm::vec2 subPixel) const {
@@ -165,8 +209,8 @@ StampMask StampShape::Resample(glm::vec2 axisU, glm::vec2 axisV, glm::vec2 subPi
   return mask;
 }
 
-StampMask StampShape::MakeMask(int angleStep, glm::ivec2 sizeEighths, glm::ivec2 phase) const {
-  const float angle = angleStep * (2 * std::numbers::pi_v<float> / AngleSteps);
+StampMask StampShape::MakeMask(float turns, glm::ivec2 sizeEighths, glm::ivec2 phase) const {
+  const float angle = turns * (2 * std::numbers::pi_v<float>);
   const glm::vec2 size = glm::vec2(sizeEighths) / float(SizeSteps);
   const glm::vec2 along(std::cos(angle), std::sin(angle));
   return Resample(along * size.x, glm::vec2(-along.y, along.x) * size.y, glm::vec2(phase) / float(PhaseSteps));

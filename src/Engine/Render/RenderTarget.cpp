@@ -132,8 +132,9 @@ Color RenderTarget::ReadPixel(int x, int y) {
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) return Color::Clear();
   Flush();
   std::uint8_t p[4] = {0, 0, 0, 0};
-  // SDL reads by target pixels, not by viewport ones.
-  const SDL_Rect rect{_impl->viewport.x + x, _impl->viewport.y + Height() - 1 - y, 1, 1};
+  // SDL reads by target pixels, not by viewport ones; a surface holds the letterbox alone.
+  const Letterbox origin = _impl->surface ? Letterbox{} : _impl->viewport;
+  const SDL_Rect rect{origin.x + x, origin.y + Height() - 1 - y, 1, 1};
   SDL_RenderReadPixels(_impl->renderer.get(), &rect, SDL_PIXELFORMAT_RGBA32, p, 4);
   return Color::FromBytes(p[0], p[1], p[2], p[3]);
 }

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cctype>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <unordered_set>
 
 #include "Engine/Core/Log.hpp"
@@ -17,6 +20,27 @@ bool IsFull(Rect uv) { return uv == Rect{0, 0, 1, 1}; }
 std::unordered_set<RenderTarget::Impl*>& LiveTargets() {
   static std::unordered_set<RenderTarget::Impl*> live;
   return live;
+}
+
+// Whether a window's renderer rasterises on the processor: a GL driver with no
+// graphics card behind it (as on a machine without one, or a virtual display).
+// Such a renderer costs several times what drawing into a surface of our own does.
+bool DrawsOnTheProcessor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  const std::string_view driver = info.name;
+  if (driver == "software") return true;
+  if (!driver.starts_with("opengl")) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return false;
+  std::string lower(reinterpret_cast<const char*>(name));
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* rasteriser : {"llvmpipe", "softpipe", "software"})
+    if (lower.find(rasteriser) != std::string::npos) return true;
+  return false;
 }
 
 }  // namespace
@@ -38,15 +62,25 @@ std::unique_ptr<RenderTarget::Impl> RenderTarget::Impl::Windowed(const char* tit
     return nullptr;
   }
   impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_ACCELERATED));
+  if (impl->renderer && DrawsOnTheProcessor(impl->renderer.get())) impl->renderer.reset();
   impl->software = !impl->renderer;
-  if (!impl->renderer) impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_SOFTWARE));
-  if (!impl->renderer) {
-    Debug::LogWarning(std::string("Cannot make a renderer for the window: ") + SDL_GetError());
-    return nullptr;
+  if (impl->software) {
+    // Drawn as offscreen, into a surface of our own, and copied into the
+    // window's own pixels each frame: not through a texture of another
+    // renderer, which would rasterise the whole frame again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!SDL_GetWindowSurface(impl->window.get())) {
+      Debug::LogWarning(std::string("Cannot draw into the window: ") + SDL_GetError());
+      return nullptr;
+    }
   }
   impl->aspectWidth = std::max(width, 1);
   impl->aspectHeight = std::max(height, 1);
   impl->SyncSize();
+  if (!impl->renderer) {
+    Debug::LogWarning(std::string("Cannot make a renderer for the window: ") + SDL_GetError());
+    return nullptr;
+  }
   return impl;
 }
 
@@ -62,15 +96,21 @@ void RenderTarget::Impl::FlushBatchesUsing(SDL_Texture* texture) {
     if (target->batchTexture == texture) target->FlushBatch();
 }
 
+void RenderTarget::Impl::DrawableSize(int& w, int& h) const {
+  if (software) SDL_GetWindowSizeInPixels(window.get(), &w, &h);
+  else SDL_GetRendererOutputSize(renderer.get(), &w, &h);
+}
+
 void RenderTarget::Impl::SyncSize() {
   if (!window) return;
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer.get(), &w, &h);
+  DrawableSize(w, h);
   const Letterbox box = Letterbox::Fit(w, h, aspectWidth, aspectHeight);
+  if (box == viewport && renderer) return;
+  viewport = box;
+  if (software) return MakeSurface(box.w, box.h);  // the letterbox's own pixels, copied into place
   width = box.w;
   height = box.h;
-  if (box == viewport) return;
-  viewport = box;
   const SDL_Rect rect{box.x, box.y, box.w, box.h};
   SDL_RenderSetViewport(renderer.get(), &rect);
   ApplyClip();  // clips are relative to the viewport
@@ -79,7 +119,7 @@ void RenderTarget::Impl::SyncSize() {
 Screen::Placement RenderTarget::Impl::WindowPlacement() const {
   int pointsW = 0, pointsH = 0, pixelsW = 0, pixelsH = 0;
   SDL_GetWindowSize(window.get(), &pointsW, &pointsH);
-  SDL_GetRendererOutputSize(renderer.get(), &pixelsW, &pixelsH);
+  DrawableSize(pixelsW, pixelsH);
   const float perPoint = pointsW > 0 && pixelsW > 0 ? float(pixelsW) / float(pointsW) : 1.0f;
   return {{float(pointsW), float(pointsH)}, glm::vec2(float(viewport.x), float(viewport.y)) / perPoint, perPoint};
 }
@@ -92,6 +132,10 @@ void RenderTarget::Impl::Resize(int w, int h) {
     SyncSize();
     return;
   }
+  MakeSurface(w, h);
+}
+
+void RenderTarget::Impl::MakeSurface(int w, int h) {
   Texture::Impl::ReleaseAllFor(renderer.get());
   renderer.reset();
   surface.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, Sdl::PixelFormat));
@@ -107,14 +151,32 @@ void RenderTarget::Impl::Resize(int w, int h) {
 
 void RenderTarget::Impl::Present() {
   FlushBatch();
+  if (window && surface) return ShowSurface();
   if (window) SDL_RenderPresent(renderer.get());
   else SDL_RenderFlush(renderer.get());
+}
+
+void RenderTarget::Impl::ShowSurface() {
+  SDL_RenderFlush(renderer.get());
+  SDL_Surface* shown = SDL_GetWindowSurface(window.get());  // made again after the window's size changed
+  if (!shown) return;
+  const Letterbox& box = viewport;
+  const SDL_Rect bars[] = {{0, 0, shown->w, box.y},
+                           {0, box.y + box.h, shown->w, shown->h - box.y - box.h},
+                           {0, box.y, box.x, box.h},
+                           {box.x + box.w, box.y, shown->w - box.x - box.w, box.h}};
+  for (const SDL_Rect& bar : bars)
+    if (bar.w > 0 && bar.h > 0) SDL_FillRect(shown, &bar, SDL_MapRGB(shown->format, 0, 0, 0));
+  SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);  // the frame's pixels as they are
+  SDL_Rect at{box.x, box.y, box.w, box.h};
+  SDL_BlitSurface(surface.get(), nullptr, shown, &at);
+  SDL_UpdateWindowSurface(window.get());
 }
 
 void RenderTarget::Impl::Clear(Color color) {
   FlushBatch();
   SDL_Renderer* r = renderer.get();
-  if (window) {  // a clear covers the whole window: the bars go black, the colour fills the game's part
+  if (window && !surface) {  // a clear covers the whole window: the bars go black, the colour fills the game's part
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
@@ -176,6 +238,9 @@ void RenderTarget::Impl::DrawImage(SDL_Texture* texture, const SDL_Rect* source,
 }
 
 void RenderTarget::Impl::DrawRect(const Texture* texture, Rect r, Rect uv, Color color, bool flipX, bool flipY) {
+  // Wholly off the target, or not a number: nothing to draw, and its pixel
+  // coordinates below need not fit an int.
+  if (!(r.x < float(width) && r.x + r.w > 0.0f && r.y < float(height) && r.y + r.h > 0.0f)) return;
   if (!texture) {
     FlushBatch();
     const SDL_FRect rect = ToSdl(r);

@@ -37,7 +37,9 @@ struct RenderTarget::Impl {
   // A software renderer drawing into a surface of that size.
   static std::unique_ptr<Impl> Offscreen(int width, int height);
   // A resizable, high-DPI aware window of width x height points with the
-  // accelerated renderer, else the software one; null (with a warning) when
+  // accelerated renderer; where that would rasterise on the processor anyway,
+  // or there is none, the frame is drawn as offscreen, into a surface the
+  // letterbox's size, and copied into the window. Null (with a warning) when
   // no window can be made. The game keeps that shape: in a window of another
   // shape it is drawn in the letterbox (bars stay black), and width, height
   // and every coordinate are the letterbox's pixels.
@@ -51,9 +53,12 @@ struct RenderTarget::Impl {
   static void FlushBatchesUsing(SDL_Texture* texture);
 
   void SyncSize();  // reads the window's drawable size and fits the letterbox in it
+  void DrawableSize(int& w, int& h) const;  // of the window, in pixels
   Screen::Placement WindowPlacement() const;  // where the letterbox sits, in window points
   void Resize(int w, int h);
+  void MakeSurface(int w, int h);  // with a software renderer drawing into it
   void Present();
+  void ShowSurface();  // copies the drawn surface into the window's letterbox and shows it
   void Clear(Color color);
   void ClearGradient(Color top, Color bottom);
   SDL_FRect ToSdl(Rect screenRect) const;
@@ -102,7 +107,7 @@ struct RenderTarget::Impl {
   std::vector<std::size_t> sampledColumns;  // byte offset of each visible column's texel in its row
   int width = 0;
   int height = 0;
-  Letterbox viewport;  // window: where the game goes in the drawable area
+  Letterbox viewport;  // window: where the game goes in the drawable area (a surface is drawn at its own 0, 0)
   int aspectWidth = 1, aspectHeight = 1;
   glm::mat4 view{1.0f};
   std::vector<RectInt> clips;

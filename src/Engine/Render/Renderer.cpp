@@ -94,18 +94,20 @@ DrawerHandle Renderer::AddOverlayDrawer(int order, DrawFn draw) {
 }
 
 std::shared_ptr<Texture> Renderer::LoadTexture(const std::string& name) {
-  // A name asked for before needs no file system work: every copy of a template asks again.
+  // A name asked for before needs no file system work: every copy of a template
+  // asks again. One that could not be used is remembered too, so it warns once.
   if (auto known = _texturesByName.find(name); known != _texturesByName.end()) return known->second;
   const std::optional<std::filesystem::path> file = AssetPath::Resolve(_runtime.Options().assetsDir, name);
   if (!file) {
     Debug::LogWarning("Image " + Quoted(name) + " is not inside the assets folder");
+    _texturesByName.emplace(name, nullptr);
     return nullptr;
   }
   const std::string key = std::filesystem::path(name).lexically_normal().generic_string();
   std::shared_ptr<Texture> texture;
   if (auto found = _textures.find(key); found != _textures.end()) texture = found->second;
   else if ((texture = Texture::Load(file->string()))) _textures.emplace(key, texture);
-  if (texture) _texturesByName.emplace(name, texture);
+  _texturesByName.emplace(name, texture);
   return texture;
 }
 

@@ -13,7 +13,7 @@ void SpriteRenderer::Describe(Fields& fields) {
   fields.Field("sprite", sprite, AssetFile::Image);
   fields.Field("color", color);
   fields.Field("sortingOrder", sortingOrder);
-  fields.Field("pixelsPerUnit", pixelsPerUnit, Range::Above(0));
+  fields.Field("pixelsPerUnit", pixelsPerUnit, kPixelsPerUnit);
   fields.Field("flipX", flipX);
   fields.Field("flipY", flipY);
   fields.Field("rotationInvariant", rotationInvariant);

@@ -7,9 +7,18 @@
 
 #include "Engine/Core/Log.hpp"
 #include "Engine/Core/ImageFileSize.hpp"
+#include "Engine/Data/AssetFileCheck.hpp"
 #include "Engine/Render/TextureImpl.hpp"
 
 namespace Engine {
+namespace {
+// The data check opens images as loading does.
+const bool registered = AssetFileCheck::SetContentCheck(AssetFile::Image, [](const std::string& path) {
+  if (std::string tooLarge = ImageFileSizeError(path); !tooLarge.empty()) return tooLarge;
+  const Sdl::SurfacePtr loaded(IMG_Load(path.c_str()));
+  return loaded ? std::string() : std::string(IMG_GetError());
+});
+}  // namespace
 
 Texture::Texture(int width, int height) : _impl(std::make_unique<Impl>(std::max(width, 1), std::max(height, 1))) {}
 

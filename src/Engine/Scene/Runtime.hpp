@@ -37,6 +37,7 @@ struct RuntimeOptions {
   int maxPhysicsStepsPerFrame = 8;
   std::string assetsDir;  // designer data root
   std::string saveDir;    // empty: the player's data folder
+  bool debug = false;     // a test run: the designers' debug switches are all forced on
 };
 
 class Runtime {

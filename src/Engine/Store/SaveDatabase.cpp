@@ -1,49 +1,71 @@
 #include "Engine/Store/SaveDatabase.hpp"
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
+#include <vector>
 
 #include "Engine/Core/Log.hpp"
 #include "Engine/Core/Quoted.hpp"
 #include "Engine/Store/SaveFileAside.hpp"
+#include "Engine/Store/SaveFileKind.hpp"
 #include "Engine/Store/SaveFileLock.hpp"
+#include "Engine/Store/SaveRowCopy.hpp"
 #include "Engine/Store/SaveTables.hpp"
 
 namespace Engine {
 namespace {
 
-// Another process holding the file, a file or folder that may not be written, a
-// full disk or no memory say nothing about the file itself: it stays where it is.
-bool ShouldMoveAside(const SqliteError& error, const std::string& path) {
-  switch (error.Code()) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_READONLY:
-    case SQLITE_PERM:
-    case SQLITE_CANTOPEN:
-    case SQLITE_FULL:
-    case SQLITE_NOMEM: return false;
-    default: break;
+// Only what says the file itself is broken sets it aside. Another process
+// holding it, a file or folder that may not be written, a full disk, a -shm
+// file that cannot be made or no memory leave it where it is.
+bool IsDamage(int code) {
+  switch (code) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_FORMAT:
+    case SQLITE_ERROR:  // tables of another shape
+      return true;
+    default: return false;
   }
-  std::error_code ec;
-  return path != SaveDatabase::kInMemory && std::filesystem::exists(path, ec);
 }
 
-// A file that exists and does not start like an SQLite database. It is moved
-// aside before SQLite opens it, as SQLite would tidy away its -wal and -shm files.
-bool IsForeignFile(const std::string& path) {
-  if (path == SaveDatabase::kInMemory) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  static constexpr char kHeader[] = "SQLite format 3";  // with its terminating zero: 16 bytes
-  char head[sizeof kHeader] = {};
-  in.read(head, sizeof head);
-  if (in.gcount() == 0) return false;  // an empty file is a new database
-  return in.gcount() < std::streamsize(sizeof head) || !std::equal(head, head + sizeof head, kHeader);
+bool DiskIsFull(const std::string& path) {
+  struct statvfs disk {};
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  return statvfs(folder.empty() ? "." : folder.c_str(), &disk) == 0 && disk.f_bavail == 0;
+}
+
+// Reads the file's rows into `into`: beside other connections if it can, else
+// alone (a -shm that cannot be made). Nothing read when neither works.
+SaveRowCopy ReadRows(const std::string& path, SqliteConnection& into, std::string& error) {
+  // A reader may have to make the -wal and -shm files; it leaves none behind that it made.
+  std::vector<std::string> made;
+  for (const char* suffix : {"-wal", "-shm"}) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path + suffix, ec)) made.push_back(path + suffix);
+  }
+  struct Tidy {
+    const std::vector<std::string>& files;
+    ~Tidy() {
+      std::error_code ec;
+      for (const std::string& file : files)
+        if (!file.ends_with("-wal") || std::filesystem::file_size(file, ec) == 0) std::filesystem::remove(file, ec);
+    }
+  } tidy{made};
+  for (auto reading : {SqliteConnection::Reading::Shared, SqliteConnection::Reading::Alone}) {
+    try {
+      SqliteConnection from(path, reading);
+      from.QueryText("SELECT count(*) FROM sqlite_master");  // the first read is where a missing -shm shows
+      return CopySaveRows(from, into);
+    } catch (const SqliteError& failure) {
+      error = failure.what();
+    }
+  }
+  return {0, false};
 }
 
 // Runs one store operation; a failure is logged and the caller gets the fallback.
@@ -76,49 +98,75 @@ void Write(SaveTables* tables, std::string_view key, SaveKind kind, double value
 
 }  // namespace
 
-SaveDatabase::SaveDatabase(const std::string& path) : _path(path) {
-  if (path != kInMemory) {
-    _lock = std::make_unique<SaveFileLock>(path);
-    if (_lock->Status() == SaveFileLock::State::HeldByOther) {
-      OpenInMemory("another running copy of the game is using it");
-      return;
-    }
-  }
+SaveDatabase::SaveDatabase(const std::string& path) : _path(path) { Open(); }
+
+void SaveDatabase::Open() {
+  const std::string path = _path;
   std::string reason;
-  bool moveAside = IsForeignFile(path);
-  if (moveAside) reason = "file is not a database";
-  else if (TryOpen(path, reason, moveAside)) return;
-  if (moveAside) {
-    std::string moveError;
-    const std::string aside = MoveSaveFileAside(path, std::chrono::system_clock::now(), moveError);
-    if (!aside.empty()) {
-      Debug::LogError("Save database " + path + " could not be used (" + reason + "); moved it to " + aside +
-                      " and started a fresh one");
-      bool ignored = false;
-      if (TryOpen(path, reason, ignored)) return;
-    } else {
-      reason += "; moving it aside failed: " + moveError;
-    }
+  int code = SQLITE_OK;
+  if (path == kInMemory) {
+    if (!TryOpen(kInMemory, reason, code)) Debug::LogError("Save store has no database at all: " + reason);
+    return;
   }
-  OpenInMemory(reason);
+  _lock = std::make_unique<SaveFileLock>(path);
+  if (_lock->Status() == SaveFileLock::State::HeldByOther)
+    return PlayFromFile("another running copy of the game is using it", kNoticeSecondCopy);
+  switch (InspectSaveFile(path)) {
+    case SaveFileKind::NotAFile: return SetAside("it is not a regular file", false);
+    case SaveFileKind::NotADatabase: return SetAside("file is not a database", false);
+    case SaveFileKind::Empty:
+      Debug::LogWarning("Save database " + path + " is an empty file; starting a new save in it");
+      break;
+    default: break;
+  }
+  if (TryOpen(path, reason, code)) return;
+  if (IsDamage(code)) return SetAside(reason, true);
+  PlayFromFile(reason, DiskIsFull(path)          ? kNoticeDiskFull
+                       : code == SQLITE_READONLY ? kNoticeReadOnly
+                                                 : kNoticeCannotOpen);
 }
 
-void SaveDatabase::OpenInMemory(const std::string& reason) {
-  Debug::LogError("Save database " + _path + " could not be used (" + reason + "); saves stay in memory for this run");
+// The damaged file goes aside with its journal, a fresh one takes its place,
+// and whatever SQLite can still read of the old one is copied into it.
+void SaveDatabase::SetAside(const std::string& reason, bool readable) {
+  std::string error;
+  const std::string aside = MoveSaveFileAside(_path, std::chrono::system_clock::now(), error);
+  int code = SQLITE_OK;
+  if (aside.empty() || !TryOpen(_path, error, code)) {
+    // It cannot be replaced: play from what can be read of it where it is.
+    return PlayFromFile(reason + "; setting it aside failed: " + error, kNoticeCannotOpen, readable);
+  }
+  const SaveRowCopy recovered = readable ? ReadRows(aside, _tables->Connection(), error) : SaveRowCopy{0, false};
+  Debug::LogError("Save database " + _path + " could not be used (" + reason + "); moved it to " + aside +
+                  ", recovered " + std::to_string(recovered.copied) + " values from it and started a fresh one");
+  _notice = recovered.copied > 0 ? kNoticeRecovered : kNoticeSetAside;
+}
+
+// Plays on from a file that cannot be written (or another copy holds): its
+// values are copied into memory, where this run's saves stay.
+void SaveDatabase::PlayFromFile(const std::string& reason, const char* notice, bool readable) {
+  const std::string file = _path;
   _path = kInMemory;
   _lock.reset();
   std::string error;
-  bool ignored = false;
-  if (!TryOpen(kInMemory, error, ignored)) Debug::LogError("Save store has no database at all: " + error);
+  int code = SQLITE_OK;
+  if (!TryOpen(kInMemory, error, code)) {
+    Debug::LogError("Save store has no database at all: " + error);
+    return;
+  }
+  const SaveRowCopy read = readable ? ReadRows(file, _tables->Connection(), error) : SaveRowCopy{0, false};
+  Debug::LogError("Save database " + file + " could not be used (" + reason + "); read " +
+                  std::to_string(read.copied) + " values from it, and saves stay in memory for this run");
+  _notice = notice;
 }
 
-bool SaveDatabase::TryOpen(const std::string& path, std::string& reason, bool& moveAside) {
+bool SaveDatabase::TryOpen(const std::string& path, std::string& reason, int& code) {
   try {
     _tables = std::make_unique<SaveTables>(path);
     return true;
   } catch (const SqliteError& error) {
     reason = error.what();
-    moveAside = ShouldMoveAside(error, path);
+    code = error.Code();
     return false;
   }
 }
@@ -128,6 +176,8 @@ SaveDatabase::~SaveDatabase() = default;
 const std::string& SaveDatabase::Path() const { return _path; }
 
 bool SaveDatabase::IsInMemory() const { return _path == kInMemory; }
+
+const std::string& SaveDatabase::PlayerNotice() const { return _notice; }
 
 int SaveDatabase::GetInt(std::string_view key, int defaultValue) {
   return Read(_tables.get(), key, SaveKind::Int, defaultValue);

@@ -8,18 +8,21 @@
 // no write that returned. Inside a SaveBatch the writes become durable together
 // when the outermost batch ends.
 //
-// Opening never fails. A database that is corrupt or cannot be opened is moved
-// aside as "save.sqlite.corrupt-<time>" (see SaveFileAside.hpp), an error is
-// logged and a fresh database takes its place. When no file can be used at all
-// (an unwritable folder or file, a database another process holds locked) an
-// error is logged once and the stores live in memory for this run, starting
-// from defaults.
+// Opening never fails, and only a file that is really damaged is set aside:
+// - A file that is no database, or whose pages SQLite finds damaged, is moved
+//   aside as "save.sqlite.corrupt-<time>" (see SaveFileAside.hpp), an error is
+//   logged, and a fresh database takes its place holding every value SQLite can
+//   still read from the old one, key by key.
+// - A file that is fine but may not be written (write-protected, a full disk,
+//   its -shm file cannot be made), or that another running copy of the game
+//   uses (SaveFileLock.hpp), stays as it is: its values are read into memory,
+//   where the stores live for this run, and an error says why.
+// Either way PlayerNotice() then holds a sentence for the player saying what
+// happened to their progress. An empty file is a new database, with a warning.
 //
-// One running copy of the game per file: while one process has the database
-// open, another that opens it says so in that error and keeps its saves in
-// memory (SaveFileLock.hpp). Other programs that write the file at the same
-// time make a write wait for them (SqliteConnection::kBusyTimeoutMs); a write
-// that still fails is logged as an error.
+// Other programs that write the file at the same time make a write wait for
+// them (SqliteConnection::kBusyTimeoutMs); a write that still fails is logged
+// as an error.
 //
 // Keys are any text; they are always bound as statement parameters.
 // Main thread only.
@@ -45,6 +48,18 @@ class SaveDatabase {
   // The file in use; kInMemory when the stores live in memory.
   const std::string& Path() const;
   bool IsInMemory() const;
+  // What the player should be told about their save; empty when all is well.
+  const std::string& PlayerNotice() const;
+
+  static constexpr const char* kNoticeSecondCopy =
+      "The game is already running in another window: progress made here is not kept";
+  static constexpr const char* kNoticeReadOnly = "Your save can only be read: progress made in this run is not kept";
+  static constexpr const char* kNoticeDiskFull = "The disk is full: progress made in this run is not kept";
+  static constexpr const char* kNoticeCannotOpen =
+      "Your save could not be opened for writing: progress made in this run is not kept";
+  static constexpr const char* kNoticeRecovered =
+      "Your save was damaged: it was set aside, and what could be read of it was kept";
+  static constexpr const char* kNoticeSetAside = "Your save was damaged and was set aside: the game starts anew";
 
   // Key-value save store. A key that is absent, or holds another type than the
   // one asked for (this logs a warning), reads as the default.
@@ -64,12 +79,15 @@ class SaveDatabase {
   friend class SaveBatch;
   void BeginBatch();
   void EndBatch();
-  bool TryOpen(const std::string& path, std::string& reason, bool& moveAside);
-  void OpenInMemory(const std::string& reason);  // logs why the file is not used
+  void Open();
+  bool TryOpen(const std::string& path, std::string& reason, int& code);
+  void SetAside(const std::string& reason, bool readable);
+  void PlayFromFile(const std::string& reason, const char* notice, bool readable = true);
 
   std::unique_ptr<SaveFileLock> _lock;  // held while a file is in use
   std::unique_ptr<SaveTables> _tables;  // null only if not even memory could be opened
   std::string _path;
+  std::string _notice;
   int _batchDepth = 0;
 };
 

@@ -32,4 +32,9 @@ void SaveStore::SetFloat(std::string_view key, float value) {
   if (SaveDatabase* db = StoreSystem::CurrentDatabase()) db->SetFloat(key, value);
 }
 
+std::string SaveStore::PlayerNotice() {
+  SaveDatabase* db = StoreSystem::CurrentDatabase();
+  return db ? db->PlayerNotice() : std::string();
+}
+
 }  // namespace Engine

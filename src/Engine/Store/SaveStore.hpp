@@ -4,6 +4,7 @@
 // asked for (a warning is logged), reads as the default. Every write outside a
 // SaveBatch is committed before it returns. See SaveDatabase.hpp for where the
 // values live and what happens to a damaged file.
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -16,6 +17,10 @@ class SaveStore {
   static void SetInt(std::string_view key, int value);
   static void SetBool(std::string_view key, bool value);
   static void SetFloat(std::string_view key, float value);
+
+  // What the player should be told about their save at start (it was damaged
+  // and set aside, or this run's progress will not be kept); empty when all is well.
+  static std::string PlayerNotice();
 };
 
 }  // namespace Engine

@@ -17,6 +17,9 @@ bool PrepareSchema(SqliteConnection& connection, const std::string& path) {
     if (mode != "wal") throw SqliteError(SQLITE_CANTOPEN, "journal mode stays " + mode);
   }
   connection.Execute("PRAGMA synchronous = FULL");
+  // SQLite may open a file it cannot write without a word (a -shm file it can only
+  // read): a write transaction proves it can, before any value is trusted to it.
+  if (path != kInMemory) connection.Execute("BEGIN IMMEDIATE; COMMIT");
   const std::string check = connection.QueryText("PRAGMA quick_check");
   if (check != "ok") throw SqliteError(SQLITE_CORRUPT, "integrity check: " + check);
   connection.Execute(
@@ -34,6 +37,15 @@ bool FitsKind(SaveKind kind, bool isInteger, bool isReal, double value) {
     case SaveKind::Float: return isInteger || isReal;
   }
   return false;
+}
+// What a key holds that cannot be read as `kind`: another kind, or a value of
+// its kind that the kind cannot take ("the int 4294967296, outside 32 bits").
+std::string Held(const std::string& held, SaveKind kind, bool isInteger, double value) {
+  if (held.empty()) return "no value, not " + std::string(ToString(kind));
+  if (held != ToString(kind)) return held + ", not " + ToString(kind);
+  if (!isInteger) return "a " + held + " that is not a number of its kind";
+  const std::string number = std::to_string(static_cast<long long>(value));
+  return kind == SaveKind::Int ? "the int " + number + ", outside 32 bits" : "the bool " + number + ", not 0 or 1";
 }
 }  // namespace
 
@@ -67,8 +79,8 @@ std::optional<double> SaveTables::ReadValue(std::string_view key, SaveKind kind)
   const bool fits = held == ToString(kind) && FitsKind(kind, isInteger, _readValue.ColumnIsReal(1), value);
   _readValue.Reset();
   if (fits) return value;
-  Debug::LogWarning("Save key " + Quoted(std::string(key)) + " holds " + (held.empty() ? "no value" : held) + ", not " +
-                    ToString(kind) + ": reading the default");
+  Debug::LogWarning("Save key " + Quoted(std::string(key)) + " holds " + Held(held, kind, isInteger, value) +
+                    ": reading the default");
   return std::nullopt;
 }
 
@@ -87,6 +99,8 @@ std::optional<int> SaveTables::ReadPreference(std::string_view key) {
   if (_readPreference.Bind(1, key).Step() && _readPreference.ColumnIsInteger(0)) {
     const std::int64_t held = _readPreference.ColumnInteger(0);
     if (held >= INT_MIN && held <= INT_MAX) value = int(held);
+    else Debug::LogWarning("Preference " + Quoted(std::string(key)) + " holds " + Held("int", SaveKind::Int, true, double(held)) +
+                           ": reading the default");
   }
   _readPreference.Reset();
   return value;

@@ -27,6 +27,8 @@ class SaveTables {
   std::optional<int> ReadPreference(std::string_view key);
   void WritePreference(std::string_view key, int value);
 
+  SqliteConnection& Connection() { return _connection; }
+
   void BeginTransaction();
   void CommitTransaction();  // does nothing when no transaction is open
 

@@ -55,6 +55,10 @@ bool SqliteStatement::ColumnIsReal(int column) const {
   return sqlite3_column_type(_statement, column) == SQLITE_FLOAT;
 }
 
+bool SqliteStatement::ColumnIsText(int column) const {
+  return sqlite3_column_type(_statement, column) == SQLITE_TEXT;
+}
+
 std::int64_t SqliteStatement::ColumnInteger(int column) const { return sqlite3_column_int64(_statement, column); }
 
 double SqliteStatement::ColumnReal(int column) const { return sqlite3_column_double(_statement, column); }
@@ -70,6 +74,17 @@ SqliteConnection::SqliteConnection(const std::string& path) {
   // SQLite quietly opens a write-protected file for reading only; every write would then fail.
   if (sqlite3_db_readonly(_db, "main") == 1) Fail(SQLITE_READONLY, "the file cannot be written");
   sqlite3_busy_timeout(_db, kBusyTimeoutMs);
+}
+
+SqliteConnection::SqliteConnection(const std::string& path, Reading reading) {
+  // The "unix-excl" file system keeps the WAL index in heap memory.
+  const char* vfs = reading == Reading::Alone ? "unix-excl" : nullptr;
+  const int flags = reading == Reading::Alone ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+  const int result = sqlite3_open_v2(path.c_str(), &_db, flags, vfs);
+  if (result != SQLITE_OK) Fail(result, _db ? sqlite3_errmsg(_db) : sqlite3_errstr(result));
+  sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_busy_timeout(_db, kBusyTimeoutMs);
+  Execute("PRAGMA query_only = 1");
 }
 
 void SqliteConnection::Fail(int result, const std::string& message) {

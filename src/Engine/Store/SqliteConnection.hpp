@@ -7,14 +7,17 @@
 #include <string>
 #include <string_view>
 
+#include "Engine/Core/Quoted.hpp"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace Engine {
 
+// The message is kept to one line: SQLite's own (an integrity report) may span several.
 class SqliteError : public std::runtime_error {
  public:
-  SqliteError(int code, const std::string& message) : std::runtime_error(message), _code(code) {}
+  SqliteError(int code, const std::string& message) : std::runtime_error(Printable(message)), _code(code) {}
   int Code() const { return _code; }  // primary result code (SQLITE_NOTADB, SQLITE_BUSY, ...)
 
  private:
@@ -38,6 +41,7 @@ class SqliteStatement {
 
   bool ColumnIsInteger(int column) const;
   bool ColumnIsReal(int column) const;
+  bool ColumnIsText(int column) const;
   std::int64_t ColumnInteger(int column) const;
   double ColumnReal(int column) const;
   std::string ColumnText(int column) const;
@@ -56,6 +60,14 @@ class SqliteConnection {
   // connection writes, a statement waits up to kBusyTimeoutMs for it.
   static constexpr int kBusyTimeoutMs = 5000;
   explicit SqliteConnection(const std::string& path);
+
+  // Opens an existing file only to read it, never writing it (nor checkpointing
+  // it on close). Alone, the connection keeps its WAL index in this process's
+  // memory instead of a -shm file, so it reads a file whose -shm cannot be made
+  // (a full disk), but it takes the file for itself; otherwise it reads beside
+  // other connections, as any reader does.
+  enum class Reading { Shared, Alone };
+  SqliteConnection(const std::string& path, Reading reading);
   ~SqliteConnection();
   SqliteConnection(const SqliteConnection&) = delete;
   SqliteConnection& operator=(const SqliteConnection&) = delete;

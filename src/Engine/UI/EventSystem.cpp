@@ -175,11 +175,11 @@ void EventSystem::UpdateDrag(Pointer& pointer) {
     const glm::vec2 moved = data.position - data.pressPosition;
     if (data.useDragThreshold && moved.x * moved.x + moved.y * moved.y < dragThreshold * dragThreshold) return;
     data.dragging = true;
+    data.eligibleForClick = false;  // a drag is no click, even on the object that took the press
     SendTo<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
   }
   if (GameObject* press = data.pointerPress.Get(); press && press != drag) {
     SendTo<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
-    data.eligibleForClick = false;
     data.pointerPress.Reset();
   }
   SendTo<IDragHandler>(data.pointerDrag.Get(), [&](IDragHandler& h) { h.OnDrag(data); });

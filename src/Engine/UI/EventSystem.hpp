@@ -11,7 +11,7 @@
 //   enter / exit   for the hit object and its ancestors as the pointer moves on and off them;
 //   down           on press; up on release (to the object that took the down);
 //   click          on release over the object that took the press, unless a drag
-//                  handled by another object began in between;
+//                  began in between (a drag is no click, whichever object handles it);
 //   begin-drag, drag, end-drag
 //                  for the nearest drag handler at the press, once the pointer
 //                  moved dragThreshold pixels from the press position.

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "Engine/Core/Log.hpp"
+#include "Engine/Data/AssetFileCheck.hpp"
 
 namespace Engine {
 namespace {
@@ -26,6 +28,23 @@ void BlendOver(std::uint8_t* dst, const std::uint8_t* src) {
   for (int c = 0; c < 3; ++c)
     dst[c] = std::uint8_t((src[c] * sa + dst[c] * da * (1.0f - sa)) / outA + 0.5f);
   dst[3] = std::uint8_t(outA * 255.0f + 0.5f);
+}
+
+// The data check opens fonts as labels do.
+const bool registered = AssetFileCheck::SetContentCheck(AssetFile::Font, [](const std::string& path) {
+  if (TTF_Init() != 0) return std::string(TTF_GetError());
+  TTF_Font* font = TTF_OpenFont(path.c_str(), 12);
+  const std::string error = font ? std::string() : std::string(TTF_GetError());
+  if (font) TTF_CloseFont(font);
+  TTF_Quit();
+  return error;
+});
+
+// Files that did not open as fonts: a label asks again at every layout, and
+// the file is tried (and the warning written) once.
+std::set<std::string>& UnreadableFonts() {
+  static std::set<std::string> unreadable;
+  return unreadable;
 }
 
 }  // namespace
@@ -83,8 +102,13 @@ std::shared_ptr<Font> Font::Open(const std::string& path, int pixelSize) {
     Debug::LogWarning(std::string("Cannot start the font library: ") + TTF_GetError());
     return nullptr;
   }
+  if (UnreadableFonts().count(path)) {
+    TTF_Quit();
+    return nullptr;
+  }
   TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
   if (!font) {
+    UnreadableFonts().insert(path);
     Debug::LogWarning("Cannot open font " + path + ": " + TTF_GetError());
     TTF_Quit();
     return nullptr;

@@ -145,7 +145,7 @@ void Label::Describe(Fields& fields) {
   fields.Field("fontSize", fontSize, Range::Between(0, kMaxFontSize));
   fields.Field("alignment", alignment);
   fields.Field("richText", richText);
-  fields.Field("font", font);
+  fields.Field("font", font, AssetFile::Font);
 }
 
 }  // namespace Engine

@@ -47,6 +47,7 @@ void Slider::Describe(Fields& fields) {
   Selectable::Describe(fields);
   fields.Field("minValue", minValue);
   fields.Field("maxValue", maxValue);
+  fields.Check("maxValue", minValue <= maxValue, "expected maxValue at least minValue");
   fields.Field("wholeNumbers", wholeNumbers);
   fields.Field("value", _value);
   fields.Field("fillRect", fillRect);

@@ -27,7 +27,7 @@ constexpr float kNudgeSeconds = 0.5f;
 void Ball::Describe(Engine::Fields& fields) {
   fields.Field("bodyRotateSpeed", bodyRotateSpeed);
   fields.Field("bodyFaceVelocity", bodyFaceVelocity);
-  fields.Field("mainSpeed", mainSpeed);
+  fields.Field("mainSpeed", mainSpeed, Engine::Range::AtLeast(0));
   fields.Field("ballDestructible", ballDestructible);
   fields.Field("rb", rb);
   fields.Field("body", body);

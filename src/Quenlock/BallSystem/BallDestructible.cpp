@@ -12,12 +12,12 @@ ENGINE_REGISTER_COMPONENT(Quenlock::BallSystem::BallDestructible, "Quenlock.Ball
 namespace Quenlock::BallSystem {
 
 void BallDestructible::Describe(Engine::Fields& fields) {
-  fields.Field("mask", mask);
+  fields.Field("mask", mask, Engine::Names::Layer());
   fields.Field("stamp", stamp);
   fields.Field("stampPaint", stampPaint);
   fields.Field("stampShape", stampShape, Engine::AssetFile::Image);
   fields.Field("stampColor", stampColor);
-  fields.Field("stampSize", stampSize);
+  fields.Field("stampSize", stampSize, Engine::Range::AtLeast(0));
   fields.Field("stampRandomDirection", stampRandomDirection);
 }
 

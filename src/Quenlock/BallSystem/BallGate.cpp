@@ -11,7 +11,7 @@ ENGINE_REGISTER_COMPONENT(Quenlock::BallSystem::BallGate, "Quenlock.BallSystem.B
 
 namespace Quenlock::BallSystem {
 
-void BallGate::Describe(Engine::Fields& fields) { fields.Field("force", force); }
+void BallGate::Describe(Engine::Fields& fields) { fields.Field("force", force, Engine::Range::AtLeast(0)); }
 
 void BallGate::OnTriggerStay(Engine::Collider2D& other) {
   if (!other.GameObject().CompareTag("Ball")) return;

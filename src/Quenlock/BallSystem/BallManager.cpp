@@ -29,6 +29,8 @@ void BallManager::Describe(Engine::Fields& fields) {
   fields.Field("hitPictureFeedbacks", hitPictureFeedbacks);
   fields.Field("hitWallFeedbacks", hitWallFeedbacks);
   fields.Field("wallLayers", wallLayers);
+  fields.Field("fieldMin", fieldMin);
+  fields.Field("fieldMax", fieldMax);
 }
 
 void BallManager::OnCreate() {
@@ -84,6 +86,25 @@ void BallManager::DespawnBall(Ball* ball) {
   if (!_allBallsInScene.empty()) return;
   Engine::Debug::Log("All Balls Gone YOU LOOOOSE!!!!!");
   if (Core::LevelManager* levelManager = Core::LevelManager::Instance()) levelManager->Lose();
+}
+
+bool BallManager::IsInsideField(glm::vec2 point) const {
+  if (fieldMin.x >= fieldMax.x || fieldMin.y >= fieldMax.y) return true;
+  return point.x >= fieldMin.x && point.x <= fieldMax.x && point.y >= fieldMin.y && point.y <= fieldMax.y;
+}
+
+void BallManager::OnUpdate() { DespawnBallsOutsideField(); }
+
+// After the frame's physics steps: a ball found outside now leaves play before
+// anything else sees it there.
+void BallManager::DespawnBallsOutsideField() {
+  _outsideField.clear();
+  for (Ball* ball : _allBallsInScene) {
+    const glm::vec3 at = ball->Transform().Position();
+    if (!IsInsideField({at.x, at.y})) _outsideField.push_back(ball);
+  }
+  for (Ball* ball : _outsideField) DespawnBall(ball);
+  _outsideField.clear();
 }
 
 void BallManager::PlayContactFeedbacks(const Engine::GameObject& other, bool damagedSomething, bool cutPicture) const {

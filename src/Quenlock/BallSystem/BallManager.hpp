@@ -6,7 +6,12 @@
 // and the last one to leave loses the level.
 // It also holds the feedbacks of ball contacts, one set for every ball, so
 // that hundreds of balls carry none of their own.
+//
+// A ball whose centre is outside the play field (fieldMin to fieldMax) has got
+// through a wall: it leaves play in the frame it is seen there, as a fallen
+// ball does, so a crowd that slips past a wall still ends the level.
 #include <cstddef>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <vector>
 
@@ -33,6 +38,10 @@ class BallManager : public Engine::Component, public Tessel::Core::IGameStateLis
   Engine::Ref<Engine::FeedbackPlayer> hitPictureFeedbacks;  // a ball cut the picture
   Engine::Ref<Engine::FeedbackPlayer> hitWallFeedbacks;     // a ball met an object on wallLayers
   Engine::LayerMask wallLayers;
+  // The inside of the walls, world units (lowest x and y, highest x and y);
+  // with fieldMin not below fieldMax on both axes no ball is taken out for its place.
+  glm::vec2 fieldMin{0.0f, 0.0f};
+  glm::vec2 fieldMax{0.0f, 0.0f};
 
   // Raised each time a ball in play leaves it (before the loss of the last one).
   Engine::Event<> OnBallLost;
@@ -52,6 +61,8 @@ class BallManager : public Engine::Component, public Tessel::Core::IGameStateLis
   void PrepareBalls(std::size_t count);
   // Takes a ball out of play; a ball that is not in play (or null) is ignored.
   void DespawnBall(Ball* ball);
+  // True when point lies inside the play field (always, with no field set).
+  bool IsInsideField(glm::vec2 point) const;
   // Plays the feedbacks of one ball contact with other: the picture's, a hit
   // thing's, a wall's, or none (the paddle plays its own).
   void PlayContactFeedbacks(const Engine::GameObject& other, bool damagedSomething, bool cutPicture) const;
@@ -63,14 +74,17 @@ class BallManager : public Engine::Component, public Tessel::Core::IGameStateLis
   void OnEnable() override;
   void OnDisable() override;
   void OnStart() override;
+  void OnUpdate() override;
   void OnDestroy() override;
 
  private:
   Engine::ObjectPool* BallPool();
+  void DespawnBallsOutsideField();
 
   std::vector<Ball*> _allBallsInScene;  // active while listed; deactivated, never destroyed, when they leave
   Engine::Ref<Ball> _startBall;
   Engine::Ref<Engine::ObjectPool> _ballPool;  // on this object, copies of ballTemplate
+  std::vector<Ball*> _outsideField;           // kept between frames: no allocation in play
 };
 
 }  // namespace Quenlock::BallSystem

@@ -31,15 +31,15 @@ constexpr float DamagedLightening = 0.45f;
 
 void DestructibleBrick::Describe(Engine::Fields& fields) {
   fields.Field("brickMaterial", brickMaterial);
-  fields.Field("destructibleBricksLayer", destructibleBricksLayer);
-  fields.Field("maxHealth", maxHealth);
-  fields.Field("checkRadius", checkRadius);
-  fields.Field("shakeMagnitude", shakeMagnitude);
+  fields.Field("destructibleBricksLayer", destructibleBricksLayer, Engine::Names::Layer());
+  fields.Field("maxHealth", maxHealth, Engine::Range::AtLeast(1));
+  fields.Field("checkRadius", checkRadius, Engine::Range::AtLeast(0));
+  fields.Field("shakeMagnitude", shakeMagnitude, Engine::Range::AtLeast(0));
   fields.Field("mode2D", mode2D);
   fields.Field("hasPowerUpObject", hasPowerUpObject);
   fields.Field("hasPowerUp", hasPowerUp);
   fields.Field("useRandomPowerUp", useRandomPowerUp);
-  fields.Field("hasPowerUpChance", hasPowerUpChance);
+  fields.Field("hasPowerUpChance", hasPowerUpChance, Engine::Range::Between(0, 1));
   fields.Field("mainColor", mainColor);
   fields.Field("paletteColor", paletteColor, Engine::Range::AtLeast(-1));
   fields.Field("paletteShade", paletteShade, Engine::Range::AtLeast(0));

@@ -1,6 +1,7 @@
 #include "Quenlock/Core/AchievementTracker.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
@@ -16,7 +17,7 @@ namespace Quenlock::Core {
 
 using Tessel::Core::GameState;
 
-void AchievementTracker::Describe(Engine::Fields& fields) { fields.Field("achievements", achievements); }
+void AchievementTracker::Describe(Engine::Fields& fields) { fields.Field("achievements", achievements, Engine::ListRule{.distinct = true}); }
 
 void AchievementTracker::OnCreate() {
   auto* manager = Tessel::Modules::AchievementSystem::AchievementManager::Instance();
@@ -37,6 +38,11 @@ void AchievementTracker::ForEach(F&& tell) {
     if (achievement) tell(*achievement);
 }
 
+template <typename F>
+void AchievementTracker::InPlay(F&& tell) {
+  if (_inPlay) ForEach(std::forward<F>(tell));
+}
+
 void AchievementTracker::OnEnable() { Tessel::Core::GameStateEvent::AddListener(this); }
 
 void AchievementTracker::OnDisable() {
@@ -54,6 +60,7 @@ void AchievementTracker::OnStart() {
 }
 
 void AchievementTracker::OnGameStateChanged(GameState newState, GameState) {
+  _inPlay = newState == GameState::InGame;
   if (newState == GameState::InGame) ForEach([](PlayAchievement& a) { a.OnLevelStarted(); });
   if (newState == GameState::Win) ForEach([](PlayAchievement& a) { a.OnLevelWon(); });
 }
@@ -63,15 +70,15 @@ void AchievementTracker::OnUpdate() {
   const int count = balls ? static_cast<int>(balls->AllBallsInScene().size()) : 0;
   if (count == _ballsSeen) return;
   _ballsSeen = count;
-  ForEach([count](PlayAchievement& a) { a.OnBallsInPlay(count); });
+  InPlay([count](PlayAchievement& a) { a.OnBallsInPlay(count); });
 }
 
 void AchievementTracker::OnBallLost() {
-  ForEach([](PlayAchievement& a) { a.OnBallLost(); });
+  InPlay([](PlayAchievement& a) { a.OnBallLost(); });
 }
 
 void AchievementTracker::OnPictureDestroyed(float share) {
-  ForEach([share](PlayAchievement& a) { a.OnPictureDestroyed(share); });
+  InPlay([share](PlayAchievement& a) { a.OnPictureDestroyed(share); });
 }
 
 }  // namespace Quenlock::Core

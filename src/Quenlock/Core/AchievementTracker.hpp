@@ -2,6 +2,8 @@
 // Tells the brick-breaker's achievements what happens in a game scene: a
 // level started or won (through the game state broadcaster), a ball lost,
 // the balls in play (every frame) and the share of the picture destroyed.
+// Only play counts: before the start and behind the win or lose card the
+// balls, the lost balls and the picture tell the achievements nothing.
 // One per game scene, with the game's achievements: they join the kit's
 // achievement module (set up, then saved with it) the first time a game scene
 // is made, so the kit's first scene holds the kit's own achievements only.
@@ -31,10 +33,14 @@ class AchievementTracker : public Engine::Component, public Tessel::Core::IGameS
  private:
   template <typename F>
   void ForEach(F&& tell);
+  // ForEach while the level is played.
+  template <typename F>
+  void InPlay(F&& tell);
   void OnBallLost();
   void OnPictureDestroyed(float share);
 
   int _ballsSeen = 0;
+  bool _inPlay = false;  // the level started and has no result yet
 };
 
 }  // namespace Quenlock::Core

@@ -8,7 +8,7 @@ namespace Quenlock::Core {
 
 void BallsAtOnceAchievement::Describe(Engine::Fields& fields) {
   PlayAchievement::Describe(fields);
-  fields.Field("ballsNeeded", ballsNeeded);
+  fields.Field("ballsNeeded", ballsNeeded, Engine::Range::AtLeast(1));
 }
 
 }  // namespace Quenlock::Core

@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Log.hpp"
 #include "Engine/Data/Fields.hpp"
+#include "Engine/Scene/GameObject.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
 #include "Quenlock/Core/Level.hpp"
 #include "Tessel/Core/GameManager.hpp"
@@ -20,7 +21,10 @@ Engine::Ref<LevelManager> s_instance;
 
 LevelManager* LevelManager::Instance() { return s_instance.Get(); }
 
-void LevelManager::Describe(Engine::Fields& fields) { fields.Field("levels", levels); }
+void LevelManager::Describe(Engine::Fields& fields) {
+  fields.Field("levels", levels, Engine::ListRule{.notEmpty = true, .noNull = true},
+               Engine::TemplateWith<Level>("a level (it needs a Quenlock.Core.Level)"));
+}
 
 void LevelManager::OnCreate() { s_instance = this; }
 
@@ -63,7 +67,7 @@ void LevelManager::StartGame() {
 }
 
 void LevelManager::Win() {
-  if (auto* gameManager = Tessel::Core::GameManager::Instance()) gameManager->WinGame();
+  if (auto* gameManager = Tessel::Core::GameManager::Instance()) gameManager->RequestWin();
 }
 
 void LevelManager::Lose() {

@@ -1,7 +1,8 @@
 #pragma once
 // Makes the current level's template when the game scene starts, and is the
 // brick-breaker's one gateway to the game manager: every start, win and loss
-// passes through it (the game manager's guards decide what takes effect).
+// passes through it (the game manager's guards decide what takes effect). A
+// win met before the start is taken when the game starts.
 //
 // Runs ahead of ordinary components (priority -50), so the level's bricks and
 // gates exist when the bricks manager and the paddle look for them.

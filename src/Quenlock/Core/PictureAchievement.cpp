@@ -8,7 +8,7 @@ namespace Quenlock::Core {
 
 void PictureAchievement::Describe(Engine::Fields& fields) {
   PlayAchievement::Describe(fields);
-  fields.Field("destroyedShare", destroyedShare);
+  fields.Field("destroyedShare", destroyedShare, Engine::Range::Between(0, 1));
 }
 
 }  // namespace Quenlock::Core

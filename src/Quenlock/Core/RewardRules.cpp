@@ -27,7 +27,12 @@ void RewardRules::Describe(Engine::Fields& fields) {
   fields.Field("twoStarSeconds", twoStarSeconds, Engine::Range::AtLeast(0));
   fields.Field("starSecondsByLevel", starSecondsByLevel, Engine::Range::AtLeast(0));
   fields.Field("coinsByStars", coinsByStars, Engine::Range::AtLeast(0));
-  fields.Field("walletID", walletID);
+  fields.Field("walletID", walletID, Engine::Names::IdOf("wallet"));
+  // The three-star time is the shorter one: a slower win earns fewer stars.
+  fields.Check("twoStarSeconds", threeStarSeconds <= twoStarSeconds, "expected twoStarSeconds at least threeStarSeconds");
+  const bool pairsInOrder = std::all_of(starSecondsByLevel.begin(), starSecondsByLevel.end(),
+                                        [](const glm::vec2& seconds) { return seconds.x <= seconds.y; });
+  fields.Check("starSecondsByLevel", pairsInOrder, "expected each pair [three-star, two-star] in that order");
 }
 
 int RewardRules::BrickPoints(int maxHealth) const { return EntryOrLast(brickPoints, maxHealth - 1); }

@@ -2,6 +2,7 @@
 
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Store/SaveStore.hpp"
+#include "Tessel/Modules/Shared/SaturatingSum.hpp"
 
 ENGINE_REGISTER_ASSET(Quenlock::Core::WinsAchievement, "Quenlock.Core.WinsAchievement")
 
@@ -9,7 +10,7 @@ namespace Quenlock::Core {
 
 void WinsAchievement::Describe(Engine::Fields& fields) {
   PlayAchievement::Describe(fields);
-  fields.Field("winsNeeded", winsNeeded);
+  fields.Field("winsNeeded", winsNeeded, Engine::Range::AtLeast(1));
 }
 
 void WinsAchievement::Setup(Tessel::Modules::AchievementSystem::AchievementManager& achievementManager) {
@@ -19,7 +20,7 @@ void WinsAchievement::Setup(Tessel::Modules::AchievementSystem::AchievementManag
 
 void WinsAchievement::OnLevelWon() {
   if (IsAchieved()) return;
-  ++_winsCounted;
+  _winsCounted = Tessel::Modules::Shared::SaturatingSum(_winsCounted, 1);
   _hasChanged = true;
   if (_winsCounted >= winsNeeded) Complete();
 }

@@ -11,6 +11,7 @@
 #include "Quenlock/Core/LevelManager.hpp"
 #include "Quenlock/DestructibleSystem/DestructibleObject.hpp"
 #include "Quenlock/DestructibleSystem/StampPreparer.hpp"
+#include "Tessel/Core/TesselManager.hpp"
 
 ENGINE_REGISTER_COMPONENT(Quenlock::DestructibleSystem::DestructibleManager,
                           "Quenlock.DestructibleSystem.DestructibleManager", 0)
@@ -25,7 +26,7 @@ constexpr double ThresholdTolerance = 1e-7;
 }  // namespace
 
 void DestructibleManager::Describe(Engine::Fields& fields) {
-  fields.Field("minRatioToWin", minRatioToWin);
+  fields.Field("minRatioToWin", minRatioToWin, Engine::Range::Between(0, 1));
   fields.Field("diePool", diePool);
 }
 
@@ -46,8 +47,10 @@ void DestructibleManager::RegisterMainDestructibleObject(DestructibleObject* mai
   if (diePool && level) diePool->SetPoolTemplate(level->DieObjectTemplate());
   _mainDestructibleObject.Reset(mainDestructibleObject);
   _winReported = false;
-  if (mainDestructibleObject && mainDestructibleObject->DestructibleSprite())
-    StampPreparer::PrepareFor(*mainDestructibleObject->DestructibleSprite());
+  const Engine::DestructibleSprite* sprite = mainDestructibleObject ? mainDestructibleObject->DestructibleSprite() : nullptr;
+  if (!sprite) return;
+  _reportedOpaqueCount = sprite->Picture().OpaqueCount();
+  StampPreparer::PrepareFor(*sprite);
 }
 
 bool DestructibleManager::RatioWins(int opaqueCount, int startOpaqueCount, float minRatioToWin) {
@@ -58,11 +61,23 @@ bool DestructibleManager::RatioWins(int opaqueCount, int startOpaqueCount, float
 
 void DestructibleManager::OnAnyDestructibleObjectDamaged(DestructibleObject& object, glm::vec3 point) {
   if (diePool) diePool->Spawn(point);
-  if (&object != _mainDestructibleObject.Get()) return;
+  if (&object == _mainDestructibleObject.Get()) ReportProgress(object);
+}
+
+// After the frame's physics: a hit of this frame has sent its progress already.
+void DestructibleManager::OnUpdate() {
+  const DestructibleObject* picture = _mainDestructibleObject.Get();
+  const Engine::DestructibleSprite* sprite = picture ? picture->DestructibleSprite() : nullptr;
+  if (sprite && sprite->Picture().OpaqueCount() != _reportedOpaqueCount) ReportProgress(*picture);
+}
+
+void DestructibleManager::ReportProgress(const DestructibleObject& object) {
   const Engine::DestructibleSprite* sprite = object.DestructibleSprite();
   if (!sprite) return;
   const float ratio = sprite->AlphaRatio();
-  Engine::Debug::Log(Engine::DecimalText(ratio) + " - " + object.GameObject().Name(), &object.GameObject());
+  _reportedOpaqueCount = sprite->Picture().OpaqueCount();
+  if (Tessel::Core::TesselManager::DebugMode())  // a line a hit: only a debug run wants them
+    Engine::Debug::Log(Engine::DecimalText(ratio) + " - " + object.GameObject().Name(), &object.GameObject());
   OnProgressionRatioChanged.Invoke(1.0f - ratio);
   if (_winReported || !RatioWins(sprite->Picture().OpaqueCount(), sprite->StartOpaqueCount(), minRatioToWin)) return;
   _winReported = true;

@@ -3,6 +3,8 @@
 // the picture destroyed) and wins the level when at most minRatioToWin of it
 // is left, once: later hits past the threshold still send their progress but
 // win nothing again. Every hit of any picture shows an effect from diePool.
+// Pixels erased without a hit (the paddle gun's stamps, a ball's stamp through
+// a hole) count in the frame they go: progress follows every erased pixel.
 #include <glm/vec3.hpp>
 
 #include "Engine/Core/Event.hpp"
@@ -43,13 +45,16 @@ class DestructibleManager : public Engine::Component {
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnUpdate() override;
 
  private:
   void OnAnyDestructibleObjectDamaged(DestructibleObject& object, glm::vec3 point);
+  void ReportProgress(const DestructibleObject& object);
 
   inline static Engine::Ref<DestructibleManager> _instance;
   Engine::Ref<DestructibleObject> _mainDestructibleObject;
   bool _winReported = false;  // the main picture reached its threshold
+  int _reportedOpaqueCount = 0;  // the main picture's pixels at the last progress sent
 };
 
 }  // namespace Quenlock::DestructibleSystem

@@ -21,7 +21,7 @@ constexpr float SettleRate = 10.0f;  // share of the way back per second
 
 void DestructibleObject::Describe(Engine::Fields& fields) {
   fields.Field("destructibleSprite", destructibleSprite);
-  fields.Field("shakeAmount", shakeAmount);
+  fields.Field("shakeAmount", shakeAmount, Engine::Range::AtLeast(0));
 }
 
 void DestructibleObject::OnStart() { _startPoint = Transform().LocalPosition(); }

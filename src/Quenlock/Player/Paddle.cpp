@@ -45,6 +45,11 @@ void Paddle::EndMove() {
   _isMoving = false;
 }
 
+void Paddle::MoveTargetBy(float dx) {
+  const glm::vec2 range = playerController ? playerController->PeddleMoveConstrain() : glm::vec2(-1e9f, 1e9f);
+  _newPos.x = std::clamp(_newPos.x + dx, range.x, range.y);
+}
+
 void Paddle::OnPhysicsStep() {
   const glm::vec3 p = Engine::Mathf::SmoothDamp(Transform().Position(), _newPos, _moveVelocityRef,
                                                 playerController ? playerController->PeddleMoveDamp() : 0.1f,

@@ -31,6 +31,9 @@ class Paddle : public Engine::Component {
 
   void StartMove();
   void EndMove();
+  // Moves the position the paddle glides to by dx on x, inside the
+  // controller's range (the keyboard's way; a driving finger overrides it).
+  void MoveTargetBy(float dx);
   float GetDistanceToBallGateOnX(const BallSystem::BallGate& ballGate) const;
   float GetDistanceToBallOnX(const BallSystem::Ball& ball) const;
   // The position the paddle glides to.

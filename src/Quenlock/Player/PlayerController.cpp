@@ -14,7 +14,7 @@ ENGINE_REGISTER_COMPONENT(Quenlock::Player::PlayerController, "Quenlock.Player.P
 namespace Quenlock::Player {
 
 void PlayerController::Describe(Engine::Fields& fields) {
-  fields.Field("peddleMoveDamp", peddleMoveDamp);
+  fields.Field("peddleMoveDamp", peddleMoveDamp, Engine::Range::AtLeast(0));
   fields.Field("peddleMoveConstrain", peddleMoveConstrain);
   fields.Field("paddle", paddle);
 }
@@ -55,11 +55,14 @@ glm::vec3 PlayerController::GetFingerFinalDelta() {
   if (!finger) return glm::vec3(0.0f);
   const glm::vec3 d =
       GetWorldPositionOnPlane(finger->ScreenPosition) - GetWorldPositionOnPlane(finger->StartScreenPosition);
-  if (!_isGameOn && glm::length(d) > StartDragDistance) {
-    _isGameOn = true;
-    if (Core::LevelManager* levelManager = Core::LevelManager::Instance()) levelManager->StartGame();
-  }
+  if (glm::length(d) > StartDragDistance) StartGame();
   return d;
+}
+
+void PlayerController::StartGame() {
+  if (_isGameOn) return;
+  _isGameOn = true;
+  if (Core::LevelManager* levelManager = Core::LevelManager::Instance()) levelManager->StartGame();
 }
 
 }  // namespace Quenlock::Player

@@ -38,6 +38,8 @@ class PlayerController : public Engine::Component {
   // The world point under a screen point on the plane z = 0.
   glm::vec3 GetWorldPositionOnPlane(glm::vec2 screenPosition) const;
   bool HasFinger() const { return _currentFinger.has_value(); }
+  // Starts the game once, for the first long drag or the first paddle key.
+  void StartGame();
   bool IsGameOn() const { return _isGameOn; }
 
   void Describe(Engine::Fields& fields) override;

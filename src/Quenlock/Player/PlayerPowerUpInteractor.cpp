@@ -16,6 +16,7 @@
 #include "Quenlock/BallSystem/BallManager.hpp"
 #include "Quenlock/Player/PlayerShooter.hpp"
 #include "Quenlock/PowerUpSystem/PowerUp.hpp"
+#include "Tessel/Core/GameManager.hpp"
 
 ENGINE_REGISTER_COMPONENT(Quenlock::Player::PlayerPowerUpInteractor, "Quenlock.Player.PlayerPowerUpInteractor", 0)
 
@@ -29,8 +30,8 @@ constexpr int CompanionsPerBall = 2;
 
 void PlayerPowerUpInteractor::Describe(Engine::Fields& fields) {
   PowerUpInteractor::Describe(fields);
-  fields.Field("threeBallCoolDown", threeBallCoolDown);
-  fields.Field("maxBall", maxBall);
+  fields.Field("threeBallCoolDown", threeBallCoolDown, Engine::Range::AtLeast(0));
+  fields.Field("maxBall", maxBall, Engine::Range::Between(1, kMaxBalls));
   fields.Field("threeBallFeedbacks", threeBallFeedbacks);
 }
 
@@ -59,7 +60,14 @@ void PlayerPowerUpInteractor::OnCollectPowerUp(PowerUpSystem::PowerUp& collected
   }
 }
 
+// A scene without a game manager (a test of the play field's pieces) is always in play.
+bool PlayerPowerUpInteractor::IsLevelInPlay() {
+  const Tessel::Core::GameManager* game = Tessel::Core::GameManager::Instance();
+  return !game || game->CurrentState() == Tessel::Core::GameState::InGame;
+}
+
 void PlayerPowerUpInteractor::ActivateThreeBall() {
+  if (!IsLevelInPlay()) return;
   const double now = Engine::Time::TimeSinceStart();
   if (now < _lastTimeThreeBallPowerUp + threeBallCoolDown) return;
   _lastTimeThreeBallPowerUp = now;
@@ -73,7 +81,7 @@ void PlayerPowerUpInteractor::ActivateThreeBall() {
     if (!ball) continue;
     for (int i = 0; i < CompanionsPerBall; ++i) {
       const glm::vec3 from = ball->Transform().Position();
-      BallSystem::Ball* companion = balls->SpawnBall(from + RandomPointOnCircleEdge(CompanionDistance));
+      BallSystem::Ball* companion = balls->SpawnBall(from + CompanionOffset(*balls, from));
       if (!companion) continue;
       added = true;
       const glm::vec3 dir = Engine::Mathf::Normalize(companion->Transform().Position() - from);
@@ -82,6 +90,14 @@ void PlayerPowerUpInteractor::ActivateThreeBall() {
     }
   }
   if (added && threeBallFeedbacks) threeBallFeedbacks->Play();
+}
+
+// A companion is never made inside a wall: a ball made there is pushed out
+// through the wall as often as back, where the wall's pieces meet.
+glm::vec3 PlayerPowerUpInteractor::CompanionOffset(const BallSystem::BallManager& balls, glm::vec3 from) {
+  const glm::vec3 offset = RandomPointOnCircleEdge(CompanionDistance);
+  const glm::vec3 at = from + offset;
+  return balls.IsInsideField({at.x, at.y}) ? offset : -offset;
 }
 
 void PlayerPowerUpInteractor::ActivateShooterPowerUp() {

@@ -18,9 +18,9 @@ constexpr float ShotDueAtOnce = 100.0f;
 }  // namespace
 
 void PlayerShooter::Describe(Engine::Fields& fields) {
-  fields.Field("numberOfShot", numberOfShot);
-  fields.Field("shootRate", shootRate);
-  fields.Field("projectileSpeed", projectileSpeed);
+  fields.Field("numberOfShot", numberOfShot, Engine::Range::AtLeast(0));
+  fields.Field("shootRate", shootRate, Engine::Range::AtLeast(0));
+  fields.Field("projectileSpeed", projectileSpeed, Engine::Range::AtLeast(0));
   fields.Field("spawnPoint", spawnPoint);
   fields.Field("shootFeedbacks", shootFeedbacks);
 }

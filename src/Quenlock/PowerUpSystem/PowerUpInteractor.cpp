@@ -22,9 +22,11 @@ void PowerUpInteractor::OnTriggerEnter(Engine::Collider2D& other) {
 }
 
 void PowerUpInteractor::OnCollectPowerUp(PowerUp& collectedPowerUp) {
+  const glm::vec3 where = collectedPowerUp.Transform().Position();
   collectedPowerUp.Collect(*this);
   if (collectFeedbacks) collectFeedbacks->Play();
   Engine::Debug::Log(std::string("Activate => ") + ToString(collectedPowerUp.PowerUpTypeType()));
+  OnAnyPowerUpCollected.Invoke(collectedPowerUp.PowerUpTypeType(), where);
 }
 
 }  // namespace Quenlock::PowerUpSystem

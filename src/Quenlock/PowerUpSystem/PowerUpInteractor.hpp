@@ -1,8 +1,12 @@
 #pragma once
 // Catches power-ups that enter its trigger, and plays its feedbacks for each.
+#include <glm/vec3.hpp>
+
+#include "Engine/Core/Event.hpp"
 #include "Engine/Feedback/FeedbackPlayer.hpp"
 #include "Engine/Scene/Component.hpp"
 #include "Engine/Scene/Ref.hpp"
+#include "Quenlock/PowerUpSystem/PowerUpType.hpp"
 
 namespace Quenlock::PowerUpSystem {
 
@@ -12,7 +16,11 @@ class PowerUpInteractor : public Engine::Component {
  public:
   Engine::Ref<Engine::FeedbackPlayer> collectFeedbacks;
 
-  // Collects the power-up, plays collectFeedbacks and writes "Activate => {kind}".
+  // Every catch by any interactor: the kind and where the power-up was caught.
+  inline static Engine::Event<PowerUpType, glm::vec3> OnAnyPowerUpCollected;
+
+  // Collects the power-up, plays collectFeedbacks, writes "Activate => {kind}"
+  // and announces the catch.
   virtual void OnCollectPowerUp(PowerUp& collectedPowerUp);
 
   void Describe(Engine::Fields& fields) override;

@@ -7,7 +7,7 @@ ENGINE_REGISTER_ASSET(Quenlock::PowerUpSystem::PowerUpItem, "Quenlock.PowerUpSys
 namespace Quenlock::PowerUpSystem {
 
 void PowerUpItem::Describe(Engine::Fields& fields) {
-  fields.Field("spawnChance", spawnChance);
+  fields.Field("spawnChance", spawnChance, Engine::Range::Between(0, 1));
   fields.Field("powerUp", powerUp);
 }
 

@@ -24,8 +24,8 @@ constexpr float FewBallsBonus = 0.35f;
 }  // namespace
 
 void PowerUpManager::Describe(Engine::Fields& fields) {
-  fields.Field("spawnChance", spawnChance);
-  fields.Field("minDelayBetweenPowerUps", minDelayBetweenPowerUps);
+  fields.Field("spawnChance", spawnChance, Engine::Range::Between(0, 1));
+  fields.Field("minDelayBetweenPowerUps", minDelayBetweenPowerUps, Engine::Range::AtLeast(0));
   fields.Field("powerUps", powerUps);
 }
 

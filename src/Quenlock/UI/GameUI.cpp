@@ -8,6 +8,7 @@
 #include "Quenlock/Core/Level.hpp"
 #include "Quenlock/Core/LevelManager.hpp"
 #include "Quenlock/DestructibleSystem/DestructibleManager.hpp"
+#include "Tessel/Core/TesselManager.hpp"
 
 ENGINE_REGISTER_COMPONENT(Quenlock::UI::GameUI, "Quenlock.UI.GameUI", 0)
 
@@ -33,7 +34,8 @@ void GameUI::OnDisable() {
 }
 
 void GameUI::OnProgressionChanged(float value) {
-  Engine::Debug::Log(Engine::DecimalText(value), &GameObject());
+  // A line a hit: only a debug run wants them.
+  if (Tessel::Core::TesselManager::DebugMode()) Engine::Debug::Log(Engine::DecimalText(value), &GameObject());
   if (progressSlider) progressSlider->SetValue(value);
 }
 

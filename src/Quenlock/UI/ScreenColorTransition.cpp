@@ -14,8 +14,8 @@ namespace Quenlock::UI {
 void ScreenColorTransition::Describe(Engine::Fields& fields) {
   fields.Field("color", color);
   fields.Field("fadeIn", fadeIn);
-  fields.Field("duration", duration);
-  fields.Field("alpha", alpha);
+  fields.Field("duration", duration, Engine::Range::AtLeast(0));
+  fields.Field("alpha", alpha, Engine::Range::Between(0, 1));
   fields.Field("delta", delta);
 }
 

@@ -21,8 +21,8 @@ const char* ToString(BombState state) {
 }
 
 void Bomb::Describe(Engine::Fields& fields) {
-  fields.Field("hitLayer", hitLayer);
-  fields.Field("explodeRadius", explodeRadius);
+  fields.Field("hitLayer", hitLayer, Engine::Names::Layer());
+  fields.Field("explodeRadius", explodeRadius, Engine::Range::AtLeast(0));
   fields.Field("boxCollider", boxCollider);
   fields.Field("body", body);
   fields.Field("explodeFeedbacks", explodeFeedbacks);

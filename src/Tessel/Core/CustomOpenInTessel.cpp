@@ -8,7 +8,7 @@ ENGINE_REGISTER_COMPONENT(Tessel::Core::CustomOpenInTessel, "Tessel.Core.CustomO
 namespace Tessel::Core {
 
 void CustomOpenInTessel::Describe(Engine::Fields& fields) {
-  fields.Field("sprite", sprite);
+  fields.Field("sprite", sprite, Engine::AssetFile::Image);
   fields.Field("text", text);
 }
 

@@ -6,6 +6,7 @@
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Input/Input.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
+#include "Engine/Store/SaveBatch.hpp"
 #include "Tessel/Core/GameActionEvent.hpp"
 #include "Tessel/Core/GameStateEvent.hpp"
 #include "Tessel/Core/InstanceSlot.hpp"
@@ -92,13 +93,28 @@ void GameManager::StartGame() {
   WithModule(LevelsManager::Instance(), [](LevelsManager& levels) { levels.StartCurrentLevel(); });
   SetCurrentState(GameState::InGame);
   GameActionEvent::Trigger(GameAction::StartGame);
+  if (!_winWaiting) return;
+  _winWaiting = false;
+  WinGame();
+}
+
+void GameManager::RequestWin() {
+  if (_currentState != GameState::PreGame || _restarting) return WinGame();
+  if (!_winWaiting) Engine::Debug::Log("The level is won before the start: the win is taken when it starts");
+  _winWaiting = true;
 }
 
 void GameManager::WinGame() {
   if (!Accepts(GameState::InGame, "Can't Win, the game hasn't started yet || Lost")) return;
   const int stars = StarsForWin();
-  WithModule(LevelsManager::Instance(), [stars](LevelsManager& levels) { levels.WinCurrentLevel(stars); });
-  SetCurrentState(GameState::Win);
+  {
+    // Phones end apps without warning: the level reached, its stars, the coins
+    // the win pays and the best score reach the disk together, in this frame.
+    Engine::SaveBatch batch;
+    WithModule(LevelsManager::Instance(), [stars](LevelsManager& levels) { levels.WinCurrentLevel(stars); });
+    SetCurrentState(GameState::Win);
+    WithModule(TesselManager::Instance(), [](TesselManager& root) { root.Save(); });
+  }
   GameActionEvent::Trigger(GameAction::WinGame);
   PlaySound("Win");
   if (generateRandomColorPalette) WithModule(ColorManager::Instance(), [](ColorManager& colors) { colors.NextPalette(); });

@@ -10,7 +10,12 @@
 // a warning and change nothing. Once a restart is under way no result is
 // accepted and a second restart is ignored.
 //
-// A win is worth the stars winRating gives it (one without a rating).
+// A win is worth the stars winRating gives it (one without a rating). A win is
+// saved at once: the root manager's save runs in the same transaction as the
+// levels system's record of it and whatever the Win listeners pay.
+//
+// A game's win rules ask through RequestWin: a rule met before the start (the
+// game cannot be won yet) is not lost, the win is taken as the game starts.
 #include "Engine/Scene/Component.hpp"
 #include "Engine/Scene/Ref.hpp"
 #include "Tessel/Core/GameState.hpp"
@@ -37,6 +42,9 @@ class GameManager : public Engine::Component {
   virtual void WinGame();
   virtual void Lose();
   virtual void RestartGame();
+  // WinGame in play; before the start, the win waits for StartGame, which takes it.
+  void RequestWin();
+  bool IsWinWaiting() const { return _winWaiting; }
 
   void SetPause(bool pause);
   void Pause() { SetPause(true); }
@@ -57,6 +65,7 @@ class GameManager : public Engine::Component {
   GameState _currentState = GameState::None;
   bool _isPaused = false;
   bool _restarting = false;
+  bool _winWaiting = false;  // a win rule was met before the start
 };
 
 }  // namespace Tessel::Core

@@ -19,7 +19,7 @@ using Modules::LevelsSystem::LevelsManager;
 
 void SplashScreen::Describe(Engine::Fields& fields) {
   fields.Field("behaviour", behaviour);
-  fields.Field("customSceneName", customSceneName);
+  fields.Field("customSceneName", customSceneName, Engine::Names::Scene());
   fields.Field("useSlider", useSlider);
   fields.Field("slider", slider);
   fields.Field("sliderText", sliderText);

@@ -58,7 +58,7 @@ std::vector<ISetup*> TesselManager::Setups() const { return Live(_setups); }
 std::vector<ISave*> TesselManager::Saves() const { return Live(_saves); }
 
 void TesselManager::Describe(Engine::Fields& fields) {
-  fields.Field("frameRate", frameRate);
+  fields.Field("frameRate", frameRate, Engine::Range::Between(1, 1000));
   fields.Field("debugMode", debugMode);
   fields.Field("debugControl", debugControl);
 }
@@ -73,8 +73,10 @@ void TesselManager::OnCreate() {
   Engine::Runtime::Get().DontDestroyOnLoad(GameObject().Root());
   if (!GetComponent<TesselTimeManager>()) GameObject().AddComponent<TesselTimeManager>();
   Engine::Time::SetTargetFrameRate(frameRate);
-  Kit().debugMode = debugMode;
-  Kit().debugControl = debugControl;
+  // A debug run (--debug) turns on what the shipped scenes leave off.
+  const bool debugRun = Engine::Runtime::Get().Options().debug;
+  Kit().debugMode = debugMode || debugRun;
+  Kit().debugControl = debugControl || debugRun;
   SetupKit();
 }
 

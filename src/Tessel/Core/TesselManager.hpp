@@ -36,7 +36,8 @@ class TesselManager : public Engine::Component {
 
   // The single root manager; null before the first one is created or once it is gone.
   static TesselManager* Instance();
-  // Kit-wide switches, taken from the first root manager's fields at creation.
+  // Kit-wide switches, taken from the first root manager's fields at creation;
+  // both are on in a debug run of the runtime, whatever the fields say.
   static bool DebugMode();
   static bool DebugControl();
 

@@ -8,9 +8,9 @@ namespace Tessel::Core {
 
 void TesselSettings::Describe(Engine::Fields& fields) {
   fields.Field("gameName", gameName);
-  fields.Field("privacyPolicy", privacyPolicy);
-  fields.Field("instagramLink", instagramLink);
-  fields.Field("facebookLink", facebookLink);
+  fields.Field("privacyPolicy", privacyPolicy, Engine::Names::WebAddress());
+  fields.Field("instagramLink", instagramLink, Engine::Names::WebAddress());
+  fields.Field("facebookLink", facebookLink, Engine::Names::WebAddress());
 }
 
 }  // namespace Tessel::Core

@@ -13,10 +13,10 @@ namespace Tessel::Gameplay {
 
 void Character::Describe(Engine::Fields& fields) {
   fields.Field("health", health);
-  fields.Field("moveSpeed", moveSpeed);
-  fields.Field("rotateSpeed", rotateSpeed);
+  fields.Field("moveSpeed", moveSpeed, Engine::Range::AtLeast(0));
+  fields.Field("rotateSpeed", rotateSpeed, Engine::Range::AtLeast(0));
   fields.Field("groundLayer", groundLayer);
-  fields.Field("feetRadius", feetRadius);
+  fields.Field("feetRadius", feetRadius, Engine::Range::AtLeast(0));
   fields.Field("gravity", gravity);
 }
 

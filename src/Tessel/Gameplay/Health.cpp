@@ -19,8 +19,9 @@ constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
 }  // namespace
 
 void Health::Describe(Engine::Fields& fields) {
-  fields.Field("initHealth", initHealth);
-  fields.Field("maxHealth", maxHealth);
+  fields.Field("initHealth", initHealth, Engine::Range::AtLeast(0));
+  fields.Field("maxHealth", maxHealth, Engine::Range::AtLeast(1));
+  fields.Check("initHealth", initHealth <= maxHealth, "expected initHealth at most maxHealth");
 }
 
 void Health::OnCreate() {

@@ -19,11 +19,11 @@ constexpr long long kIntMax = std::numeric_limits<int>::max();
 }  // namespace
 
 void ObjectLevel::Describe(Engine::Fields& fields) {
-  fields.Field("initLevel", initLevel);
+  fields.Field("initLevel", initLevel, Engine::Range::AtLeast(1));
   fields.Field("hasMaxLevel", hasMaxLevel);
-  fields.Field("maxLevel", maxLevel);
-  fields.Field("initXp", initXp);
-  fields.Field("addXpOnLevel", addXpOnLevel);
+  fields.Field("maxLevel", maxLevel, Engine::Range::AtLeast(1));
+  fields.Field("initXp", initXp, Engine::Range::AtLeast(0));
+  fields.Field("addXpOnLevel", addXpOnLevel, Engine::Range::AtLeast(0));
 }
 
 void ObjectLevel::OnCreate() {

@@ -9,6 +9,7 @@
 #include "Tessel/Core/GameManager.hpp"
 #include "Tessel/Core/TesselManager.hpp"
 #include "Tessel/Modules/AskSystem/AskManager.hpp"
+#include "Tessel/Modules/LevelsSystem/LevelsManager.hpp"
 #include "Tessel/Modules/NotificationSystem/NotificationManager.hpp"
 #include "Tessel/Modules/ScoreSystem/ScoreManager.hpp"
 #include "Tessel/Modules/WalletSystem/WalletsManager.hpp"
@@ -61,6 +62,10 @@ void ActionButton::RunGameAction() {
     case Type::Pause: return game->Pause();
     case Type::UnPause: return game->UnPause();
     case Type::RestartGame: return game->RestartGame();
+    case Type::TryAgain:
+      // A loss ends a level picked in the level select; the player asked for that level again.
+      if (auto* levels = Modules::LevelsSystem::LevelsManager::Instance()) levels->PickLastLevelAgain();
+      return game->RestartGame();
     case Type::WinGame: return game->WinGame();
     case Type::LoseGame: return game->Lose();
     default: return;

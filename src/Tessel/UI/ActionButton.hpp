@@ -1,6 +1,6 @@
 #pragma once
 // A button that performs one fixed game action: start, pause, resume, restart,
-// open the privacy policy, or one of the test actions (from 100 on) that end a
+// open the privacy policy, try the level last played again, or one of the test actions (from 100 on) that end a
 // level at once, add currency or score, or show a sample question or
 // notification. Each action reaches its service's single instance; a missing
 // service or wallet makes the click do nothing more.
@@ -20,6 +20,7 @@ class ActionButton : public SimpleButton {
     UnPause = 3,
     RestartGame = 4,
     OpenPrivacyPolicy = 5,
+    TryAgain = 6,  // picks the level last played again, then restarts
     WinGame = 100,
     LoseGame = 101,
     AddMoney = 102,
@@ -55,11 +56,11 @@ template <>
 struct EnumNames<Tessel::UI::ActionButton::ActionButtonType> {
   using T = Tessel::UI::ActionButton::ActionButtonType;
   static constexpr std::string_view names[] = {"None",        "StartGame",  "Pause",      "UnPause",
-                                               "RestartGame", "OpenPrivacyPolicy", "WinGame", "LoseGame",
+                                               "RestartGame", "OpenPrivacyPolicy", "TryAgain", "WinGame", "LoseGame",
                                                "AddMoney",    "AddDiamond", "AddScore",   "TestAsk",
                                                "TestNotification"};
   static constexpr T values[] = {T::None,    T::StartGame,  T::Pause,    T::UnPause, T::RestartGame,
-                                 T::OpenPrivacyPolicy, T::WinGame, T::LoseGame, T::AddMoney,
+                                 T::OpenPrivacyPolicy, T::TryAgain, T::WinGame, T::LoseGame, T::AddMoney,
                                  T::AddDiamond, T::AddScore, T::TestAsk, T::TestNotification};
 };
 }  // namespace Engine

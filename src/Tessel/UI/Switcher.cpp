@@ -14,8 +14,8 @@ ENGINE_REGISTER_COMPONENT(Tessel::UI::Switcher, "Tessel.UI.Switcher", 0)
 namespace Tessel::UI {
 
 void Switcher::Describe(Engine::Fields& fields) {
-  fields.Field("colorFadeDuration", colorFadeDuration);
-  fields.Field("moveDuration", moveDuration);
+  fields.Field("colorFadeDuration", colorFadeDuration, Engine::Range::AtLeast(0));
+  fields.Field("moveDuration", moveDuration, Engine::Range::AtLeast(0));
   fields.Field("moveEase", moveEase);
   fields.Field("posOffSet", posOffSet);
   fields.Field("onColor", onColor);
@@ -61,6 +61,9 @@ void Switcher::UpdateUI(bool force) {
   Engine::UIImage& image = *handle;
   Engine::GameObject& knob = image.GameObject();
   Engine::RectTransform* rect = knob.Rect();
+  // A later change takes over from the slide under way instead of fighting it.
+  Engine::Tweens::KillTweens(image);
+  Engine::Tweens::KillTweens(knob);
   if (force) {
     image.color = color;
     if (rect) rect->anchoredPosition.x = x;
@@ -68,19 +71,31 @@ void Switcher::UpdateUI(bool force) {
   }
   Engine::Tweens::To<Engine::Color>(
       image, [&image] { return image.color; }, [&image](Engine::Color c) { image.color = c; }, color,
-      colorFadeDuration);
+      colorFadeDuration)
+      .SetUpdate(true);
   if (!rect) return;
   Engine::Tweens::To<float>(
       knob, [rect] { return rect->anchoredPosition.x; }, [rect](float v) { rect->anchoredPosition.x = v; }, x,
       moveDuration)
-      .SetEase(moveEase);
+      .SetEase(moveEase)
+      .SetUpdate(true);
 }
 
 void Switcher::OnPointerClick(Engine::PointerEventData&) { Toggle(); }
 
+void Switcher::OnBeginDrag(Engine::PointerEventData&) { _dragHasSet = false; }
+
 void Switcher::OnDrag(Engine::PointerEventData& data) {
-  const float d = data.pressPosition.x - data.position.x;
-  if (std::abs(d) > _containerWidth * 0.5f) SetValue(d < 0.0f, false);
+  if (_dragHasSet || !container) return;
+  const Engine::GameObject& track = container->GameObject();
+  glm::vec2 press, now;
+  if (!Engine::UILayout::ScreenToLocal(track, data.pressPosition, press) ||
+      !Engine::UILayout::ScreenToLocal(track, data.position, now))
+    return;
+  const float d = press.x - now.x;
+  if (std::abs(d) <= _containerWidth * 0.5f || (d < 0.0f) == _isOn) return;
+  SetValue(d < 0.0f, false);
+  _dragHasSet = true;
 }
 
 }  // namespace Tessel::UI

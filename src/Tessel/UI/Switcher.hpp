@@ -2,10 +2,12 @@
 // An on/off switch: a handle that slides right (on) or left (off) inside a
 // track and takes the on or off colour. A click toggles it (with the click
 // sound); a drag across more than half the track's width sets it (silently).
+// One gesture makes at most one change: a drag that set the switch does
+// nothing more until the next drag, and a drag is never also a click.
 //
-// The handle's slide and colour change run on the game's scaled time, unlike
-// the kit's other UI motion: a switch in a paused game jumps only once time
-// runs again. Each enable shows initValue without animation.
+// The handle moves on real time, as the kit's other UI motion does, so a
+// switch in a paused game answers at once. Each enable shows initValue
+// without animation.
 #include "Engine/Core/Color.hpp"
 #include "Engine/Core/Event.hpp"
 #include "Engine/Scene/Component.hpp"
@@ -16,7 +18,10 @@
 
 namespace Tessel::UI {
 
-class Switcher : public Engine::Component, public Engine::IPointerClickHandler, public Engine::IDragHandler {
+class Switcher : public Engine::Component,
+                 public Engine::IPointerClickHandler,
+                 public Engine::IBeginDragHandler,
+                 public Engine::IDragHandler {
  public:
   float colorFadeDuration = 0.3f;
   float moveDuration = 0.3f;
@@ -46,6 +51,8 @@ class Switcher : public Engine::Component, public Engine::IPointerClickHandler, 
   virtual void Toggle();
   virtual void SetValue(bool newValue, bool force = false);
   void OnPointerClick(Engine::PointerEventData& data) override;
+  void OnBeginDrag(Engine::PointerEventData& data) override;
+  // The drag from the press, in the track's own units (so at any screen size).
   void OnDrag(Engine::PointerEventData& data) override;
 
  protected:
@@ -57,6 +64,7 @@ class Switcher : public Engine::Component, public Engine::IPointerClickHandler, 
   float _containerWidth = 0.0f;
   float _handleWidth = 0.0f;
   float _handlePos = 0.0f;
+  bool _dragHasSet = false;  // the drag under way has changed the value
 };
 
 }  // namespace Tessel::UI

@@ -4,6 +4,8 @@
 #include <sndfile.h>
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <numbers>
 #include <vector>
 
@@ -116,3 +118,28 @@ TEST(AudioClip, SamplesFromCodeAreClippedAndEachClipHasItsOwnId) {
 }
 
 }  // namespace
+
+// A download or copy cut short: the header promises more than the file holds.
+// Each cut is refused, and the failed open leaves nothing allocated behind
+// (LeakSanitizer fails this test otherwise).
+TEST(AudioClip, AnOggFileCutShortIsRefusedAndLeavesNothingOpen) {
+  Engine::Debug::SetConsoleEnabled(false);
+  Engine::LogCapture log;
+  Engine::Testing::TempFolder folder;
+  WriteTone(folder.File("whole.ogg"), SF_FORMAT_OGG | SF_FORMAT_VORBIS, 22050, 11025);
+  std::vector<char> bytes(std::filesystem::file_size(folder.File("whole.ogg")));
+  std::FILE* whole = std::fopen(folder.File("whole.ogg").c_str(), "rb");
+  ASSERT_EQ(std::fread(bytes.data(), 1, bytes.size(), whole), bytes.size());
+  std::fclose(whole);
+  for (std::size_t keep : {std::size_t(28), std::size_t(60), std::size_t(200), bytes.size() / 8}) {
+    SCOPED_TRACE(keep);
+    const std::string cut = folder.File("cut" + std::to_string(keep) + ".ogg");
+    std::FILE* out = std::fopen(cut.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, keep, out);
+    std::fclose(out);
+    AudioClip clip;
+    clip.LoadFile(cut);
+    EXPECT_LE(clip.Length(), 0.5f);
+  }
+  Engine::Debug::SetConsoleEnabled(true);
+}

@@ -11,6 +11,7 @@
 
 #include "Engine/Audio/AudioClip.hpp"
 #include "Engine/Audio/AudioSystem.hpp"
+#include "HeardMix.hpp"
 #include "TestHost.hpp"
 
 namespace {
@@ -33,17 +34,11 @@ float Peak(std::span<const float> mix) {
   return peak;
 }
 
-// Sign changes of the left channel: two per cycle of the tone heard.
-int ZeroCrossings(std::span<const float> mix) {
-  int crossings = 0;
-  for (std::size_t i = 2; i < mix.size(); i += 2) crossings += (mix[i - 2] < 0.0f) != (mix[i] < 0.0f);
-  return crossings;
-}
-
 class AudioSourceTest : public ::testing::Test {
  protected:
   AudioSource& MakeSource(const char* name = "Speaker") { return *host.Create(name)->AddComponent<AudioSource>(); }
   float LastPeak() { return Peak(Engine::AudioSystem::Current()->LastMix()); }
+  int CrossingsOver(int frames) { return Engine::Testing::ZeroCrossings(Engine::Testing::MixOver(host, frames)); }
 
   TestHost host;
   std::unique_ptr<AudioClip> music = Tone(2.0f);
@@ -133,23 +128,30 @@ TEST_F(AudioSourceTest, PitchRaisesTheToneThatIsHeard) {
   AudioSource& source = MakeSource();
   source.SetClip(music.get());
   source.SetLoop(true);
-  auto crossingsOver = [&](int frames) {
-    std::vector<float> heard;  // whole, so no crossing hides on a frame boundary
-    for (int frame = 0; frame < frames; ++frame) {
-      host.Frames(1);
-      const auto mix = Engine::AudioSystem::Current()->LastMix();
-      heard.insert(heard.end(), mix.begin(), mix.end());
-    }
-    return ZeroCrossings(heard);
-  };
   source.Play();
   host.Frames(1);
-  const int normal = crossingsOver(20);
+  const int normal = CrossingsOver(20);
   EXPECT_NEAR(normal, 2 * 440 / 3, 3) << "a 440 Hz tone for a third of a second";
   source.SetPitch(1.25f);  // while it plays
   host.Frames(1);
-  const int raised = crossingsOver(20);
+  const int raised = CrossingsOver(20);
   EXPECT_NEAR(double(raised) / double(normal), 1.25, 0.02);
+}
+
+TEST_F(AudioSourceTest, AOneShotKeepsItsOwnPitchFactor) {
+  AudioSource& source = MakeSource();
+  const auto silence = AudioClip::FromSamples(std::vector<float>(44100, 0.0f), 1, 44100);
+  const double normal = 2 * 440 / 3;  // crossings of 440 Hz over 20 frames
+  source.PlayOneShot(music.get(), 1.0f, 1.25f);
+  host.Frames(1);
+  EXPECT_NEAR(CrossingsOver(20) / normal, 1.25, 0.02);
+  source.PlayOneShot(silence.get(), 1.0f, 0.5f);  // a later voice at another pitch
+  host.Frames(1);
+  EXPECT_NEAR(CrossingsOver(20) / normal, 1.25, 0.02) << "the first voice is not re-pitched";
+  source.SetPitch(0.8f);  // the source's pitch still scales every voice
+  host.Frames(1);
+  EXPECT_NEAR(CrossingsOver(20) / normal, 1.0, 0.02);
+  EXPECT_EQ(source.Pitch(), 0.8f);
 }
 
 TEST_F(AudioSourceTest, VolumeScalesWhatIsHeard) {

@@ -129,6 +129,24 @@ TEST(DataCheck, CountsErrorLinesOfAssetHooksAsErrorsOfTheirFile) {
 }  // namespace
 
 namespace {
+// Every other file is judged by project.json's layers and tags: one bad value
+// there is its one error, not one more for every layer and tag named elsewhere.
+TEST(DataCheck, StopsAtABadProjectFile) {
+  Engine::Testing::TestHost host;
+  Engine::Testing::TempFolder folder;
+  std::filesystem::create_directories(folder.Path() / "scenes");
+  std::ofstream(folder.File("project.json"))
+      << R"({ "scenes": ["Main"], "layers": ["Default", "Ball"], "tags": ["Ball"], "fixedDeltaTime": -1 })";
+  std::ofstream(folder.File("scenes/Main.json"))
+      << R"({ "objects": [{ "tag": "Ball", "layer": "Ball" }, { "tag": "Ball", "layer": "Ball" }] })";
+  const Engine::ProjectSettings saved = Engine::ProjectSettings::Current();
+  const Engine::DataCheckReport report = Engine::DataCheck::Run(folder.Path());
+  Engine::ProjectSettings::Current() = saved;
+  ASSERT_EQ(report.errors.size(), 1u);
+  EXPECT_EQ(report.errors[0].ToString(),
+            "project.json: /fixedDeltaTime: out of range: expected a number above 0 and at most 1, found the number -1");
+}
+
 TEST(DataCheck, ReportsASecondRecordOfAKindWithTheSameIdentifier) {
   Engine::Testing::TestHost host;
   Engine::Testing::TempFolder folder;

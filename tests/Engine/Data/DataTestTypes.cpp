@@ -44,6 +44,6 @@ void Record::Describe(Engine::Fields& fields) {
   fields.Field("spawn", spawn);
 }
 
-void KeyedRecord::Describe(Engine::Fields& fields) { fields.Field("key", key); }
+void KeyedRecord::Describe(Engine::Fields& fields) { fields.Field("key", key, Engine::Names::UniqueId("record key")); }
 
 }  // namespace DataTest

@@ -74,7 +74,6 @@ class KeyedRecord : public Engine::Asset {
  public:
   std::string key;
   void Describe(Engine::Fields& fields) override;
-  std::optional<Engine::AssetIdentity> Identity() const override { return Engine::AssetIdentity{"key", key}; }
 };
 
 // "Test.OtherRecord": an asset of another type.

@@ -90,7 +90,7 @@ const BadNumber kBadNumbers[] = {
     {"NegativeBoxSize", R"("type": "Engine.BoxCollider2D", "size": [1, -2])", "/size/1", "expected a number at least 0"},
     {"NegativeRadius", R"("type": "Engine.CircleCollider2D", "radius": -0.5)", "/radius", "at least 0"},
     {"NegativeMass", R"("type": "Engine.Rigidbody2D", "mass": -1)", "/mass", "at least 0"},
-    {"NoPixelsPerUnit", R"("type": "Engine.SpriteRenderer", "pixelsPerUnit": 0)", "/pixelsPerUnit", "above 0"},
+    {"NoPixelsPerUnit", R"("type": "Engine.SpriteRenderer", "pixelsPerUnit": 0)", "/pixelsPerUnit", "from 0.01 to 100000"},
     {"InfiniteAsAFloat", R"("type": "Engine.CircleCollider2D", "radius": 1e39)", "/radius", "that fits a float"},
     {"InfiniteInAVector", R"("type": "Engine.BoxCollider2D", "offset": [-1e39, 0])", "/offset/0", "that fits a float"},
     {"CameraOfNoSize", R"("type": "Engine.Camera", "orthographicSize": 0)", "/orthographicSize", "above 0"},

@@ -91,6 +91,9 @@ TEST(InputScriptParse, BadLinesNameTheLineAndWhatWasExpected) {
       {"key down Meta", "line 1: unknown key 'Meta'"},
       {"focus maybe", "line 1: expected 'focus lost' or 'focus gained'"},
       {"quit now", "line 1: expected 'quit'"},
+      // Control characters come out escaped, so an error stays one line of the log.
+      {"jump\x1b[2J", "line 1: unknown command 'jump\\x1b[2J'"},
+      {"key down A\x01" "B", "line 1: unknown key 'A\\x01B'"},
   };
   for (const auto& [text, message] : cases) {
     std::vector<ScriptStep> steps(1);
@@ -106,6 +109,15 @@ TEST(InputScriptParse, MissingFileIsAnError) {
   std::string error;
   EXPECT_FALSE(InputScript::TryLoad("/nonexistent/script.txt", steps, error));
   EXPECT_EQ(error, "cannot read the script /nonexistent/script.txt");
+}
+
+TEST(InputScriptParse, AFolderIsNoScript) {
+  Engine::Testing::TempFolder folder;
+  std::vector<ScriptStep> steps(1);
+  std::string error;
+  EXPECT_FALSE(InputScript::TryLoad(folder.Path().string(), steps, error));
+  EXPECT_EQ(error, "cannot read the script " + folder.Path().string());
+  EXPECT_TRUE(steps.empty());
 }
 
 class Focus : public Engine::Component {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <vector>
 
 #include "Engine/Core/ImageFileSize.hpp"
@@ -220,6 +221,20 @@ TEST(RendererTextures, LoadPngsUnderTheAssetsFolderOnceAndRefuseOthers) {
     host.log().Clear();
   }
   EXPECT_EQ(renderer.LoadTexture("sprites/missing.png"), nullptr);
+  EXPECT_TRUE(host.log().Contains(LogLevel::Warning, "Cannot load image"));
+}
+
+// Every copy of a template asks for its sprite again: a file that is not an
+// image says so once, not once a copy.
+TEST(RendererTextures, AnUnreadableImageWarnsOnce) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder.Path() / "sprites");
+  std::ofstream(folder.File("sprites/text.png")) << "not a picture";
+  RuntimeOptions options = TestHost::DefaultOptions();
+  options.assetsDir = folder.Path().string();
+  TestHost host(options);
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(Renderer::Current()->LoadTexture("sprites/text.png"), nullptr);
+  EXPECT_EQ(host.log().Count(LogLevel::Warning), 1);
   EXPECT_TRUE(host.log().Contains(LogLevel::Warning, "Cannot load image"));
 }
 

@@ -38,6 +38,15 @@ TEST_F(SpriteRendererTest, PixelsPerUnitAndScaleSetTheDrawnSize) {
   EXPECT_TRUE(ColorNear(Pixel(61, 100), Color::Black()));
 }
 
+// Code may still carry a sprite far off (data may not): it is simply not drawn,
+// and no pixel coordinate of it is worked out in an int (UBSan stops the test).
+TEST_F(SpriteRendererTest, ASpriteFarOffTheScreenDrawsNothing) {
+  for (const glm::vec3 far : {glm::vec3(1e30f, 1e30f, 0.0f), glm::vec3(-1e30f, 5.0f, 0.0f), glm::vec3(0.0f, 3e9f, 0.0f)})
+    Sprite("Far", Color::Red(), {0.0f, 0.0f})->Transform().SetLocalPosition(far);
+  host.Frames(1);
+  for (auto [x, y] : {std::pair{50, 100}, {0, 0}, {99, 199}}) EXPECT_TRUE(ColorNear(Pixel(x, y), Color::Black()));
+}
+
 struct TintCase {
   const char* name;
   Color texel;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "Engine/Input/Screen.hpp"
+#include "Engine/Render/RenderTargetImpl.hpp"
 #include "Engine/Render/Renderer.hpp"
 #include "Engine/Render/Screenshot.hpp"
 #include "RenderScene.hpp"
@@ -67,6 +68,40 @@ TEST_F(WindowedRenderer, AWindowOfAnotherShapeLetterboxesTheGame) {
   host.Frames(1);
   EXPECT_EQ(Screen::Size(), glm::vec2(540, 960));
   EXPECT_EQ(Screen::FromWindow({10.0f, 950.0f}), glm::vec2(10, 10));
+}
+
+// The dummy driver has no graphics card, like a virtual display: the frame is
+// drawn as offscreen, into a surface the letterbox's size, and copied into the
+// window's own pixels between black bars.
+TEST_F(WindowedRenderer, WithoutAGraphicsCardTheFrameIsDrawnInASurfaceAndCopiedIntoTheWindow) {
+  TestHost host(Windowed());
+  GameObject* eye = host.Create("Main Camera");
+  eye->AddComponent<Camera>()->backgroundColor = Color::Green();
+  Renderer& renderer = *Renderer::Current();
+  renderer.Resize(800, 450);
+  host.Frames(1);
+  RenderTarget::Impl& target = renderer.Target().Internal();
+  EXPECT_TRUE(renderer.IsSoftware());
+  ASSERT_NE(target.surface, nullptr);
+  EXPECT_EQ(target.surface->w, 253);
+  EXPECT_EQ(target.surface->h, 450);
+  SDL_Surface* shown = SDL_GetWindowSurface(target.window.get());
+  ASSERT_NE(shown, nullptr);
+  ASSERT_EQ(shown->w, 800);
+  const auto shownAt = [&](int x, int y) {
+    Uint8 r = 0, g = 0, b = 0;
+    const auto* row = static_cast<const Uint8*>(shown->pixels) + std::size_t(y) * shown->pitch;
+    SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[x], shown->format, &r, &g, &b);
+    return Color::FromBytes(r, g, b, 255);
+  };
+  struct Case {
+    int x, y;
+    Color expected;
+  };
+  for (const Case& c : {Case{10, 225, Color::Black()}, Case{272, 10, Color::Black()}, Case{273, 10, Color::Green()},
+                        Case{400, 449, Color::Green()}, Case{525, 0, Color::Green()}, Case{526, 225, Color::Black()},
+                        Case{799, 449, Color::Black()}})
+    EXPECT_TRUE(Engine::Testing::ColorNear(shownAt(c.x, c.y), c.expected)) << c.x << ", " << c.y;
 }
 
 TEST_F(WindowedRenderer, AScreenshotIsTakenFromTheNextFrame) {

@@ -39,8 +39,8 @@ class SaveDatabaseSharing : public ::testing::Test {
   Engine::LogCapture log;
 };
 
-// A second copy of the game on the same folder is told so and keeps its saves
-// in memory; the first copy's writes all reach the file.
+// A second copy of the game on the same folder reads the save, is told so and
+// keeps its saves in memory; the first copy's writes all reach the file.
 TEST_F(SaveDatabaseSharing, ASecondRunningCopyIsToldAndKeepsItsSavesInMemory) {
   int ready[2], done[2];
   ASSERT_EQ(pipe(ready), 0);
@@ -69,6 +69,8 @@ TEST_F(SaveDatabaseSharing, ASecondRunningCopyIsToldAndKeepsItsSavesInMemory) {
     EXPECT_TRUE(second.IsInMemory());
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "another running copy of the game is using it"));
+    EXPECT_EQ(second.GetInt("FromFirstCopy", 0), 1) << "the second copy plays from the save";
+    EXPECT_EQ(second.PlayerNotice(), SaveDatabase::kNoticeSecondCopy);
     second.SetInt("FromSecondCopy", 5);
     EXPECT_EQ(second.GetInt("FromSecondCopy", 0), 5);
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
@@ -127,6 +129,8 @@ TEST_F(SaveDatabaseSharing, AWriteWaitsForAnotherWriterToFinish) {
     check(db.IsInMemory(), "the stores live in memory");
     check(log.Count(LogLevel::Error) == 1, "one error at open");
     check(log.Contains(LogLevel::Error, "the file cannot be written"), "the error says why");
+    check(db.GetInt("Level", 0) == 4, "the save is read");
+    check(db.PlayerNotice() == SaveDatabase::kNoticeReadOnly, "the player is told");
     db.SetInt("Level", 9);
     check(db.GetInt("Level", 0) == 9, "writes reach the in-memory store");
     check(log.Count(LogLevel::Error) == 1, "no further errors for the writes");

@@ -167,6 +167,7 @@ TEST_F(SaveDatabaseTest, AnUnusableFileIsMovedAsideAndAFreshStoreWorks) {
       EXPECT_FALSE(db.IsInMemory());
       EXPECT_EQ(log.Count(LogLevel::Error), 1);
       EXPECT_TRUE(log.Contains(LogLevel::Error, "moved it to " + DatabaseFile() + ".corrupt-"));
+      EXPECT_EQ(db.PlayerNotice(), SaveDatabase::kNoticeSetAside);
       EXPECT_EQ(db.GetInt("CurrentLevelKey", 1), 1);
       db.SetInt("CurrentLevelKey", 4);
     }

@@ -141,6 +141,29 @@ TEST_F(EventSystemTest, DragReportsPressAndCurrentPositionsAndEndsWithoutAClickE
   EXPECT_EQ(onChild.count, 0);  // the strip took the drag, so the press on the child is no click
 }
 
+// The object that takes both the click and the drag: a press that moved past
+// the drag threshold is a drag, never also a click.
+TEST_F(EventSystemTest, ADragIsNoClickOnTheObjectThatHandlesBoth) {
+  MakeRecorder("Knob", {0, 0}, {400, 400});
+  const struct {
+    float moved;
+    std::vector<std::string> heard;
+  } cases[] = {{0.0f, {"Knob:click"}},
+               {9.0f, {"Knob:click"}},  // under the threshold of 10 pixels
+               {10.0f, {"Knob:begin", "Knob:drag", "Knob:end"}},
+               {-90.0f, {"Knob:begin", "Knob:drag", "Knob:end"}}};
+  ui.Pointer(centre, false);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.moved);
+    journal.clear();
+    ui.Pointer(centre, true);
+    ui.Pointer(centre + glm::vec2(c.moved, 0), true);
+    ui.Pointer(centre + glm::vec2(c.moved, 0), false);
+    ui.Pointer(centre, false);
+    EXPECT_EQ(journal, c.heard);
+  }
+}
+
 TEST_F(EventSystemTest, EnterAndExitFollowThePointerThroughTheHierarchy) {
   Recorder* panel = MakeRecorder("Panel", {0, 0}, {400, 400});
   MakeRecorder("Item", {100, 0}, {100, 100}, &panel->GameObject());

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "Engine/Data/ProjectSettings.hpp"
 #include "Engine/UI/Font.hpp"
+#include "TempFolder.hpp"
 #include "TestHost.hpp"
 
 namespace Engine {
@@ -59,6 +61,17 @@ TEST(Font, IsSharedPerFileAndSizeAndMissingFilesWarn) {
   EXPECT_EQ(Font::Get(ProjectSettings::Current().fontPath, 0), nullptr);
   EXPECT_EQ(host.log().Count(LogLevel::Warning), 2);
   EXPECT_TRUE(host.log().Contains(LogLevel::Warning, "/nonexistent/font.ttf"));
+}
+
+// A label lays its text out again at every change, at every size it steps
+// through: a file that is not a font says so once.
+TEST(Font, AnUnreadableFontWarnsOnce) {
+  Testing::TestHost host;
+  Testing::TempFolder folder;
+  std::ofstream(folder.File("broken.ttf")) << std::string(64, '\0');
+  for (int size = 10; size < 40; ++size) EXPECT_EQ(Font::Get(folder.File("broken.ttf"), size), nullptr);
+  EXPECT_EQ(host.log().Count(LogLevel::Warning), 1);
+  EXPECT_TRUE(host.log().Contains(LogLevel::Warning, "broken.ttf"));
 }
 
 // A label stepping between sizes finds its fonts open; the fonts kept are bounded.

@@ -148,6 +148,29 @@ TEST_F(BallManagerTest, ABallGivenBackTwiceIsHandedOutOnceAndLossesPileNothingUp
   EXPECT_EQ(game->CurrentState(), GameState::InGame);
 }
 
+// A ball that got through a wall leaves play in the next frame, with its die
+// effect, and the last one to leave loses the level; one on the field's edge stays.
+TEST_F(BallManagerTest, ABallOutsideTheFieldLeavesPlayInTheNextFrameAndTheLastOneLoses) {
+  balls->fieldMin = {-4.5f, -11.0f};
+  balls->fieldMax = {4.5f, 6.0f};
+  game->StartGame();
+  Ball* onEdge = balls->AllBallsInScene()[0];
+  onEdge->Stop();
+  onEdge->Transform().SetPosition({4.5f, 6.0f, 0.0f});
+  const glm::vec3 outside[] = {{-4.6f, 0.0f, 0.0f}, {4.6f, 0.0f, 0.0f}, {0.0f, 6.1f, 0.0f}, {-9.0f, -12.0f, 0.0f}};
+  for (const glm::vec3& at : outside) balls->SpawnBall(at)->Stop();
+  host.Frames(1);
+  EXPECT_EQ(balls->AllBallsInScene(), std::vector<Ball*>{onEdge});
+  EXPECT_EQ(dies->InstanceCount(), 4u);
+  EXPECT_EQ(game->CurrentState(), GameState::InGame);
+
+  onEdge->Transform().SetPosition({4.51f, 0.0f, 0.0f});
+  host.Frames(1);
+  EXPECT_TRUE(balls->AllBallsInScene().empty());
+  EXPECT_EQ(LogCount(kAllGone), 1);
+  EXPECT_EQ(game->CurrentState(), GameState::Lose);
+}
+
 // An effect that counts how often it was played.
 struct Counted : Engine::FeedbackEffect {
   int plays = 0;

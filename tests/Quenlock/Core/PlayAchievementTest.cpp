@@ -76,6 +76,22 @@ TEST_F(PlayAchievementTest, WinsAreCountedAcrossRunsAndCompleteOnce) {
   EXPECT_TRUE(Engine::SaveStore::GetBool("AchievementsKeyTenWins", false));
 }
 
+// A stored count at the largest int (an edited or damaged save) does not overflow at the next win.
+TEST_F(PlayAchievementTest, AStoredWinCountAtTheLargestIntCompletesAtTheNextWin) {
+  {
+    TenWins seed;
+    ProgramRun first(saves, seed);
+    Engine::SaveStore::SetInt("AchievementProgressTenWins", 2147483647);
+  }
+  TenWins tenWins;
+  ProgramRun run(saves, tenWins);
+  EXPECT_FALSE(tenWins.IsAchieved());
+  tenWins.OnLevelWon();
+  EXPECT_EQ(tenWins.WinsCounted(), 2147483647);
+  EXPECT_TRUE(tenWins.IsAchieved());
+  EXPECT_EQ(run.completions, 1);
+}
+
 TEST_F(PlayAchievementTest, AFlawlessWinNeedsALevelWithoutALostBall) {
   FlawlessWinAchievement flawless;
   ProgramRun run(saves, flawless);

@@ -1,5 +1,6 @@
 // The picture's progress and its win: the share destroyed is sent after each
-// hit of the main picture, and the level is won at the threshold.
+// hit of the main picture and in the frame pixels go without one, and the
+// level is won at the threshold.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -64,8 +65,11 @@ TEST_F(PictureProgress, SendsTheShareDestroyedAndWinsAtTheThreshold) {
   Main().Damage(false);
   ASSERT_EQ(progress.size(), 1u);
   EXPECT_FLOAT_EQ(progress[0], 0.3f);
-  EXPECT_TRUE(host.log().Contains(Engine::LogLevel::Info, "0.7 - Picture"));
+  EXPECT_FALSE(host.log().Contains(Engine::LogLevel::Info, "0.7 - Picture")) << "a shipped run writes no line a hit";
   EXPECT_EQ(LogCount("Win"), 0);
+  BootDebugKit();
+  Main().Damage(false);
+  EXPECT_TRUE(host.log().Contains(Engine::LogLevel::Info, "0.7 - Picture"));
 
   ErasePixels(*picture, 259);  // 21 left: 5.25 %
   Main().Damage(false);
@@ -73,7 +77,36 @@ TEST_F(PictureProgress, SendsTheShareDestroyedAndWinsAtTheThreshold) {
   ErasePixels(*picture, 1);  // 20 left: exactly 5 %
   Main().Damage(false);
   EXPECT_EQ(LogCount("Win"), 1);
-  EXPECT_EQ(manager->DiePool()->InstanceCount(), 3u);  // one effect at every hit
+  EXPECT_EQ(manager->DiePool()->InstanceCount(), 4u);  // one effect at every hit
+}
+
+// The paddle gun's stamps erase pixels without a hit: they count in the frame
+// they go, the win included, and a frame with nothing erased sends nothing.
+TEST_F(PictureProgress, PixelsErasedWithoutAHitCountInTheFrameTheyGo) {
+  Engine::GameObject* managers = host.Create("Managers");
+  auto* game = managers->AddComponent<Tessel::Core::GameManager>();
+  managers->AddComponent<Quenlock::Core::LevelManager>();
+  game->StartGame();
+  host.Frames(1);
+  EXPECT_TRUE(progress.empty()) << "nothing erased yet";
+  ErasePixels(*picture, 120);
+  host.Frames(1);
+  ASSERT_EQ(progress.size(), 1u);
+  EXPECT_FLOAT_EQ(progress[0], 0.3f);
+  host.Frames(3);
+  EXPECT_EQ(progress.size(), 1u);
+
+  Main().Damage(false);  // a hit sends its own, and the frame after adds none
+  ErasePixels(*picture, 1);
+  Main().Damage(false);
+  host.Frames(1);
+  EXPECT_EQ(progress.size(), 3u);
+
+  ErasePixels(*picture, 259);  // 20 left: exactly 5 %
+  host.Frames(1);
+  EXPECT_EQ(progress.size(), 4u);
+  EXPECT_EQ(LogCount("Win"), 1);
+  EXPECT_EQ(game->CurrentState(), Tessel::Core::GameState::Win);
 }
 
 TEST_F(PictureProgress, HitsPastTheThresholdWinOnceAndTheGameManagerRefusesNothing) {

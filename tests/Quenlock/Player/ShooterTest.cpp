@@ -102,7 +102,7 @@ TEST_F(Shooter, AShotErasesAPatchOfThePictureWithoutMovingIt) {
   host.Frames(30);
   Quenlock::DestructibleSystem::DestructibleObject::OnAnyDestructibleObjectDamaged.Remove(token);
   EXPECT_LT(picture.Picture().OpaqueCount(), before);
-  EXPECT_EQ(hits, 0);  // progress waits for the picture's next hit
+  EXPECT_EQ(hits, 0);  // a shot is no hit: the picture does not jump
   EXPECT_EQ(picture.Transform().Position(), glm::vec3(0, 3, 0));
 }
 

@@ -4,6 +4,7 @@
 // drags reach it on the 540 x 960 headless screen (y up).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,8 +31,8 @@ using Tessel::UI::MenuSystem::Menu;
 using Tessel::UI::MenuSystem::MenuManager;
 
 // Buttons that several scenarios press, on the 540 x 960 screen (y up).
-inline constexpr const char* kShopButton = "365 142";
-inline constexpr const char* kLevelsButton = "175 142";
+inline constexpr const char* kShopButton = "440 95";
+inline constexpr const char* kLevelsButton = "100 95";
 inline constexpr const char* kToolsButton = "50 819";
 inline constexpr const char* kToolQuestion = "175 365";
 inline constexpr const char* kSecondShopTile = "380 530";
@@ -54,9 +55,12 @@ class GameSession : public ::testing::Test {
     Quit();
     Engine::ProjectSettings::Current() = savedSettings;
   }
-  // One run of the program on the test's save folder.
-  void Launch() {
-    runtime = std::make_unique<Engine::Testing::TestHost>(Options(saves.Path().string()));
+  // One run of the program on the test's save folder; a debug run (--debug)
+  // unless told otherwise, as the scenarios use the debug keys and card.
+  void Launch(bool debug = true, std::uint32_t seed = Engine::Testing::TestHost::DefaultOptions().seed) {
+    Engine::RuntimeOptions options = Options(saves.Path().string(), debug);
+    options.seed = seed;
+    runtime = std::make_unique<Engine::Testing::TestHost>(options);
     auto backend = std::make_unique<Engine::ScriptedInput>();
     input = backend.get();
     Engine::Input::Current()->SetBackend(std::move(backend));
@@ -66,11 +70,12 @@ class GameSession : public ::testing::Test {
     Tessel::Core::GameStateEvent::Reset();
     Tessel::Core::GameActionEvent::Reset();
   }
-  static Engine::RuntimeOptions Options(const std::string& saveDir) {
+  static Engine::RuntimeOptions Options(const std::string& saveDir, bool debug) {
     Engine::DataErrors errors(Engine::ProjectSettingsReader::kFileName);
     Engine::ProjectSettingsReader::Load(QUENLOCK_ASSETS_DIR, Engine::ProjectSettings::Current(), errors);
     Engine::RuntimeOptions options = Engine::Testing::TestHost::DefaultOptions();
     options.saveDir = saveDir;
+    options.debug = debug;
     return options;
   }
 

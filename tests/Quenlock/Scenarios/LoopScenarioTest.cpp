@@ -1,6 +1,6 @@
 // The rest of the loop in the real Game scene, as a player's taps and keys
 // reach it: the start menu's settings and privacy buttons, the pause menu's
-// four buttons, and Escape (a phone's back key) stepping back from every
+// three buttons, and Escape (a phone's back key) stepping back from every
 // screen: it closes the top menu, pauses play and, paused, resumes.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "Tessel/Modules/AskSystem/AskManager.hpp"
 #include "Tessel/Modules/LevelsSystem/LevelsManager.hpp"
 #include "Tessel/Modules/WalletSystem/WalletsManager.hpp"
+#include "Tessel/UI/ActionButton.hpp"
 
 namespace {
 
@@ -21,12 +22,14 @@ using Scenarios::kToolQuestion;
 using Scenarios::kPauseButton;
 using Tessel::Core::GameManager;
 using Tessel::Core::GameState;
+using Scenarios::Menu;
+using Scenarios::MenuManager;
 
 // Where the buttons lie on the 540 x 960 screen (y up).
 const char* const kSettingsButton = "483 872";
 const char* const kPrivacyButton = "405 872";
-const char* const kPauseSettings = "270 362";
-const char* const kPauseHome = "270 292";
+const char* const kPauseSettings = "270 327";
+const char* const kPauseRestart = "270 398";
 const char* const kPrivacyClose = "270 280";
 const char* const kSettingsClose = "270 283";
 const char* const kEscape = "key press Escape\nwait 20\n";
@@ -104,12 +107,19 @@ TEST_F(Loop, EscapeLeavesAQuestionToItsAnswer) {
   EXPECT_TRUE(Tessel::Modules::AskSystem::AskManager::Instance()->IsAsking());
 }
 
-TEST_F(Loop, HomeLeavesThePlayForTheStartMenuOfTheSameLevelWithNothingLost) {
+// The pause menu has no Home beside it: Restart is the way back to the start menu.
+TEST_F(Loop, RestartLeavesThePlayForTheStartMenuOfTheSameLevelWithNothingLost) {
   ASSERT_TRUE(StartToGame());
   Tessel::Modules::WalletSystem::WalletsManager::Instance()->Money()->Add(30);
   Play(kStart + Tap(kPauseButton) + "wait 20\n");
   ASSERT_TRUE(IsOpen("Pause"));
-  Play(Tap(kPauseHome) + "wait 90\n");
+  Menu* pause = nullptr;
+  ASSERT_TRUE(MenuManager::Instance()->TryGetMenu("Pause", pause));
+  int restarts = 0;
+  for (const Tessel::UI::ActionButton* button : pause->GameObject().GetComponentsInChildren<Tessel::UI::ActionButton>())
+    restarts += button->type == Tessel::UI::ActionButton::ActionButtonType::RestartGame;
+  EXPECT_EQ(restarts, 1) << "one button for one thing";
+  Play(Tap(kPauseRestart) + "wait 90\n");
   EXPECT_TRUE(host().log().Contains("End Level Level 1"));
   EXPECT_TRUE(IsOpen("Start"));
   EXPECT_EQ(State(), GameState::PreGame);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Time.hpp"
+#include "Engine/UI/UILayout.hpp"
 #include "GameSession.hpp"
 #include "Tessel/Modules/AchievementSystem/Achievement.hpp"
 #include "Tessel/Modules/AchievementSystem/AchievementManager.hpp"
@@ -25,7 +26,7 @@ using Tessel::Core::GameState;
 
 // Taps on the 540 x 960 headless screen (y up), where the Game scene's
 // buttons lie.
-const char* const kResume = "270 485";
+const char* const kResume = "270 450";
 const char* const kToolStart = "175 590";
 const char* const kToolWin = "365 590";
 const char* const kAnswerYes = "175 395";
@@ -133,6 +134,31 @@ TEST_F(GameMenus, ACompletedAchievementIsAnnouncedInTheNotificationPopup) {
   EXPECT_EQ(notifications->notificationPopup->text->Text(), first.Description());
   host().Frames(60 * 3);
   EXPECT_FALSE(notifications->IsNotifying()) << "for two seconds";
+}
+
+// A drag released on the popup is no tap: only an upward swipe of more than
+// 20 pixels dismisses it, whichever way the pointer went before the release.
+TEST_F(GameMenus, OnlyATapOrAnUpwardSwipeOfMoreThanTwentyPixelsDismissesANotification) {
+  ASSERT_TRUE(StartToGame());
+  auto* notifications = Tessel::Modules::NotificationSystem::NotificationManager::Instance();
+  const struct {
+    int right, up;
+    bool dismissed;
+  } gestures[] = {{0, 0, true}, {0, 20, false}, {0, 21, true}, {40, 0, false}, {0, -30, false}, {-25, 12, false}};
+  for (const auto& g : gestures) {
+    SCOPED_TRACE(testing::Message() << "right " << g.right << ", up " << g.up);
+    notifications->Notify("Swipe me", 5.0f, Tessel::Modules::NotificationSystem::NotificationIconType::Idle, true);
+    host().Frames(40);  // on screen
+    const glm::vec2 at = Engine::UILayout::ScreenBounds(notifications->notificationPopup->GameObject()).Center();
+    const auto point = [&](float fraction) {
+      return std::to_string(int(at.x + g.right * fraction)) + " " + std::to_string(int(at.y + g.up * fraction));
+    };
+    Play("mouse down " + point(0) + "\nwait 1\nmouse move " + point(0.5f) + "\nwait 1\nmouse move " + point(1) +
+         "\nwait 1\nmouse up\nwait 40\n");
+    EXPECT_EQ(!notifications->IsNotifying(), g.dismissed);
+    notifications->notificationPopup->ForceQuit();
+    host().Frames(40);
+  }
 }
 
 }  // namespace

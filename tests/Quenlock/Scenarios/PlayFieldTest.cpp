@@ -8,93 +8,32 @@
 #include <algorithm>
 #include <memory>
 
-#include "../Support/PlayFixture.hpp"
-#include "Engine/Data/SceneManager.hpp"
-#include "Engine/Input/Input.hpp"
-#include "Engine/Input/ScriptedInput.hpp"
+#include "PlayField.hpp"
 #include "Engine/Pixels/DestructibleSprite.hpp"
-#include "Engine/Render/Camera.hpp"
+#include "Engine/UI/CanvasGroup.hpp"
+#include "Engine/UI/Label.hpp"
+#include "Engine/UI/UILayout.hpp"
 #include "Quenlock/Autoplay.hpp"
-#include "Quenlock/BallSystem/Ball.hpp"
-#include "Quenlock/BallSystem/BallManager.hpp"
 #include "Quenlock/BricksSystem/BricksManager.hpp"
 #include "Quenlock/BricksSystem/DestructibleBrick.hpp"
 #include "Quenlock/Core/Level.hpp"
-#include "Quenlock/Core/LevelManager.hpp"
 #include "Quenlock/DestructibleSystem/DestructibleObject.hpp"
 #include "Quenlock/Player/Paddle.hpp"
+#include "Quenlock/Player/PaddleKeys.hpp"
+#include "Quenlock/Player/PlayerController.hpp"
 #include "Quenlock/Player/PlayerPowerUpInteractor.hpp"
+#include "Quenlock/PowerUpSystem/PowerUpManager.hpp"
+#include "Quenlock/UI/PowerUpNamePopup.hpp"
 #include "Tessel/Core/GameActionEvent.hpp"
 #include "Tessel/Core/GameManager.hpp"
 #include "Tessel/Core/GameStateEvent.hpp"
 #include "Tessel/Modules/LevelsSystem/LevelsManager.hpp"
+#include "Tessel/UI/MenuSystem/MenuManager.hpp"
 
 namespace {
 
-using Quenlock::BallSystem::BallManager;
-using Quenlock::Core::LevelManager;
-using Tessel::Core::GameManager;
-using Tessel::Core::GameState;
+using namespace Scenarios;
 using Tessel::Modules::LevelsSystem::LevelsManager;
-using Type = Engine::InputEvent::Type;
-
-class PlayField : public PlayTest::PlayFixture {
- protected:
-  ~PlayField() override {
-    Tessel::Core::GameStateEvent::Reset();
-    Tessel::Core::GameActionEvent::Reset();
-  }
-  // Boots build scene 0 and runs until the Game scene has made its level.
-  void StartToGame() {
-    ASSERT_TRUE(Engine::SceneManager::Get().LoadScene(0));
-    RunUntil([] { return LevelManager::Instance() && LevelManager::Instance()->CurrentLevel(); }, 30);
-    ASSERT_NE(GameManager::Instance(), nullptr);
-    ASSERT_EQ(State(), GameState::PreGame);
-  }
-  template <typename F>
-  bool RunUntil(F done, int frames) {
-    for (int i = 0; i < frames && !done(); ++i) host.Frames(1);
-    return done();
-  }
-  static GameState State() { return GameManager::Instance()->CurrentState(); }
-  static Quenlock::Player::Paddle& ThePaddle() {
-    return *Engine::Runtime::Get().FindFirst<Quenlock::Player::Paddle>();
-  }
-  // A finger event at a world point of the play field.
-  static void Finger(Type type, glm::vec2 world) {
-    const glm::vec3 screen = Engine::Camera::Main()->WorldToScreenPoint({world, 0.0f});
-    Engine::InputEvent event{type};
-    event.touch = 1;
-    event.position = {screen.x, screen.y};
-    Engine::Input::Current()->Apply(event);
-  }
-  // Touches the paddle and drags it to x.
-  void DragPaddleTo(float x) {
-    const glm::vec3 at = ThePaddle().Transform().Position();
-    Finger(Type::TouchDown, {at.x, at.y});
-    host.Frames(1);
-    Finger(Type::TouchMove, {x, at.y});
-    host.Frames(1);
-  }
-  // Space goes down at the start of the next frame and up at the one after.
-  void PressSpace() {
-    auto* script = dynamic_cast<Engine::ScriptedInput*>(Engine::Input::Current()->Backend());
-    ASSERT_NE(script, nullptr);
-    Engine::InputEvent space{Type::KeyDown};
-    space.key = Engine::Key::Space;
-    script->Queue(space);
-    host.Frames(1);
-    space.type = Type::KeyUp;
-    script->Queue(space);
-    host.Frames(1);
-  }
-  static std::size_t Balls() { return BallManager::Instance()->AllBallsInScene().size(); }
-  static void FillBallsTo(std::size_t n) {
-    while (Balls() < n) BallManager::Instance()->SpawnBall({0.0f, 0.0f, 0.0f});
-  }
-  // Balls in the scene, in play or not.
-  static std::size_t BallObjects() { return Engine::Runtime::Get().FindAll<Quenlock::BallSystem::Ball>(true).size(); }
-};
 
 TEST_F(PlayField, ADragStartsTheLevelAndTheFirstBallComesDownOntoThePaddle) {
   StartToGame();
@@ -108,6 +47,85 @@ TEST_F(PlayField, ADragStartsTheLevelAndTheFirstBallComesDownOntoThePaddle) {
   EXPECT_FALSE(first->IsStopped());
   ASSERT_TRUE(RunUntil([&] { return first->Velocity().y > 9.0f; }, 120)) << "bounced off the paddle at full speed";
   EXPECT_EQ(host.log().Count(Engine::LogLevel::Error), 0);
+}
+
+// A new player's first drag goes sideways at a hand's pace, from anywhere on
+// the field: the waiting ball lands on the paddle before the drag has taken
+// the paddle from under it.
+TEST_F(PlayField, AFirstSidewaysDragAtAHandsPaceStillCatchesTheFirstBall) {
+  StartToGame();
+  Quenlock::BallSystem::Ball* first = BallManager::Instance()->AllBallsInScene().at(0);
+  const glm::vec2 start{-1.0f, 0.0f};
+  Finger(Type::TouchDown, start);
+  host.Frames(1);
+  for (int frame = 1; frame <= 20; ++frame) {  // 2 units in a third of a second
+    Finger(Type::TouchMove, start + glm::vec2(0.1f * float(frame), 0.0f));
+    host.Frames(1);
+  }
+  ASSERT_EQ(State(), GameState::InGame);
+  EXPECT_TRUE(RunUntil([&] { return first->Velocity().y > 9.0f; }, 60)) << "the paddle sent it up";
+}
+
+// A caught power-up says what it was, where the paddle caught it, for a moment.
+TEST_F(PlayField, ACaughtPowerUpShowsItsNameWhereItWasCaught) {
+  StartToGame();
+  DragPaddleTo(0.5f);
+  auto* popup = Engine::Runtime::Get().FindFirst<Quenlock::UI::PowerUpNamePopup>();
+  ASSERT_NE(popup, nullptr);
+  const auto* group = popup->GetComponent<Engine::CanvasGroup>();
+  const struct {
+    Quenlock::PowerUpSystem::PowerUpType type;
+    const char* name;
+  } kinds[] = {{Quenlock::PowerUpSystem::PowerUpType::ThreeBall, "x3"},
+               {Quenlock::PowerUpSystem::PowerUpType::Shooter, "Gun"}};
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    EXPECT_EQ(group->alpha, 0.0f) << "nothing shows before a catch";
+    Engine::GameObject* above = host.Create("Above The Paddle");
+    above->Transform().SetPosition(ThePaddle().Transform().Position() + glm::vec3(0.0f, 1.0f, 0.0f));
+    ASSERT_NE(Quenlock::PowerUpSystem::PowerUpManager::Instance()->SpawnPowerUp(kind.type, *above), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return group->alpha > 0.0f; }, 120)) << "never caught";
+    EXPECT_EQ(popup->label->Text(), kind.name);
+    const glm::vec3 paddle = Engine::Camera::Main()->WorldToScreenPoint(ThePaddle().Transform().Position());
+    const Engine::UIRect shown = Engine::UILayout::ScreenBounds(popup->GameObject());
+    EXPECT_NEAR(shown.Center().x, paddle.x, 40.0f);
+    EXPECT_NEAR(shown.Center().y, paddle.y, 80.0f);
+    host.Frames(60);  // a second
+    EXPECT_EQ(group->alpha, 0.0f) << "gone again";
+  }
+}
+
+// Left and Right, A and D drive the paddle at its keys' speed inside its
+// range, and the first of them starts the level as the first long drag does;
+// behind the level select they do nothing.
+TEST_F(PlayField, TheArrowKeysAndADDriveThePaddleAndTheFirstStartsTheLevel) {
+  StartToGame();
+  Quenlock::Player::Paddle& paddle = ThePaddle();
+  const float speed = paddle.GetComponent<Quenlock::Player::PaddleKeys>()->speed;
+  ASSERT_GT(speed, 0.0f);
+  auto* menus = Tessel::UI::MenuSystem::MenuManager::Instance();
+  menus->TryOpen("Levels");
+  HoldKey(Engine::Key::Right, 10);
+  EXPECT_EQ(State(), GameState::PreGame) << "not from behind the level select";
+  EXPECT_FLOAT_EQ(paddle.TargetPosition().x, 0.0f);
+  menus->TryClose("Levels");
+  host.Frames(30);
+
+  const struct {
+    Engine::Key key;
+    float direction;
+  } keys[] = {{Engine::Key::Right, 1.0f}, {Engine::Key::Left, -1.0f}, {Engine::Key::D, 1.0f}, {Engine::Key::A, -1.0f}};
+  for (const auto& key : keys) {
+    SCOPED_TRACE(std::string(Engine::ToString(key.key)));
+    const float before = paddle.TargetPosition().x;
+    HoldKey(key.key, 10);  // a sixth of a second
+    EXPECT_NEAR(paddle.TargetPosition().x - before, key.direction * speed / 6.0f, 0.01f);
+    EXPECT_EQ(State(), GameState::InGame);
+  }
+  HoldKey(Engine::Key::Right, 120);
+  EXPECT_FLOAT_EQ(paddle.TargetPosition().x, paddle.GetComponent<Quenlock::Player::PlayerController>()->PeddleMoveConstrain().y);
+  host.Frames(30);
+  EXPECT_NEAR(paddle.Transform().Position().x, paddle.TargetPosition().x, 0.05f) << "the paddle glides there";
 }
 
 TEST_F(PlayField, TheLevelIsLostWhenItsLastBallFallsPastThePaddle) {
@@ -153,9 +171,11 @@ TEST_F(PlayField, SpaceTriplesOneHundredAndNinetyNineBallsIntoFiveHundredAndNine
   PressSpace();
   EXPECT_EQ(Balls(), 597u);
   EXPECT_EQ(BallObjects(), 597u) << "the tripling made none";
-  host.Frames(40);  // past the cool-down
+  host.Frames(40);  // past the cool-down; a companion thrown downwards may fall past the paddle
+  const std::size_t inPlay = Balls();
+  ASSERT_GE(inPlay, 200u);
   PressSpace();
-  EXPECT_EQ(Balls(), 597u) << "at the limit nothing more is made";
+  EXPECT_EQ(Balls(), inPlay) << "at the limit nothing more is made";
   host.Frames(60);
   EXPECT_EQ(State(), GameState::InGame);
 
@@ -219,5 +239,48 @@ TEST_F(PlayField, TheLastOfTheThirtyLevelsMakesItsLargePictureAndBricks) {
   EXPECT_FALSE(Quenlock::BricksSystem::BricksManager::Instance()->AllDestructibleBricks().empty());
   EXPECT_EQ(host.log().Count(Engine::LogLevel::Error), 0);
 }
+
+// A crowd of balls pressed against a wall, tripled into as many as the game
+// makes (597), must stay inside the walls: a ball that gets through one leaves
+// play at once, so the level can still end.
+struct Crowd {
+  const char* wall;
+  glm::vec2 first, step;  // where the 199 balls line up along the wall
+  glm::vec2 velocity;     // into the wall
+  friend void PrintTo(const Crowd& crowd, std::ostream* out) { *out << crowd.wall; }
+};
+
+class CrowdAgainstAWall : public PlayField, public ::testing::WithParamInterface<Crowd> {};
+
+TEST_P(CrowdAgainstAWall, NoBallStaysInPlayOutsideTheWalls) {
+  constexpr float kInsideX = 4.5f, kInsideTop = 6.0f;  // the walls' inner faces in the Game scene
+  StartToGame();
+  DragPaddleTo(0.5f);
+  ASSERT_EQ(State(), GameState::InGame);
+  const Crowd crowd = GetParam();
+  BallManager& balls = *BallManager::Instance();
+  for (int i = 0; static_cast<int>(Balls()) < 199; ++i) {
+    Quenlock::BallSystem::Ball* ball = balls.SpawnBall({crowd.first + static_cast<float>(i) * crowd.step, 0.0f});
+    ball->Shoot(crowd.velocity);
+  }
+  PressSpace();
+  ASSERT_EQ(Balls(), 597u);
+  int outsideSeen = 0;
+  for (int frame = 0; frame < 600; ++frame) {  // on behind the win card too
+    host.Frames(1);
+    for (const Quenlock::BallSystem::Ball* ball : balls.AllBallsInScene()) {
+      const glm::vec3 at = ball->Transform().Position();
+      if (std::abs(at.x) > kInsideX || at.y > kInsideTop) ++outsideSeen;
+    }
+  }
+  EXPECT_EQ(outsideSeen, 0) << "ball-frames outside the " << crowd.wall << " wall";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachWall, CrowdAgainstAWall,
+    ::testing::Values(Crowd{"left", {-4.3f, -3.0f}, {0.0f, 0.04f}, {-10.0f, 0.5f}},
+                      Crowd{"right", {4.3f, -3.0f}, {0.0f, 0.04f}, {10.0f, 0.5f}},
+                      Crowd{"top", {-4.0f, 5.8f}, {0.04f, 0.0f}, {0.5f, 10.0f}}),
+    [](const ::testing::TestParamInfo<Crowd>& info) { return std::string(info.param.wall); });
 
 }  // namespace

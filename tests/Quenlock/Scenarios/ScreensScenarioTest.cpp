@@ -3,10 +3,12 @@
 // the game's levels fill one page, so a swipe comes back to it without pressing
 // a tile; a tap on level 3 plays level 3; a skin bought in the shop screen is
 // still selected after a restart of the program; a won level completes the
-// first-win achievement once, announced, and kept after a restart.
+// first-win achievement once, announced, and kept after a restart; "Try Again"
+// plays the lost level again; the start menu's swipe hint sways.
 #include <gtest/gtest.h>
 
 #include "Engine/Store/SaveStore.hpp"
+#include "Engine/UI/UILayout.hpp"
 #include "GameSession.hpp"
 #include "Tessel/Modules/LevelsSystem/LevelsManager.hpp"
 #include "Tessel/Modules/LevelsSystem/UI/LevelsMenu.hpp"
@@ -14,6 +16,7 @@
 #include "Tessel/Modules/ShopSystem/ShopUI.hpp"
 #include "Tessel/Modules/AchievementSystem/Achievement.hpp"
 #include "Tessel/Modules/AchievementSystem/AchievementManager.hpp"
+#include "Tessel/Modules/AnimationSystem/MoveAnimationLoop.hpp"
 #include "Tessel/Modules/NotificationSystem/NotificationManager.hpp"
 #include "Tessel/Modules/NotificationSystem/NotificationPopup.hpp"
 #include "Tessel/Modules/WalletSystem/WalletsManager.hpp"
@@ -30,6 +33,12 @@ using Tessel::Modules::ShopSystem::ShopUI;
 
 // Where the screens' buttons and tiles lie on the 540 x 960 screen (y up).
 const char* const kThirdLevelTile = "418 615";
+
+int Lines(Engine::Testing::TestHost& host, const std::string& text) {
+  int count = 0;
+  for (const Engine::LogEntry& entry : host.log().Entries()) count += entry.message == text;
+  return count;
+}
 
 class Screens : public Scenarios::GameSession {
  protected:
@@ -73,6 +82,54 @@ TEST_F(Screens, ASwipeOverTheLevelSelectPressesNoTileAndATapPlaysLevelThree) {
   EXPECT_TRUE(host().log().Contains("Track <color=White>Start</color> Game Progression Level 3"));
 }
 
+// The lose card's "Try Again" plays the level that was lost, even one picked in
+// the level select (whose loss ends the pick); a restart after a result writes
+// no "End Level" line, and "Next Level" after a picked level's win goes back
+// to the level reached.
+TEST_F(Screens, TryAgainAfterLosingALevelPickedInTheLevelSelectPlaysItAgain) {
+  const char* const kTryAgain = "270 358";
+  const char* const kNextLevel = "270 317";
+  const std::string debugLose = "key down LeftShift\nkey press L\nwait 2\nkey up LeftShift\nwait 60\n";
+  const std::string debugWin = "key down LeftShift\nkey press W\nwait 2\nkey up LeftShift\nwait 60\n";
+  Played(15, 15);
+  ASSERT_TRUE(StartToGame());
+  Play(Tap(kLevelsButton) + "wait 60\n");
+  ASSERT_TRUE(IsOpen("Levels"));
+  On<LevelsMenu>("Levels")->pagesLayoutGroup->SetPage(1, true);
+  Play(Tap(kThirdLevelTile) + "wait 90\n" + Scenarios::DebugStart(5) + debugLose);
+  ASSERT_TRUE(host().log().Contains("Lose Level Level 3"));
+  ASSERT_TRUE(IsOpen("Lose"));
+
+  Play(Tap(kTryAgain) + "wait 90\n");
+  EXPECT_EQ(LevelsManager::Instance()->GetCurrentLevel().LevelName(), "Level 3");
+  EXPECT_TRUE(IsOpen("Start"));
+  Play(Scenarios::DebugStart(5) + debugWin);
+  EXPECT_EQ(Lines(host(), "Start Level Level 3"), 2) << "the lost level, not level 15";
+  ASSERT_TRUE(IsOpen("Win"));
+
+  Play(Tap(kNextLevel) + "wait 90\n" + Scenarios::DebugStart(5));
+  EXPECT_TRUE(host().log().Contains("Start Level Level 15"));
+  EXPECT_EQ(LevelsManager::Instance()->CurrentLevelIndex(), 15) << "a picked level's win moves no counter";
+  EXPECT_FALSE(host().log().Contains("End Level")) << "every restart followed a result";
+}
+
+TEST_F(Screens, TheStartMenusSwipeHintSwaysFromSideToSide) {
+  ASSERT_TRUE(StartToGame());
+  ASSERT_TRUE(IsOpen("Start"));
+  auto* loop = On<Tessel::Modules::AnimationSystem::MoveAnimationLoop>("Start");
+  ASSERT_NE(loop, nullptr);
+  Engine::GameObject* hint = &loop->GameObject();
+  float left = 1e9f, right = -1e9f;
+  for (int frame = 0; frame < 150; ++frame) {  // more than one sway of 2.1 s
+    host().Frames(1);
+    const float x = Engine::UILayout::ScreenBounds(*hint).Center().x;
+    left = std::min(left, x);
+    right = std::max(right, x);
+  }
+  EXPECT_NEAR(left, 270.0f - 35.0f, 3.0f) << "70 UI units each way on the half-size screen";
+  EXPECT_NEAR(right, 270.0f + 35.0f, 3.0f);
+}
+
 TEST_F(Screens, ALockedLevelCannotBeTapped) {
   ASSERT_TRUE(StartToGame());
   Play(Tap(kLevelsButton) + "wait 60\n" + Tap(kThirdLevelTile) + "wait 30\n");
@@ -106,12 +163,6 @@ TEST_F(Screens, ASkinBoughtInTheShopScreenIsStillSelectedAfterARestart) {
 }
 
 const char* const kStartAndWin = "key down LeftShift\nkey press S\nwait 2\nkey press W\nwait 2\nkey up LeftShift\nwait 5\n";
-
-int Lines(Engine::Testing::TestHost& host, const std::string& text) {
-  int count = 0;
-  for (const Engine::LogEntry& entry : host.log().Entries()) count += entry.message == text;
-  return count;
-}
 
 TEST_F(Screens, AWonLevelCompletesTheFirstWinOnceAnnouncedAndKeptAfterARestart) {
   using Tessel::Modules::AchievementSystem::Achievement;

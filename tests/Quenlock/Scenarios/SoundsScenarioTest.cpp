@@ -1,7 +1,8 @@
 // The play field's sounds on the real scenes, heard through the null audio
 // device: a ball on a wall, a brick and the picture, a caught power-up, the
 // three-ball and the gun each play their own sound, a notification plays its
-// sound, and with the Effects setting off none of them is heard.
+// sound, and with the Effects setting off none of them is heard; the win
+// jingle keeps its pitch while other sounds start.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include "Engine/Audio/AudioSystem.hpp"
 #include "GameSession.hpp"
+#include "HeardMix.hpp"
 #include "Quenlock/BallSystem/Ball.hpp"
 #include "Quenlock/BallSystem/BallManager.hpp"
 #include "Quenlock/BricksSystem/BricksManager.hpp"
@@ -28,6 +30,7 @@ namespace {
 using Quenlock::BallSystem::BallManager;
 using Quenlock::PowerUpSystem::PowerUpManager;
 using Quenlock::PowerUpSystem::PowerUpType;
+using Tessel::Modules::SoundSystem::SoundData;
 using Tessel::Modules::SoundSystem::SoundManager;
 
 const std::string kStart = Scenarios::DebugStart(2);
@@ -114,6 +117,46 @@ TEST_F(Sounds, WithTheEffectsSwitchedOffTheHitsAreNotHeard) {
   EXPECT_EQ(hits(), 0.0f);
   sounds.sfxSoundSettings->SetValue(true);
   sounds.ambientSettings->SetValue(true);
+}
+
+// The real win jingle, heard alone and again while random-pitched hits start
+// on the same source (made silent, so only their pitch could reach the mix):
+// the jingle sounds the same, sample for sample.
+TEST_F(Sounds, TheWinJingleKeepsItsPitchWhileHitsStartOnTheSameSource) {
+  ASSERT_TRUE(StartToGame());
+  SoundManager& sounds = *SoundManager::Instance();
+  sounds.ambientSettings->SetValue(false);  // the jingle alone is heard
+  const auto jingle = [&](bool withHits) {
+    Effects().Stop();
+    host().Frames(1);
+    sounds.TryPlay("Win");
+    std::vector<float> heard;
+    for (int frame = 0; frame < 60; ++frame) {
+      if (withHits && frame % 4 == 0) sounds.TryPlay("Hit");
+      const std::vector<float> mix = Engine::Testing::MixOver(host(), 1);
+      heard.insert(heard.end(), mix.begin(), mix.end());
+    }
+    return heard;
+  };
+  Only("");
+  const std::vector<float> alone = jingle(false);
+  SoundData* hit = nullptr;
+  for (const auto& sound : sounds.allSounds)
+    if (sound->SoundName() == "Hit") hit = sound.Get();
+  ASSERT_NE(hit, nullptr);
+  const float volume = hit->volume;
+  hit->volume = 0.0f;
+  const std::vector<float> withHits = jingle(true);
+  hit->volume = volume;
+  sounds.ambientSettings->SetValue(true);
+  ASSERT_EQ(alone.size(), withHits.size());
+  float peak = 0.0f, apart = 0.0f;
+  for (std::size_t i = 0; i < alone.size(); ++i) {
+    peak = std::max(peak, std::fabs(alone[i]));
+    apart = std::max(apart, std::fabs(alone[i] - withHits[i]));
+  }
+  EXPECT_GT(peak, 0.05f) << "the jingle is heard";
+  EXPECT_LT(apart, 1e-4f) << "the hits re-pitched the jingle";
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "Tessel/Core/IGameActionListener.hpp"
 #include "Tessel/Core/TesselManager.hpp"
 #include "Tessel/Modules/LevelsSystem/LevelsManager.hpp"
+#include "Tessel/UI/DebugControlOnly.hpp"
 
 namespace {
 
@@ -37,10 +38,11 @@ struct ActionLog : IGameActionListener {
   std::vector<std::string> heard;
 };
 
-// One run of the game on the project's assets, with scripted input.
+// One run of the game on the project's assets, with scripted input; a debug
+// run (--debug) unless told otherwise.
 class GameRun {
  public:
-  explicit GameRun(const std::string& saveDir = ":memory:") : host(Options(saveDir)) {
+  explicit GameRun(const std::string& saveDir = ":memory:", bool debug = true) : host(Options(saveDir, debug)) {
     auto backend = std::make_unique<Engine::ScriptedInput>();
     input = backend.get();
     Engine::Input::Current()->SetBackend(std::move(backend));
@@ -49,9 +51,10 @@ class GameRun {
     GameStateEvent::Reset();
     GameActionEvent::Reset();
   }
-  static Engine::RuntimeOptions Options(const std::string& saveDir) {
+  static Engine::RuntimeOptions Options(const std::string& saveDir, bool debug) {
     Engine::RuntimeOptions options = Engine::Testing::TestHost::DefaultOptions();
     options.saveDir = saveDir;
+    options.debug = debug;
     return options;
   }
   // Boots build scene 0 and runs until the Game scene is active.
@@ -122,6 +125,22 @@ TEST_F(RealScenes, StartOnSplashAndArriveInGameWithOneKit) {
   EXPECT_TRUE(run.host.log().Contains("On Scene Loaded <color=White>Game</color> load mode => Single"));
   EXPECT_EQ(run.host.log().Count(LogLevel::Error), 0);
   EXPECT_EQ(run.host.log().Count(LogLevel::Warning), 0);
+}
+
+// The shipped scenes leave the test tools off: no kit lines, no debug keys.
+// A debug run turns both switches on.
+TEST_F(RealScenes, OnlyADebugRunHasTheDebugSwitchesAndKeys) {
+  for (bool debug : {false, true}) {
+    SCOPED_TRACE(debug ? "--debug" : "shipped");
+    GameRun run(":memory:", debug);
+    ASSERT_TRUE(run.StartToGame());
+    EXPECT_EQ(TesselManager::DebugMode(), debug);
+    EXPECT_EQ(TesselManager::DebugControl(), debug);
+    EXPECT_EQ(run.host.log().Contains("On Scene Loaded <color=White>Game</color> load mode => Single"), debug);
+    EXPECT_EQ(run.host.runtime().FindAll<Tessel::UI::DebugControlOnly>().size(), debug ? 1u : 0u) << "the wrench";
+    run.DebugKey(Key::S);
+    EXPECT_EQ(GameManager::Instance()->CurrentState(), debug ? GameState::InGame : GameState::PreGame);
+  }
 }
 
 TEST_F(RealScenes, TheFirstSceneAgainChangesNothing) {

@@ -13,6 +13,7 @@
 #include "Quenlock/BallSystem/Ball.hpp"
 #include "Quenlock/BallSystem/BallManager.hpp"
 #include "Quenlock/DestructibleSystem/DestructibleObject.hpp"
+#include "Tessel/Core/TesselManager.hpp"
 
 namespace PlayTest {
 
@@ -35,6 +36,11 @@ Engine::GameObject& PlayFixture::Make(const std::string& templateName, glm::vec3
   Engine::GameObject* made = TemplateNamed(templateName).Instantiate(position, glm::quat(1, 0, 0, 0));
   EXPECT_NE(made, nullptr) << templateName;
   return *made;
+}
+
+void PlayFixture::BootDebugKit() {
+  host.Create("Tessel")->AddComponent<Tessel::Core::TesselManager>();
+  ASSERT_TRUE(Tessel::Core::TesselManager::DebugMode());
 }
 
 Engine::ObjectPool& PlayFixture::MakePool(const std::string& templateName) {

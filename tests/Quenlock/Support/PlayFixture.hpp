@@ -40,6 +40,9 @@ class PlayFixture : public ::testing::Test {
   // A ball manager whose template is a plain ball made in code (gravity off),
   // with its waiting first ball at the origin.
   Quenlock::BallSystem::BallManager& MakeBallManager();
+  // A root manager with its default switches on, as in a --debug run: the
+  // lines written a hit are only there then.
+  void BootDebugKit();
   // Log lines written exactly so.
   int LogCount(const std::string& line) const;
   // Objects in the scene that carry T, active ones only.

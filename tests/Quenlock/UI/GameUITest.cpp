@@ -42,6 +42,10 @@ TEST_F(GameUITest, TheLevelColoursTheBarAndOtherEventsLeaveItAlone) {
 }
 
 TEST_F(GameUITest, ProgressIsShownAndLoggedUntilTheBarIsFirstDisabled) {
+  progress->OnProgressionRatioChanged.Invoke(0.3f);
+  EXPECT_FLOAT_EQ(hud->progressSlider->Value(), 0.3f);
+  EXPECT_EQ(LogCount("0.3"), 0) << "a shipped run writes no line a hit";
+  BootDebugKit();
   progress->OnProgressionRatioChanged.Invoke(0.42f);
   EXPECT_FLOAT_EQ(hud->progressSlider->Value(), 0.42f);
   EXPECT_EQ(LogCount("0.42"), 1);

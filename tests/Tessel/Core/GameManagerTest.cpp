@@ -37,7 +37,7 @@ TEST_F(GameLifecycle, WinRoad) {
   game.StartGame();
   game.WinGame();
   EXPECT_EQ(recorder.heard, (Strings{"state PreGame<-None", "action SceneLoaded", "state InGame<-PreGame",
-                                     "action StartGame", "state Win<-InGame", "action WinGame"}));
+                                     "action StartGame", "state Win<-InGame", "action Save", "action WinGame"}));
   EXPECT_TRUE(host.log().Contains(LogLevel::Info, "Start Level Level 1"));
   EXPECT_TRUE(host.log().Contains(LogLevel::Info, "Win Level Level 1"));
   EXPECT_EQ(LevelsManager::Instance()->CurrentLevelIndex(), 2);
@@ -86,6 +86,33 @@ TEST_F(GameLifecycle, GuardsRefuseWithTheirWarning) {
     EXPECT_EQ(recorder.heard.size(), heard);
     EXPECT_EQ(LevelsManager::Instance()->CurrentLevelIndex(), level);
   }
+}
+
+// A win rule met before the start waits for it (once, however often it is
+// met) and is taken right after the start's broadcasts; after the result it is
+// refused as WinGame refuses it.
+TEST_F(GameLifecycle, AWinRequestedBeforeTheStartIsTakenAtTheStart) {
+  GameManager& game = Play();
+  recorder.heard.clear();
+  game.RequestWin();
+  game.RequestWin();
+  EXPECT_EQ(game.CurrentState(), GameState::PreGame);
+  EXPECT_TRUE(game.IsWinWaiting());
+  EXPECT_TRUE(recorder.heard.empty());
+  EXPECT_EQ(WarningCount(), 0);
+  game.StartGame();
+  EXPECT_EQ(recorder.heard,
+            (Strings{"state InGame<-PreGame", "action StartGame", "state Win<-InGame", "action WinGame"}));
+  EXPECT_FALSE(game.IsWinWaiting());
+  EXPECT_EQ(LevelsManager::Instance()->CurrentLevelIndex(), 2);
+  game.RequestWin();
+  EXPECT_TRUE(host.log().Contains(LogLevel::Warning, "Can't Win, the game hasn't started yet || Lost"));
+  EXPECT_EQ(WarningCount(), 1);
+
+  GameManager& restarted = Play();
+  restarted.RestartGame();
+  restarted.RequestWin();  // the level is going: nothing waits
+  EXPECT_FALSE(restarted.IsWinWaiting());
 }
 
 TEST_F(GameLifecycle, PauseSetsTheTimeScaleOnceEachWay) {

@@ -152,5 +152,18 @@ TEST_F(AnimationTest, MoveLoopTakesItsNewCentreOnEnableAndKeepsItsTimerWithoutRe
   EXPECT_NEAR(object->Transform().Position().x, here + std::sin(2.0f * 5.0f / 60.0f), 1e-4f);
 }
 
+// A UI object's layout owns its world position: the loop moves it through
+// its anchored position, in UI units.
+TEST_F(AnimationTest, MoveLoopOnAUIObjectMovesItsAnchoredPosition) {
+  Engine::GameObject* hint = host.Create("Hint");
+  hint->AddRect().anchoredPosition = {10.0f, 580.0f};
+  auto* loop = hint->AddComponent<MoveAnimationLoop>();
+  loop->magnitudeX = 70.0f;
+  loop->magnitudeY = loop->magnitudeZ = 0.0f;
+  host.Frames(6);
+  EXPECT_NEAR(hint->Rect()->anchoredPosition.x, 10.0f + 70.0f * std::sin(0.1f * loop->speed), 1e-3f);
+  EXPECT_EQ(hint->Rect()->anchoredPosition.y, 580.0f);
+}
+
 }  // namespace
 }  // namespace Tessel::Modules::AnimationSystem

@@ -1,6 +1,6 @@
 // The levels system: counters and their keys, wrapping after the last level,
-// out-of-order play, stars in the preferences store, endless mode and stored
-// counters outside the level range.
+// out-of-order play and picking a lost level again, stars in the preferences
+// store, endless mode and stored counters outside the level range.
 #include <gtest/gtest.h>
 
 #include "../Support/KitFixture.hpp"
@@ -91,6 +91,40 @@ TEST_F(Levels, ALevelPickedOutOfOrderMovesNoCounter) {
   EXPECT_EQ(levels.CurrentLevelIndex(), 2);
 }
 
+// A restart after a result ends nothing more: no "End Level" for the level
+// after the one won, and a level picked again after its loss stays picked.
+TEST_F(Levels, ARestartAfterAResultEndsNothingAndKeepsALevelPickedAgain) {
+  LevelsManager& levels = BootWith(10);
+  levels.PickLastLevelAgain();  // nothing started yet: nothing to pick
+  EXPECT_EQ(levels.GetCurrentLevel().LevelIndex(), 1);
+  levels.StartCurrentLevel();
+  levels.WinCurrentLevel();
+  levels.EndCurrentLevel();  // "Next Level" restarts the scene
+  EXPECT_FALSE(host.log().Contains("End Level"));
+  EXPECT_EQ(levels.GetCurrentLevel().LevelIndex(), 2);
+
+  levels.OpenCustomLevel(levels.GetAllLevels()->at(4));
+  levels.StartCurrentLevel();
+  levels.LoseCurrentLevel();
+  EXPECT_EQ(levels.GetCurrentLevel().LevelIndex(), 2) << "the loss ends the pick";
+  levels.PickLastLevelAgain();  // "Try Again"
+  EXPECT_EQ(levels.GetCurrentLevel().LevelIndex(), 5);
+  levels.EndCurrentLevel();
+  EXPECT_EQ(levels.GetCurrentLevel().LevelIndex(), 5) << "the restart plays it again";
+  EXPECT_FALSE(host.log().Contains("End Level"));
+  levels.StartCurrentLevel();
+  levels.EndCurrentLevel();  // a restart while it is played ends it, and the pick
+  EXPECT_TRUE(host.log().Contains(LogLevel::Info, "End Level Level 5"));
+  EXPECT_EQ(levels.GetCurrentLevel().LevelIndex(), 2);
+
+  levels.StartCurrentLevel();  // the current level, lost and picked again, is no pick
+  levels.LoseCurrentLevel();
+  levels.PickLastLevelAgain();
+  levels.StartCurrentLevel();
+  levels.WinCurrentLevel();
+  EXPECT_EQ(levels.CurrentLevelIndex(), 3);
+}
+
 TEST_F(Levels, AStoredLevelAboveTheCountPlaysTheLastAndAWinWraps) {
   Engine::SaveStore::SetInt("CurrentLevelKey", 150);
   LevelsManager& levels = BootWith(100);
@@ -104,6 +138,58 @@ TEST_F(Levels, AStoredLevelBelowOneIsReadAsOne) {
   LevelsManager& levels = BootWith(10);
   EXPECT_EQ(levels.CurrentLevelIndex(), 1);
   EXPECT_TRUE(host.log().Contains(LogLevel::Warning, "stored level -3 is below 1"));
+}
+
+// Counters a long-played (or edited) save may hold: a win must not overflow them.
+TEST_F(Levels, ACounterAtTheLargestIntStaysThereAtTheNextWin) {
+  const int most = 2147483647;
+  const struct {
+    bool endless;
+    int current, continuing;
+    int currentAfter, continuingAfter;
+  } cases[] = {
+      {false, most, most, 1, most},   // above the count: wraps round
+      {false, 10, most, 1, most},     // the last level
+      {false, 3, most - 1, 4, most},
+      {true, most, most, most, most},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.current) + (c.endless ? " endless" : ""));
+    Engine::SaveStore::SetInt("CurrentLevelKey", c.current);
+    Engine::SaveStore::SetInt("CurrentContinuesLevelKey", c.continuing);
+    LevelsManager levels;
+    levels.levelsCount = 10;
+    levels.endless = c.endless;
+    levels.Setup(Manager());
+    levels.WinCurrentLevel(1);
+    EXPECT_EQ(levels.CurrentLevelIndex(), c.currentAfter);
+    EXPECT_EQ(levels.CurrentContinuesLevelIndex(), c.continuingAfter);
+  }
+}
+
+// Stars a damaged or edited save holds: kept within 0 to maxStars, with a warning.
+TEST_F(Levels, StoredStarsOutsideTheirRangeAreHeldInsideIt) {
+  const struct {
+    int stored, read;
+  } cases[] = {{2147483647, 3}, {9, 3}, {4, 3}, {-1, 0}, {-2147483647 - 1, 0}, {3, 3}, {0, 0}};
+  for (const auto& c : cases) Engine::Preferences::SetInt("StarsLevel " + std::to_string(&c - cases + 1), c.stored);
+  LevelsManager& levels = BootWith(7);
+  for (const auto& c : cases) {
+    const LevelData& record = levels.GetAllLevels()->at(static_cast<std::size_t>(&c - cases));
+    EXPECT_EQ(record.LevelStars(), c.read) << c.stored;
+    EXPECT_EQ(host.log().Contains(LogLevel::Warning, record.LevelName() + " has " + std::to_string(c.stored) +
+                                                         " stars stored, outside 0 to 3"),
+              c.read != c.stored)
+        << c.stored;
+  }
+  // A win gives no more than the most either, and beats a damaged count that was held down.
+  levels.OpenCustomLevel(levels.GetAllLevels()->at(2));
+  levels.WinCurrentLevel(8);
+  EXPECT_EQ(Engine::Preferences::GetInt("StarsLevel 3"), 4) << "three stars do not beat a count held at three";
+  levels.OpenCustomLevel(levels.GetAllLevels()->at(3));
+  levels.WinCurrentLevel(8);
+  EXPECT_EQ(Engine::Preferences::GetInt("StarsLevel 4"), 3);
+  EXPECT_EQ(levels.GetAllLevels()->at(3).LevelStars(), 3);
 }
 
 TEST_F(Levels, EndlessModeGrowsWithoutLimitOrRecords) {

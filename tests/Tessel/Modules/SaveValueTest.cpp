@@ -50,6 +50,9 @@ TEST_F(SavedValues, StoredValuesOutsideTheLimitsLoadLimitedAndStayUnwritten) {
   EXPECT_EQ(announced, std::vector<int>{10});
   EXPECT_FLOAT_EQ(volume.CurrentValue(), 0.0f);
   EXPECT_FALSE(sound.CurrentValue());
+  EXPECT_TRUE(host.log().Contains(Engine::LogLevel::Warning, "the stored 12 is outside its limits, using 10"));
+  EXPECT_TRUE(host.log().Contains(Engine::LogLevel::Warning, "the stored -0.500000 is outside its limits, using 0.000000"));
+  EXPECT_EQ(host.log().Count(Engine::LogLevel::Warning), 2);
   Manager().Save();
   EXPECT_EQ(Engine::SaveStore::GetInt("SaveItemKeyIntLevel"), 12);
   level.SetValue(-4);
@@ -75,6 +78,19 @@ TEST_F(SavedValues, EverySetAnnouncesAndMarksEvenTheSameValue) {
   volume.SetValue(0.25f);
   Manager().Save();
   EXPECT_FLOAT_EQ(Engine::SaveStore::GetFloat("SaveItemKeyFloatVolume"), 0.25f);
+}
+
+// A game killed right after a setting changed keeps it: no save is needed.
+TEST_F(SavedValues, ASettingReachesTheStoreAsSoonAsItChanges) {
+  BootWithValues();
+  sound.Toggle();
+  level.SetValue(7);
+  volume.SetValue(0.3f);
+  EXPECT_FALSE(Engine::SaveStore::GetBool("SaveItemKeyBoolSound", true));
+  EXPECT_EQ(Engine::SaveStore::GetInt("SaveItemKeyIntLevel", -1), 7);
+  EXPECT_FLOAT_EQ(Engine::SaveStore::GetFloat("SaveItemKeyFloatVolume", -1.0f), 0.3f);
+  level.SetValue(99);  // stored as limited
+  EXPECT_EQ(Engine::SaveStore::GetInt("SaveItemKeyIntLevel", -1), 10);
 }
 
 TEST_F(SavedValues, TypesNeverShareAKey) {

@@ -88,5 +88,20 @@ TEST_F(ShopTest, AStoredPositionPastTheEndOfTheListSelectsTheFirstItem) {
   EXPECT_EQ(second.shop->SelectedItem(), &second.ItemAt(0));
 }
 
+// An edited save selects a skin the player never bought: the free one is worn.
+TEST_F(ShopTest, AStoredSelectionOfAnItemNeverBoughtWearsTheFreeOne) {
+  {
+    ProgramRun first(saves);
+    Engine::SaveStore::SetInt("SelectedItemBalls", 1);
+  }
+  ProgramRun second(saves);
+  EXPECT_FALSE(second.ItemAt(1).IsOpen());
+  EXPECT_EQ(second.shop->SelectedItem(), &second.ItemAt(0));
+  EXPECT_TRUE(second.host.log().Contains(Engine::LogLevel::Warning, "was never bought"));
+  EXPECT_EQ(second.changes, std::vector<Item*>{});  // told before the run listened: nothing since
+  ASSERT_TRUE(second.shop->TrySelectItem(second.ItemAt(1))) << "buying it still works";
+  EXPECT_TRUE(second.ItemAt(1).IsOpen());
+}
+
 }  // namespace
 }  // namespace Tessel::Modules::ShopSystem

@@ -90,12 +90,16 @@ TEST_F(ShopUITest, OneSlotPerItemInOrderWithPriceNameAndMarks) {
 }
 
 TEST_F(ShopUITest, TheScreenOpensOnThePageOfTheSelectedItem) {
-  { ProgramRun first(saves); Engine::SaveStore::SetInt("SelectedItemBalls", 3); }
+  {
+    ProgramRun first(saves);
+    Engine::SaveStore::SetInt("SelectedItemBalls", 3);
+    Engine::SaveStore::SetBool(first.ItemAt(3).SaveKey(), true);
+  }
   ProgramRun run(saves);
   Open(run);
   EXPECT_EQ(ui->group->TargetPage(), 2);
   EXPECT_FLOAT_EQ(ui->StripX(), -1.5f * PagesTestScene::kPageWidth) << "at once";
-  EXPECT_EQ(Marks(), "O C C SC ") << "selected though never bought: the stored choice";
+  EXPECT_EQ(Marks(), "O C C SO ");
 }
 
 TEST_F(ShopUITest, ATapBuysAndMovesTheSelectionMarkInTheSameFrame) {

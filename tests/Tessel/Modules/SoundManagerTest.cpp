@@ -1,5 +1,6 @@
 // The sound service on the null device: names, muting by the settings,
 // random pitch, the music loop and a burst of plays in one frame.
+// Pitches are checked by ear, as it were: from the tone in the mix.
 #include "Tessel/Modules/SoundSystem/SoundManager.hpp"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "../Support/KitFixture.hpp"
 #include "Engine/Audio/AudioSystem.hpp"
 #include "Engine/Feedback/SoundFeedback.hpp"
+#include "HeardMix.hpp"
 
 namespace {
 using Tessel::Modules::SaveValueSystem::SaveValueBool;
@@ -58,6 +60,12 @@ class SoundManagerTest : public KitTest::KitFixture {
   // The service lets go of the settings before they go (the runtime outlives this class's members).
   ~SoundManagerTest() override { sounds->SetEnabled(false); }
 
+  // The tone heard over the next `frames` frames, in Hz, from the mix's sign changes.
+  float HeardHz(int frames) {
+    const int crossings = Engine::Testing::ZeroCrossings(Engine::Testing::MixOver(host, frames));
+    return float(crossings) / 2.0f * 60.0f / float(frames);
+  }
+
   std::unique_ptr<Engine::AudioClip> clip = Tone(0.2f), musicClip = Tone(2.0f);
   SoundData win, click;
   SaveValueBool musicOn, effectsOn;
@@ -97,26 +105,54 @@ TEST_F(SoundManagerTest, EffectsFollowTheirSettingAndUnknownNamesPlayNothing) {
   EXPECT_FALSE(sfx->Mute());
 }
 
-TEST_F(SoundManagerTest, RandomPitchIsKeptBySoundsWithoutIt) {
+TEST_F(SoundManagerTest, EachSoundKeepsThePitchItStartedWith) {
+  musicOn.SetValue(false);  // the effects alone are heard
   Boot(false, false);
-  win.pitchOffset = 0.25f;
-  for (int i = 0; i < 20; ++i) {
-    sounds->TryPlay("Win");
-    EXPECT_GE(sfx->Pitch(), 0.75f);
-    EXPECT_LE(sfx->Pitch(), 1.25f);
-    host.Frames(1);
+  host.Frames(1);
+  const auto jingle = Tone(2.0f);
+  const auto silence = Engine::AudioClip::FromSamples(std::vector<float>(44100, 0.0f), 1, 44100);
+  win.clip = jingle.get();
+  win.randomPitch = false;
+  click.clip = silence.get();  // heard as nothing, so the mix is the jingle alone
+  click.pitchOffset = 0.5f;
+  for (int i = 0; i < 10; ++i) sounds->Click();  // random pitches drawn before the jingle
+  sounds->TryPlay("Win");
+  host.Frames(1);
+  EXPECT_NEAR(HeardHz(12), 440.0f, 6.0f) << "a sound without random pitch plays at 1";
+  for (int i = 0; i < 10; ++i) {
+    sounds->Click();  // each start draws a new pitch for the click alone
+    EXPECT_NEAR(HeardHz(6), 440.0f, 11.0f) << "the jingle is not re-pitched, play " << i;
   }
-  const float drawn = sfx->Pitch();
-  click.randomPitch = false;
-  sounds->Click();
-  EXPECT_EQ(sfx->Pitch(), drawn);
+  EXPECT_EQ(sfx->Pitch(), 1.0f) << "the source's own pitch is left alone";
+}
+
+TEST_F(SoundManagerTest, RandomPitchStaysWithinItsOffset) {
+  musicOn.SetValue(false);
+  Boot(false, false);
+  host.Frames(1);
+  const auto tone = Tone(2.0f);
+  win.clip = tone.get();
+  const auto playAlone = [&] {
+    sfx->Stop();
+    sounds->TryPlay("Win");
+    host.Frames(1);
+    return HeardHz(12);
+  };
+  float lowest = 1e9f, highest = 0.0f;
+  for (int i = 0; i < 12; ++i) {
+    const float hz = playAlone();
+    lowest = std::min(lowest, hz);
+    highest = std::max(highest, hz);
+  }
+  EXPECT_GE(lowest, 0.75f * 440.0f - 6.0f);
+  EXPECT_LE(highest, 1.25f * 440.0f + 6.0f);
+  EXPECT_GT(highest - lowest, 20.0f) << "the pitch does vary";
   win.pitchOffset = 0.0f;
-  sounds->TryPlay("Win");
-  EXPECT_EQ(sfx->Pitch(), 1.0f);
+  EXPECT_NEAR(playAlone(), 440.0f, 6.0f);
   win.isActive = false;
-  sfx->SetPitch(2.0f);
+  sfx->Stop();
   sounds->TryPlay("Win");
-  EXPECT_EQ(sfx->Pitch(), 2.0f) << "an inactive sound does nothing at all";
+  EXPECT_FALSE(sfx->IsPlaying()) << "an inactive sound does nothing at all";
 }
 
 TEST_F(SoundManagerTest, ABurstStartsNoMoreVoicesThanTheSourceKeeps) {

@@ -55,7 +55,8 @@ TEST(ValueDataCheck, NamesEveryBadWalletScoreAndSoundWithItsField) {
   EXPECT_TRUE(has("data/Audio/Gone.json", "sounds/gone.wav"));
   EXPECT_TRUE(has("data/Sounds/C.json: /clip", "")) << "a sound whose clip file is missing";
   EXPECT_TRUE(has("data/Sounds/B.json: /soundName: duplicate id \"Hit\"", "also in data/Sounds/A.json"));
-  EXPECT_EQ(lines.size(), 9u) << ::testing::PrintToString(lines);
+  // B.json's duplicate is an error of its fields, so its read stops before its clip is looked at.
+  EXPECT_EQ(lines.size(), 8u) << ::testing::PrintToString(lines);
 }
 
 }  // namespace

@@ -89,8 +89,21 @@ TEST_F(WalletTest, AmountsFloorAtZeroAndNeverWrap) {
   wallet.Add(INT_MAX);
   EXPECT_EQ(wallet.CurrentAmount(), INT_MAX);
   EXPECT_EQ(wallet.CurrentGameAmount(), INT_MAX);
-  EXPECT_TRUE(wallet.TryRemove(INT_MIN, true)) << "removing a negative amount adds, still without wrapping";
   EXPECT_EQ(wallet.CurrentAmount(), INT_MAX);
+}
+
+TEST_F(WalletTest, ANegativeRemovalIsRefusedEvenForced) {
+  Recorder seen(wallet);
+  for (const auto& [amount, force] : {std::pair{-50, false}, {-50, true}, {-1, false}, {INT_MIN, true}}) {
+    SCOPED_TRACE(amount);
+    EXPECT_FALSE(wallet.TryRemove(amount, force));
+    EXPECT_EQ(wallet.CurrentAmount(), 10) << "not paid to the player";
+    EXPECT_EQ(wallet.CurrentGameAmount(), 0);
+    EXPECT_TRUE(seen.records.empty() && seen.gameRecords.empty() && seen.totals.empty());
+    EXPECT_FALSE(wallet.HasChanged());
+  }
+  EXPECT_TRUE(host.log().Contains(Engine::LogLevel::Warning, "Wallet \"Money\": can't remove a negative amount (-50)"));
+  EXPECT_TRUE(wallet.TryRemove(0, false)) << "nothing may be removed";
 }
 
 TEST_F(WalletTest, RemovalNeedsEnoughUnlessForced) {

@@ -38,7 +38,9 @@ class KitTestScene : public ::testing::Test {
   KitTestScene() {
     Engine::DataErrors errors(Engine::ProjectSettingsReader::kFileName);
     EXPECT_TRUE(Engine::ProjectSettingsReader::Load(QUENLOCK_ASSETS_DIR, Engine::ProjectSettings::Current(), errors));
-    host = std::make_unique<Engine::Testing::TestHost>();
+    Engine::RuntimeOptions options = Engine::Testing::TestHost::DefaultOptions();
+    options.debug = true;  // as `quenlock --debug --scene KitTest`: the checks read the kit's debug lines
+    host = std::make_unique<Engine::Testing::TestHost>(options);
   }
   ~KitTestScene() override {
     host.reset();

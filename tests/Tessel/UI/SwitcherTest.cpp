@@ -75,17 +75,23 @@ TEST_F(SwitcherTest, EachEnableJumpsToInitValueAndAForcedSetReappliesSilently) {
   EXPECT_EQ(HandleX(), 40.0f);
 }
 
-TEST_F(SwitcherTest, TheHandleMovesOnScaledTime) {
+TEST_F(SwitcherTest, TheHandleMovesOnRealTimeWhileTheGameIsPaused) {
   Switcher& sw = Make();
   object->SetActive(true);
   Engine::Time::SetTimeScale(0.0f);
   sw.Toggle();
-  EXPECT_FALSE(sw.IsOn()) << "the value changes at once";
-  Seconds(1.0);
-  EXPECT_EQ(HandleX(), 40.0f) << "the handle waits for time to run";
-  Engine::Time::SetTimeScale(1.0f);
+  EXPECT_FALSE(sw.IsOn());
+  Seconds(0.15);
+  EXPECT_LT(HandleX(), 40.0f) << "under way at once";
+  Seconds(0.25);
+  EXPECT_NEAR(HandleX(), -40.0f, 1e-3f);
+  EXPECT_EQ(HandleColor(), sw.offColor);
+  sw.Toggle();
+  Seconds(0.05);
+  sw.Toggle();  // a change before the slide ends takes it over
   Seconds(0.4);
   EXPECT_NEAR(HandleX(), -40.0f, 1e-3f);
+  EXPECT_EQ(HandleColor(), sw.offColor);
 }
 
 TEST_F(SwitcherTest, OnlyADragOfMoreThanHalfTheTrackSetsIt) {
@@ -94,6 +100,7 @@ TEST_F(SwitcherTest, OnlyADragOfMoreThanHalfTheTrackSetsIt) {
   object->SetActive(true);
   events.clear();
   Engine::PointerEventData data = Drag(100, 200);
+  sw.OnBeginDrag(data);
   sw.OnDrag(data);  // exactly half: nothing
   EXPECT_FALSE(sw.IsOn());
   data = Drag(100, 200.5f);
@@ -102,6 +109,43 @@ TEST_F(SwitcherTest, OnlyADragOfMoreThanHalfTheTrackSetsIt) {
   sw.OnDrag(data);  // right again on a switch that is on: nothing
   EXPECT_EQ(events, std::vector<bool>{true});
   data = Drag(300, 150);
+  sw.OnBeginDrag(data);
+  sw.OnDrag(data);
+  EXPECT_FALSE(sw.IsOn());
+}
+
+// Back and forth across the track in one drag: the first change stands.
+TEST_F(SwitcherTest, OneDragMakesAtMostOneChange) {
+  Switcher& sw = Make();
+  object->SetActive(true);  // on
+  events.clear();
+  Engine::PointerEventData data = Drag(300, 350);
+  sw.OnBeginDrag(data);
+  sw.OnDrag(data);  // right on a switch that is on: no change yet
+  data = Drag(300, 150);
+  sw.OnDrag(data);
+  EXPECT_FALSE(sw.IsOn());
+  data = Drag(300, 450);
+  sw.OnDrag(data);
+  EXPECT_FALSE(sw.IsOn()) << "the same drag does not switch back";
+  EXPECT_EQ(events, std::vector<bool>{false});
+  sw.OnBeginDrag(data);  // the next drag may
+  sw.OnDrag(data);
+  EXPECT_TRUE(sw.IsOn());
+}
+
+// The drag is measured in the track's units: a track drawn at half size
+// needs half the pixels.
+TEST_F(SwitcherTest, TheDragIsMeasuredInTheTracksOwnUnits) {
+  Switcher& sw = Make();
+  object->Transform().SetLocalScale({0.5f, 0.5f, 1.0f});
+  object->SetActive(true);
+  Engine::PointerEventData data = Drag(100, 40);  // 60 pixels, 120 track units
+  sw.OnBeginDrag(data);
+  sw.OnDrag(data);
+  EXPECT_FALSE(sw.IsOn());
+  data = Drag(100, 150);  // 50 pixels: exactly half the track
+  sw.OnBeginDrag(data);
   sw.OnDrag(data);
   EXPECT_FALSE(sw.IsOn());
 }

@@ -9,7 +9,7 @@
 namespace Tessel::Modules::AchievementSystem {
 
 void Achievement::Describe(Engine::Fields& fields) {
-  fields.Field("achievementName", achievementName);
+  fields.Field("achievementName", achievementName, Engine::Names::UniqueId("achievement"));
   fields.Field("description", description);
 }
 
@@ -31,6 +31,12 @@ void Achievement::Complete() {
 
 void Achievement::Save() {
   if (_hasChanged) Engine::SaveStore::SetBool(SaveKey(), IsAchieved());
+}
+
+void Achievement::SaveChanges() {
+  if (!_hasChanged) return;
+  Save();
+  _hasChanged = false;
 }
 
 }  // namespace Tessel::Modules::AchievementSystem

@@ -35,6 +35,11 @@ class Achievement : public Engine::Asset {
   // Writes whether it was reached, when something changed since it was read.
   virtual void Save();
 
+  // What the manager's save calls: Save (the most-derived one) while something
+  // changed, then clears the changed flag, so a save writes only what changed
+  // since the last one.
+  void SaveChanges();
+
   void Describe(Engine::Fields& fields) override;
 
  protected:

@@ -19,7 +19,7 @@ Engine::Ref<AchievementManager>& Current() {
 
 AchievementManager* AchievementManager::Instance() { return Current().Get(); }
 
-void AchievementManager::Describe(Engine::Fields& fields) { fields.Field("allAchievements", allAchievements); }
+void AchievementManager::Describe(Engine::Fields& fields) { fields.Field("allAchievements", allAchievements, Engine::ListRule{.distinct = true}); }
 
 void AchievementManager::Setup(Core::TesselManager&) {
   Current() = this;
@@ -29,7 +29,7 @@ void AchievementManager::Setup(Core::TesselManager&) {
 
 void AchievementManager::Save() {
   for (auto& achievement : allAchievements)
-    if (achievement) achievement->Save();
+    if (achievement) achievement->SaveChanges();
 }
 
 void AchievementManager::OnAchievementCompleted(Achievement& achievement) {

@@ -10,7 +10,7 @@ namespace Tessel::Modules::AchievementSystem {
 
 void JumpAchievement::Describe(Engine::Fields& fields) {
   Achievement::Describe(fields);
-  fields.Field("jumpCount", jumpCount);
+  fields.Field("jumpCount", jumpCount, Engine::Range::AtLeast(0));
 }
 
 void JumpAchievement::Setup(AchievementManager& achievementManager) {

@@ -11,7 +11,7 @@ void AnimationLoop::Describe(Engine::Fields& fields) {
   fields.Field("magnitudeX", magnitudeX);
   fields.Field("magnitudeY", magnitudeY);
   fields.Field("magnitudeZ", magnitudeZ);
-  fields.Field("speed", speed);
+  fields.Field("speed", speed, Engine::Range::AtLeast(0));
   fields.Field("resetOnEnable", resetOnEnable);
 }
 

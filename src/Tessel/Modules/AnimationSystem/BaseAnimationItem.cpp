@@ -8,8 +8,8 @@ namespace Tessel::Modules::AnimationSystem {
 
 void BaseAnimationItem::Describe(Engine::Fields& fields) {
   fields.Field("target", target);
-  fields.Field("duration", duration);
-  fields.Field("delay", delay);
+  fields.Field("duration", duration, Engine::Range::AtLeast(0));
+  fields.Field("delay", delay, Engine::Range::AtLeast(0));
   fields.Field("ease", ease);
   fields.Field("playAtStart", playAtStart);
 }

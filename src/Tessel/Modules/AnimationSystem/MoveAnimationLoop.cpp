@@ -1,5 +1,6 @@
 #include "Tessel/Modules/AnimationSystem/MoveAnimationLoop.hpp"
 
+#include "Engine/Scene/GameObject.hpp"
 #include "Engine/Scene/Transform.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
 
@@ -9,10 +10,19 @@ ENGINE_REGISTER_COMPONENT(Tessel::Modules::AnimationSystem::MoveAnimationLoop,
 namespace Tessel::Modules::AnimationSystem {
 
 void MoveAnimationLoop::OnEnable() {
-  _startPos = Transform().Position();
+  const Engine::RectTransform* rect = GameObject().Rect();
+  _startPos = rect ? glm::vec3(rect->anchoredPosition, Transform().LocalPosition().z) : Transform().Position();
   AnimationLoop::OnEnable();
 }
 
-void MoveAnimationLoop::Apply(glm::vec3 offset) { Transform().SetPosition(_startPos + offset); }
+void MoveAnimationLoop::Apply(glm::vec3 offset) {
+  const glm::vec3 at = _startPos + offset;
+  Engine::RectTransform* rect = GameObject().Rect();
+  if (!rect) return Transform().SetPosition(at);
+  rect->anchoredPosition = glm::vec2(at);
+  glm::vec3 local = Transform().LocalPosition();
+  local.z = at.z;
+  Transform().SetLocalPosition(local);
+}
 
 }  // namespace Tessel::Modules::AnimationSystem

@@ -1,5 +1,7 @@
 #pragma once
-// Bobs its object about the world position it had when it was last enabled.
+// Bobs its object about the position it had when it was last enabled: a UI
+// object about its anchored position (in UI units; its layout owns the world
+// position), any other object about its world position.
 #include "Tessel/Modules/AnimationSystem/AnimationLoop.hpp"
 
 namespace Tessel::Modules::AnimationSystem {
@@ -12,6 +14,7 @@ class MoveAnimationLoop : public AnimationLoop {
   void Apply(glm::vec3 offset) override;
 
  private:
+  // World position, or for a UI object its anchored position and local z.
   glm::vec3 _startPos{0.0f};
 };
 

@@ -13,7 +13,7 @@ namespace Tessel::Modules::ColorSystem {
 
 ColorManager* ColorManager::Instance() { return Core::InstanceSlot<ColorManager>::Get(); }
 
-void ColorManager::Describe(Engine::Fields& fields) { fields.Field("palettes", palettes); }
+void ColorManager::Describe(Engine::Fields& fields) { fields.Field("palettes", palettes, Engine::ListRule{.notEmpty = true, .distinct = true, .noNull = true}); }
 
 
 void ColorManager::Setup(Core::TesselManager&) {

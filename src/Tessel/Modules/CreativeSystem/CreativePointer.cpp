@@ -22,13 +22,13 @@ constexpr float kRecolourSeconds = 0.5f;
 
 void CreativePointer::Describe(Engine::Fields& fields) {
   fields.Field("showOnlyWhenHold", showOnlyWhenHold);
-  fields.Field("fadeSpeed", fadeSpeed);
-  fields.Field("moveSpeed", moveSpeed);
+  fields.Field("fadeSpeed", fadeSpeed, Engine::Range::AtLeast(0));
+  fields.Field("moveSpeed", moveSpeed, Engine::Range::AtLeast(0));
   fields.Field("pointer", pointer);
   fields.Field("showClicks", showClicks);
   fields.Field("clicks", clicks);
   fields.Field("fadeOutColor", fadeOutColor);
-  fields.Field("clickMaxScale", clickMaxScale);
+  fields.Field("clickMaxScale", clickMaxScale, Engine::Range::AtLeast(0));
   fields.Field("axis", axis);
   fields.Field("offset", offset);
 }

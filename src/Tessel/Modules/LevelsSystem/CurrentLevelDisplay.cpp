@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
 #include "Tessel/Modules/LevelsSystem/LevelsManager.hpp"
+#include "Tessel/Modules/Shared/SaturatingSum.hpp"
 
 ENGINE_REGISTER_COMPONENT(Tessel::Modules::LevelsSystem::CurrentLevelDisplay,
                           "Tessel.Modules.LevelsSystem.CurrentLevelDisplay", 0)
@@ -31,9 +32,9 @@ void CurrentLevelDisplay::OnEnable() {
   if (!levels) return;  // no kit: nothing to show
   switch (type) {
     case CurrentLevelType::CurrentLevel: return UpdateValue(levels->GetCurrentLevel().LevelIndex());
-    case CurrentLevelType::NextLevel: return UpdateValue(levels->GetCurrentLevel().LevelIndex() + 1);
+    case CurrentLevelType::NextLevel: return UpdateValue(Shared::SaturatingSum(levels->GetCurrentLevel().LevelIndex(), 1));
     case CurrentLevelType::CurrentContinuesLevel: return UpdateValue(levels->CurrentContinuesLevelIndex());
-    case CurrentLevelType::NextContinuesLevel: return UpdateValue(levels->CurrentContinuesLevelIndex() + 1);
+    case CurrentLevelType::NextContinuesLevel: return UpdateValue(Shared::SaturatingSum(levels->CurrentContinuesLevelIndex(), 1));
   }
   Engine::Debug::LogError(GetDisplayName() + ": no level number of that type", &GameObject());
 }

@@ -10,8 +10,9 @@ class LevelData {
  public:
   static constexpr const char* kStarsKey = "Stars";
 
-  // Reads the level's stars from the preferences store.
-  LevelData(std::string levelName, int levelIndex);
+  // Reads the level's stars from the preferences store. A stored count outside
+  // 0 to mostStars (a damaged or edited save) is held inside it, with a warning.
+  LevelData(std::string levelName, int levelIndex, int mostStars = 3);
 
   const std::string& LevelName() const { return _levelName; }
   int LevelIndex() const { return _levelIndex; }
@@ -19,7 +20,7 @@ class LevelData {
   bool LevelPlayed() const { return _levelStars > 0; }
 
   // Each writes its line ("Start Level Level 7"); WinLevel also keeps a better
-  // star count and writes it to the preferences store at once.
+  // star count (at most mostStars) and writes it to the preferences store at once.
   void StartLevel() const;
   void WinLevel(int stars);
   void LoseLevel() const;
@@ -31,6 +32,7 @@ class LevelData {
   std::string _levelName;
   int _levelIndex = 1;
   int _levelStars = 0;
+  int _mostStars = 3;
 };
 
 }  // namespace Tessel::Modules::LevelsSystem

@@ -8,6 +8,7 @@
 #include "Engine/Store/SaveStore.hpp"
 #include "Tessel/Core/InstanceSlot.hpp"
 #include "Tessel/Modules/SceneLoaderSystem/SceneLoader.hpp"
+#include "Tessel/Modules/Shared/SaturatingSum.hpp"
 
 ENGINE_REGISTER_COMPONENT(Tessel::Modules::LevelsSystem::LevelsManager, "Tessel.Modules.LevelsSystem.LevelsManager", 0)
 
@@ -16,11 +17,12 @@ namespace Tessel::Modules::LevelsSystem {
 LevelsManager* LevelsManager::Instance() { return Core::InstanceSlot<LevelsManager>::Get(); }
 
 void LevelsManager::Describe(Engine::Fields& fields) {
-  fields.Field("mainSceneName", mainSceneName);
+  fields.Field("mainSceneName", mainSceneName, Engine::Names::Scene());
   fields.Field("levelPrefix", levelPrefix);
-  fields.Field("levelsCount", levelsCount);
+  fields.Field("levelsCount", levelsCount, Engine::Range::Between(1, kMaxLevels));
   fields.Field("endless", endless);
   fields.Field("useOneScene", useOneScene);
+  fields.Field("maxStars", maxStars, Engine::Range::Between(1, 10));
 }
 
 std::string LevelsManager::LevelNameOf(int levelIndex) const { return levelPrefix + std::to_string(levelIndex); }
@@ -33,6 +35,8 @@ void LevelsManager::Setup(Core::TesselManager&) {
   _allLevels.clear();
   _hasCustomLevelToOpen = false;
   _customLevelToOpen = nullptr;
+  _lastStarted = nullptr;
+  _resultTaken = false;
   if (endless) return;
   if (levelsCount < 1) {
     Engine::Debug::LogError("LevelsManager: levelsCount " + std::to_string(levelsCount) +
@@ -40,7 +44,7 @@ void LevelsManager::Setup(Core::TesselManager&) {
     levelsCount = 1;
   }
   _allLevels.reserve(static_cast<std::size_t>(levelsCount));
-  for (int i = 1; i <= levelsCount; ++i) _allLevels.emplace_back(LevelNameOf(i), i);
+  for (int i = 1; i <= levelsCount; ++i) _allLevels.emplace_back(LevelNameOf(i), i, maxStars);
 }
 
 // Level numbers start at 1: a stored 0 or below is damage, read as level 1.
@@ -62,7 +66,7 @@ const std::vector<LevelData>* LevelsManager::GetAllLevels() const { return endle
 
 LevelData& LevelsManager::GetCurrentLevel() {
   if (endless || _allLevels.empty()) {
-    _endlessLevel.emplace(LevelNameOf(_currentLevelIndex), _currentLevelIndex);
+    _endlessLevel.emplace(LevelNameOf(_currentLevelIndex), _currentLevelIndex, maxStars);
     return *_endlessLevel;
   }
   if (_hasCustomLevelToOpen && _customLevelToOpen) return *_customLevelToOpen;
@@ -81,15 +85,24 @@ void LevelsManager::OpenCustomLevel(const LevelData& customLevel) {
     return;
   }
   // The menu's record is one of ours: take ours, whose stars a win updates.
-  LevelData& record = _allLevels[static_cast<std::size_t>(position)];
-  if (&record != &GetCurrentLevel()) {
-    _customLevelToOpen = &record;
-    _hasCustomLevelToOpen = true;
-  }
+  Pick(_allLevels[static_cast<std::size_t>(position)]);
   OpenCurrentLevel();
 }
 
+void LevelsManager::Pick(LevelData& record) {
+  _hasCustomLevelToOpen = false;
+  _customLevelToOpen = nullptr;
+  if (&record == &GetCurrentLevel()) return;  // the current level itself is no pick
+  _customLevelToOpen = &record;
+  _hasCustomLevelToOpen = true;
+}
+
+void LevelsManager::PickLastLevelAgain() {
+  if (!endless && _lastStarted) Pick(*_lastStarted);
+}
+
 void LevelsManager::OpenCurrentLevel() {
+  _resultTaken = false;  // a new play of a level begins
   auto* loader = SceneLoaderSystem::SceneLoader::Instance();
   if (!loader) {
     Engine::Debug::LogError("LevelsManager: no SceneLoader to open the level with");
@@ -98,12 +111,18 @@ void LevelsManager::OpenCurrentLevel() {
   loader->LoadScene(useOneScene ? mainSceneName : GetCurrentLevel().LevelName());
 }
 
-void LevelsManager::StartCurrentLevel() { GetCurrentLevel().StartLevel(); }
+void LevelsManager::StartCurrentLevel() {
+  LevelData& level = GetCurrentLevel();
+  level.StartLevel();
+  if (!endless) _lastStarted = &level;
+  _resultTaken = false;
+}
 
 void LevelsManager::WinCurrentLevel(int stars) {
+  _resultTaken = true;
   if (endless) {
-    ++_currentLevelIndex;
-    ++_currentContinuesLevelIndex;
+    _currentLevelIndex = Shared::SaturatingSum(_currentLevelIndex, 1);
+    _currentContinuesLevelIndex = Shared::SaturatingSum(_currentContinuesLevelIndex, 1);
     return;
   }
   GetCurrentLevel().WinLevel(stars);
@@ -111,18 +130,27 @@ void LevelsManager::WinCurrentLevel(int stars) {
   _hasCustomLevelToOpen = false;
 }
 
+// The continuing number stops at the largest int rather than wrapping to a
+// negative level; the current one wraps round after the last level.
 void LevelsManager::AdvanceCounters() {
-  ++_currentLevelIndex;
-  ++_currentContinuesLevelIndex;
-  if (_currentLevelIndex > levelsCount) _currentLevelIndex = 1;
+  _currentLevelIndex = _currentLevelIndex >= levelsCount ? 1 : _currentLevelIndex + 1;
+  _currentContinuesLevelIndex = Shared::SaturatingSum(_currentContinuesLevelIndex, 1);
 }
 
 void LevelsManager::LoseCurrentLevel() {
   GetCurrentLevel().LoseLevel();
   _hasCustomLevelToOpen = false;
+  _resultTaken = true;
 }
 
 void LevelsManager::EndCurrentLevel() {
+  // The win or the loss has ended the level already (and moved the current
+  // level on after a win): this restart only leads to the next play, and a
+  // level picked since ("Try Again") stays picked for it.
+  if (_resultTaken) {
+    _resultTaken = false;
+    return;
+  }
   GetCurrentLevel().EndLevel();
   _hasCustomLevelToOpen = false;
 }

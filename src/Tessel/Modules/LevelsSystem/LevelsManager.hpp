@@ -5,6 +5,9 @@
 // in order, never starts again). One LevelData per level (none in endless
 // mode). A level picked out of order (the level-select menu) is played until
 // the next win, loss or restart, and moves neither counter.
+//
+// A level ends once: by its win, its loss, or a restart while it is played.
+// A restart after a win or a loss ends nothing more and writes no line.
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,11 +24,15 @@ class LevelsManager : public Engine::Component, public Core::ISetup, public Core
   static constexpr const char* CurrentLevelKey = "CurrentLevelKey";
   static constexpr const char* CurrentContinuesLevelKey = "CurrentContinuesLevelKey";
 
+  // The most levels a game may count: the list of level records holds one each.
+  static constexpr int kMaxLevels = 100000;
+
   std::string mainSceneName = "Game";
   std::string levelPrefix = "Level ";
   int levelsCount = 100;
   bool endless = false;
   bool useOneScene = true;
+  int maxStars = 3;  // the most a win can record; stored counts are held within 0 to it
 
   // Set by Setup; null before the kit has booted.
   static LevelsManager* Instance();
@@ -49,6 +56,10 @@ class LevelsManager : public Engine::Component, public Core::ISetup, public Core
   void OpenCustomLevel(const LevelData& customLevel);
   // Loads the scene of the current level behind the loading cover.
   void OpenCurrentLevel();
+  // Picks the level last started again, as the level select would, for the
+  // next load or restart of the scene ("Try Again" after a loss). Nothing in
+  // endless mode or before a level was started.
+  void PickLastLevelAgain();
 
   void StartCurrentLevel();
   void WinCurrentLevel(int stars = 1);
@@ -59,6 +70,7 @@ class LevelsManager : public Engine::Component, public Core::ISetup, public Core
 
  private:
   std::string LevelNameOf(int levelIndex) const;
+  void Pick(LevelData& record);
   void AdvanceCounters();
   void HoldCountersAboveZero();
 
@@ -68,6 +80,8 @@ class LevelsManager : public Engine::Component, public Core::ISetup, public Core
   std::optional<LevelData> _endlessLevel;
   bool _hasCustomLevelToOpen = false;
   LevelData* _customLevelToOpen = nullptr;
+  LevelData* _lastStarted = nullptr;  // a record of _allLevels
+  bool _resultTaken = false;          // the level played has been won or lost
 };
 
 }  // namespace Tessel::Modules::LevelsSystem

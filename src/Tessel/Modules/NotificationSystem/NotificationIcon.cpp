@@ -10,7 +10,7 @@ namespace Tessel::Modules::NotificationSystem {
 
 void NotificationIcon::Describe(Engine::Fields& fields) {
   fields.Field("iconType", type);  // "type" names the component in designer files
-  fields.Field("sprite", sprite);
+  fields.Field("sprite", sprite, Engine::AssetFile::Image);
 }
 
 }  // namespace Tessel::Modules::NotificationSystem

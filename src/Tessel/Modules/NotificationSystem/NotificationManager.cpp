@@ -4,6 +4,7 @@
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Render/Renderer.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
+#include "Engine/Store/SaveStore.hpp"
 #include "Engine/UI/GraphicsPreload.hpp"
 #include "Tessel/Core/TesselManager.hpp"
 #include "Tessel/Modules/AchievementSystem/AchievementsNotification.hpp"
@@ -35,6 +36,14 @@ void NotificationManager::Setup(Core::TesselManager&) {
   AchievementSystem::AchievementsNotification::SetShow([](const std::string& text, float seconds) {
     if (NotificationManager* notifications = Instance()) notifications->Notify(text, seconds, NotificationIconType::Idle, true);
   });
+}
+
+// A player whose save was set aside, or whose progress this run cannot keep, is
+// told in the first frame, once the popup and its sound are up.
+void NotificationManager::OnStart() {
+  if (Instance() != this) return;
+  if (const std::string notice = Engine::SaveStore::PlayerNotice(); !notice.empty())
+    Notify(notice, kSaveNoticeSeconds, NotificationIconType::Warning, true);
 }
 
 void NotificationManager::OnDestroy() {

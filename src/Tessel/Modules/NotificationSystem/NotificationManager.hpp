@@ -2,7 +2,9 @@
 // The kit module that shows short messages with an icon in its one popup.
 // There is no queue: a request while a message is on screen is dropped, or
 // with force shown in place of the current one, restarting its timing. Each
-// message shown plays showFeedbacks (its sound).
+// message shown plays showFeedbacks (its sound). In its first frame it shows
+// what the save stores have to tell the player (a save set aside, progress
+// not kept).
 #include <map>
 #include <memory>
 #include <string>
@@ -25,6 +27,8 @@ class NotificationManager : public Engine::Component, public Core::ISetup {
   std::vector<Engine::Ref<NotificationIcon>> icons;
   Engine::Ref<Engine::FeedbackPlayer> showFeedbacks;
 
+  static constexpr float kSaveNoticeSeconds = 8.0f;
+
   // Set by Setup; empty before the kit boots and once the module is gone.
   static NotificationManager* Instance() { return _instance.Get(); }
   // A message is on screen or leaving.
@@ -35,6 +39,7 @@ class NotificationManager : public Engine::Component, public Core::ISetup {
   void NotificationDone() { _isNotifying = false; }
 
   void Describe(Engine::Fields& fields) override;
+  void OnStart() override;
   void OnDestroy() override;
 
  private:

@@ -13,6 +13,7 @@ void SaveValueFloat::Describe(Engine::Fields& fields) {
   BaseSaveValue::Describe(fields);
   fields.Field("minValue", minValue);
   fields.Field("maxValue", maxValue);
+  fields.Check("maxValue", minValue <= maxValue, "expected maxValue at least minValue");
   fields.Field("initValue", initValue);
 }
 

@@ -10,6 +10,7 @@ void SaveValueInt::Describe(Engine::Fields& fields) {
   BaseSaveValue::Describe(fields);
   fields.Field("min", min);
   fields.Field("max", max);
+  fields.Check("max", min <= max, "expected max at least min");
   fields.Field("startValue", startValue);
 }
 

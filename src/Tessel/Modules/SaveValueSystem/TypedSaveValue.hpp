@@ -1,7 +1,8 @@
 #pragma once
 // What the saved bool, int and float share: load at set-up (default when the
 // store has none), write the current value (limited, then announced, changed
-// or not), mark it changed on SetValue, and save only when changed.
+// or not), mark it changed on SetValue and store it at once when it differs
+// from the stored one, and save only when changed.
 #include <string>
 
 #include "Engine/Core/Event.hpp"
@@ -28,20 +29,32 @@ class TypedSaveValue : public BaseSaveValue {
 
   T CurrentValue() const { return _currentValue; }
 
+  // A stored value outside the limits (an edited or damaged save) is used
+  // limited, with a warning; the store keeps it until the value next changes.
   void Setup() override {
-    WriteCurrentValue(detail::Read(GetStoreKey(), DefaultValue()));
+    _storedValue = detail::Read(GetStoreKey(), DefaultValue());
+    WriteCurrentValue(_storedValue);
+    if (_currentValue != _storedValue)
+      Engine::Debug::LogWarning("Saved value " + Name() + ": the stored " + std::to_string(_storedValue) +
+                                " is outside its limits, using " + std::to_string(_currentValue));
     _hasChanged = false;
   }
 
   void Save() override {
     if (!_hasChanged) return;
     detail::Write(GetStoreKey(), _currentValue);
+    _storedValue = _currentValue;
     _hasChanged = false;
   }
 
+  // A setting reaches the store as soon as it changes: a game killed right
+  // after the player turned the music off keeps it off.
   void SetValue(T value) {
     WriteCurrentValue(value);
     _hasChanged = true;
+    if (_currentValue == _storedValue) return;
+    detail::Write(GetStoreKey(), _currentValue);
+    _storedValue = _currentValue;
   }
 
  protected:
@@ -65,6 +78,7 @@ class TypedSaveValue : public BaseSaveValue {
   }
 
   T _currentValue{};
+  T _storedValue{};  // what the store holds, as far as this value knows
 };
 
 // Below the minimum gives the minimum, otherwise above the maximum the maximum.

@@ -13,7 +13,7 @@ ENGINE_REGISTER_COMPONENT(Tessel::Modules::SceneLoaderSystem::FadeOutAnimation,
 namespace Tessel::Modules::SceneLoaderSystem {
 
 void CircleCoverAnimation::Describe(Engine::Fields& fields) {
-  fields.Field("duration", duration);
+  fields.Field("duration", duration, Engine::Range::AtLeast(0));
   fields.Field("canvasGroup", canvasGroup);
   fields.Field("circle", circle);
 }

@@ -18,8 +18,8 @@ SceneLoader* SceneLoader::Instance() { return Core::InstanceSlot<SceneLoader>::G
 void SceneLoader::Describe(Engine::Fields& fields) {
   fields.Field("canvasGroup", canvasGroup);
   fields.Field("useCustomFadeAnimation", useCustomFadeAnimation);
-  fields.Field("fadeInDuration", fadeInDuration);
-  fields.Field("fadeOutDuration", fadeOutDuration);
+  fields.Field("fadeInDuration", fadeInDuration, Engine::Range::AtLeast(0));
+  fields.Field("fadeOutDuration", fadeOutDuration, Engine::Range::AtLeast(0));
 }
 
 void SceneLoader::Setup(Core::TesselManager&) {

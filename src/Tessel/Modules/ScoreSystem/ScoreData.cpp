@@ -12,10 +12,10 @@ namespace Tessel::Modules::ScoreSystem {
 using Shared::ModifyOperation;
 
 void ScoreData::Describe(Engine::Fields& fields) {
-  fields.Field("scoreID", scoreID);
+  fields.Field("scoreID", scoreID, Engine::Names::UniqueId("score"));
   fields.Field("scoreName", scoreName);
-  fields.Field("scoreSprite", scoreSprite);
-  fields.Field("startAmount", startAmount);
+  fields.Field("scoreSprite", scoreSprite, Engine::AssetFile::Image);
+  fields.Field("startAmount", startAmount, Engine::Range::AtLeast(0));
   fields.Field("allowBelow0", allowBelow0);
 }
 

@@ -45,7 +45,6 @@ class ScoreData : public Engine::Asset {
 
   void Describe(Engine::Fields& fields) override;
   void OnLoaded() override;
-  std::optional<Engine::AssetIdentity> Identity() const override { return Engine::AssetIdentity{"scoreID", scoreID}; }
 
  private:
   std::string StoreKey() const { return kKeyPrefix + scoreID; }

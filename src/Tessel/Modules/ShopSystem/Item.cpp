@@ -1,6 +1,8 @@
 #include "Tessel/Modules/ShopSystem/Item.hpp"
 
 #include "Engine/Data/Fields.hpp"
+#include "Engine/Render/SpriteRenderer.hpp"
+#include "Engine/Scene/GameObject.hpp"
 #include "Engine/Store/SaveStore.hpp"
 
 ENGINE_REGISTER_ASSET(Tessel::Modules::ShopSystem::Item, "Tessel.Modules.ShopSystem.Item")
@@ -10,10 +12,12 @@ namespace Tessel::Modules::ShopSystem {
 void Item::Describe(Engine::Fields& fields) {
   fields.Field("itemName", itemName);
   fields.Field("itemDescription", itemDescription);
-  fields.Field("itemSprite", itemSprite);
-  fields.Field("itemObject", itemObject);
-  fields.Field("walletName", walletName);
-  fields.Field("cost", cost);
+  fields.Field("itemSprite", itemSprite, Engine::AssetFile::Image);
+  // The game wears the item's look: the sprite of the template's sprite renderer.
+  fields.Field("itemObject", itemObject,
+               Engine::TemplateWith<Engine::SpriteRenderer>("a look to wear (it needs an Engine.SpriteRenderer)"));
+  fields.Field("walletName", walletName, Engine::Names::IdOf("wallet"));
+  fields.Field("cost", cost, Engine::Range::AtLeast(0));
   fields.Field("isFree", isFree);
 }
 

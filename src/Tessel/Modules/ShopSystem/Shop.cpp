@@ -30,8 +30,8 @@ bool TryPay(const Item& item, Wallet*& wallet) {
 }  // namespace
 
 void Shop::Describe(Engine::Fields& fields) {
-  fields.Field("shopID", shopID);
-  fields.Field("allItems", allItems);
+  fields.Field("shopID", shopID, Engine::Names::UniqueId("shop"));
+  fields.Field("allItems", allItems, Engine::ListRule{.distinct = true});
 }
 
 Item* Shop::SelectedItem() const {
@@ -40,11 +40,26 @@ Item* Shop::SelectedItem() const {
 }
 
 void Shop::Setup(ShopManager&) {
-  _selectedItemIndex = Engine::SaveStore::GetInt(SaveKey(), 0);
-  if (_selectedItemIndex < 0 || _selectedItemIndex >= static_cast<int>(allItems.size())) _selectedItemIndex = 0;
-  if (OnSelectedItemChanged.HasListeners()) OnSelectedItemChanged.Invoke(SelectedItem());
   for (const Engine::AssetRef<Item>& item : allItems)
     if (item) item->Setup();
+  _selectedItemIndex = Engine::SaveStore::GetInt(SaveKey(), 0);
+  if (_selectedItemIndex < 0 || _selectedItemIndex >= static_cast<int>(allItems.size())) _selectedItemIndex = 0;
+  WearOnlyWhatIsOwned();
+  if (OnSelectedItemChanged.HasListeners()) OnSelectedItemChanged.Invoke(SelectedItem());
+}
+
+// A stored selection of an item never bought (an edited or damaged save) is
+// not worn: the first item the player owns is, a free one at the latest.
+void Shop::WearOnlyWhatIsOwned() {
+  const Item* selected = SelectedItem();
+  if (!selected || selected->IsOpen()) return;
+  for (std::size_t i = 0; i < allItems.size(); ++i) {
+    if (!allItems[i] || !allItems[i]->IsOpen()) continue;
+    Engine::Debug::LogWarning("Shop " + Engine::Quoted(shopID) + ": the selected " + Engine::Quoted(selected->Name()) +
+                              " was never bought; wearing " + Engine::Quoted(allItems[i]->Name()));
+    _selectedItemIndex = static_cast<int>(i);
+    return;
+  }
 }
 
 int Shop::IndexOf(const Item& item) const {

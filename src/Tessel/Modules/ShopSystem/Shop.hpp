@@ -38,6 +38,7 @@ class Shop : public Engine::Asset {
 
  private:
   int IndexOf(const Item& item) const;
+  void WearOnlyWhatIsOwned();
 
   std::string shopID = "Shop ID";
   std::vector<Engine::AssetRef<Item>> allItems;

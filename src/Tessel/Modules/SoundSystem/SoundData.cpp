@@ -13,10 +13,10 @@ ENGINE_REGISTER_ASSET(Tessel::Modules::SoundSystem::SoundData, "Tessel.Modules.S
 namespace Tessel::Modules::SoundSystem {
 
 void SoundData::Describe(Engine::Fields& fields) {
-  fields.Field("soundName", soundName);
+  fields.Field("soundName", soundName, Engine::Names::UniqueId("sound"));
   fields.Field("clip", clip);
-  fields.Field("volume", volume);
-  fields.Field("pitchOffset", pitchOffset);
+  fields.Field("volume", volume, Engine::Range::AtLeast(0));
+  fields.Field("pitchOffset", pitchOffset, Engine::Range::AtLeast(0));
   fields.Field("randomPitch", randomPitch);
   fields.Field("isActive", isActive);
   fields.Field("minInterval", minInterval, Engine::Range::AtLeast(0));
@@ -37,8 +37,8 @@ void SoundData::PlayOneShot(Engine::AudioSource* source) {
   if (!isActive || !source || !clip || !source->CanStartOneShot()) return;
   const double now = Engine::Time::UnscaledTimeSinceStart();
   if (TooSoon(now)) return;
-  if (randomPitch) source->SetPitch(1.0f + Engine::Random::Range(-pitchOffset, pitchOffset));
-  source->PlayOneShot(clip, volume);
+  const float pitch = randomPitch ? 1.0f + Engine::Random::Range(-pitchOffset, pitchOffset) : 1.0f;
+  source->PlayOneShot(clip, volume, pitch);
   _lastStart = now;
 }
 

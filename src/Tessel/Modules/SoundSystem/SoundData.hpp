@@ -28,15 +28,15 @@ class SoundData : public Engine::Asset {
 
   // Plays on the sound service's effects source.
   void Play();
-  // Plays once on `source`, on top of what it plays. With randomPitch the
-  // source's pitch becomes 1 + r, r in [-pitchOffset, pitchOffset]; without
-  // it the pitch stays what the source had. Inactive, clipless or sourceless,
+  // Plays once on `source`, on top of what it plays. With randomPitch this
+  // play's pitch is 1 + r, r in [-pitchOffset, pitchOffset]; without it, 1.
+  // The pitch belongs to this play alone: the source's pitch and the voices
+  // already playing are left as they are. Inactive, clipless or sourceless,
   // or asked again within minInterval of its last start: nothing.
   void PlayOneShot(Engine::AudioSource* source);
 
   void Describe(Engine::Fields& fields) override;
   void OnLoaded() override;
-  std::optional<Engine::AssetIdentity> Identity() const override { return Engine::AssetIdentity{"soundName", soundName}; }
 
  private:
   bool TooSoon(double now) const;

@@ -15,13 +15,13 @@ namespace Tessel::Modules::WalletSystem {
 using Shared::ModifyOperation;
 
 void Wallet::Describe(Engine::Fields& fields) {
-  fields.Field("walletID", walletID);
+  fields.Field("walletID", walletID, Engine::Names::UniqueId("wallet"));
   fields.Field("walletName", walletName);
   fields.Field("walletDescription", walletDescription);
-  fields.Field("walletSprite", walletSprite);
-  fields.Field("startAmount", startAmount);
+  fields.Field("walletSprite", walletSprite, Engine::AssetFile::Image);
+  fields.Field("startAmount", startAmount, Engine::Range::AtLeast(0));
   fields.Field("hasMax", hasMax);
-  fields.Field("max", max);
+  fields.Field("max", max, Engine::Range::AtLeast(0));
 }
 
 void Wallet::OnLoaded() {
@@ -64,6 +64,12 @@ void Wallet::Change(long long delta, int amount, ModifyOperation operation) {
 void Wallet::Add(int amount) { Change(amount, amount, ModifyOperation::Add); }
 
 bool Wallet::TryRemove(int amount, bool force) {
+  // Taking away less than nothing would pay the player: refused, forced or not.
+  if (amount < 0) {
+    Engine::Debug::LogWarning("Wallet " + Engine::Quoted(walletID) + ": can't remove a negative amount (" +
+                              std::to_string(amount) + ")");
+    return false;
+  }
   if (_currentAmount < amount && !force) return false;
   Change(-static_cast<long long>(amount), amount, ModifyOperation::Remove);
   return true;

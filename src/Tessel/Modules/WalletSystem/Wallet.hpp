@@ -46,6 +46,7 @@ class Wallet : public Engine::Asset {
   void Save(bool force);
   void Add(int amount);
   // Without force, false and nothing changes when the total is below amount.
+  // A negative amount is refused (false, a warning, nothing changes).
   bool TryRemove(int amount, bool force);
   void ResetWallet();
   void ResetCurrentGameAmount();
@@ -53,7 +54,6 @@ class Wallet : public Engine::Asset {
 
   void Describe(Engine::Fields& fields) override;
   void OnLoaded() override;
-  std::optional<Engine::AssetIdentity> Identity() const override { return Engine::AssetIdentity{"walletID", walletID}; }
 
  private:
   std::string StoreKey() const { return kKeyPrefix + walletID; }

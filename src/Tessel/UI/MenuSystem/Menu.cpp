@@ -10,7 +10,7 @@ ENGINE_REGISTER_COMPONENT(Tessel::UI::MenuSystem::Menu, "Tessel.UI.MenuSystem.Me
 namespace Tessel::UI::MenuSystem {
 
 void Menu::Describe(Engine::Fields& fields) {
-  fields.Field("menuName", menuName);
+  fields.Field("menuName", menuName, Engine::Names::UniqueId("menu"));
   fields.Field("canvasGroup", canvasGroup);
   fields.Field("setAsLastChild", setAsLastChild);
   fields.Field("deactivateAtStart", deactivateAtStart);

@@ -12,7 +12,7 @@ ENGINE_REGISTER_COMPONENT(Tessel::UI::MenuSystem::MenuBackKey, "Tessel.UI.MenuSy
 
 namespace Tessel::UI::MenuSystem {
 
-void MenuBackKey::Describe(Engine::Fields& fields) { fields.Field("closeOrder", closeOrder); }
+void MenuBackKey::Describe(Engine::Fields& fields) { fields.Field("closeOrder", closeOrder, Engine::Names::IdOf("menu")); }
 
 void MenuBackKey::OnUpdate() {
   if (Engine::Input::GetKeyDown(Engine::Key::Escape)) Back();

@@ -13,8 +13,8 @@ namespace Tessel::UI::MenuSystem {
 void MenuButton::Describe(Engine::Fields& fields) {
   SimpleButton::Describe(fields);
   fields.Field("menuButtonType", menuButtonType);
-  fields.Field("toOpen", toOpen);
-  fields.Field("toClose", toClose);
+  fields.Field("toOpen", toOpen, Engine::Names::IdOf("menu"));
+  fields.Field("toClose", toClose, Engine::Names::IdOf("menu"));
 }
 
 std::string MenuButton::GetButtonName() const {

@@ -12,7 +12,7 @@ namespace Tessel::UI::PagesLayout {
 
 void PageLayoutTester::Describe(Engine::Fields& fields) {
   fields.Field("slotTemplate", slotTemplate);
-  fields.Field("count", count);
+  fields.Field("count", count, Engine::Range::AtLeast(0));
   fields.Field("pagesLayoutGroup", pagesLayoutGroup);
 }
 

@@ -16,7 +16,7 @@ namespace Tessel::UI::PagesLayout {
 
 void PagesLayoutGroup::Describe(Engine::Fields& fields) {
   fields.Field("pageTemplate", pageTemplate);
-  fields.Field("maxItemsInPage", maxItemsInPage);
+  fields.Field("maxItemsInPage", maxItemsInPage, Engine::Range::AtLeast(1));
   fields.Field("smooth", smooth);
 }
 

@@ -1,6 +1,6 @@
 // Achievements booted by the kit's root: a jump achievement completes once,
 // is announced and saved under its key; its count continues in the next run;
-// a reached one reads and writes no count.
+// a reached one reads and writes no count; a save writes only what changed.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -106,6 +106,26 @@ TEST_F(AchievementTest, CountedJumpsAreSavedAndContinueInTheNextRun) {
   EXPECT_FALSE(again.IsAchieved());
   again.AddJump();
   EXPECT_TRUE(again.IsAchieved());
+}
+
+// What another writer left under the keys stays until something changes again.
+TEST_F(AchievementTest, ASaveWritesOnlyWhatChangedSinceTheLastSave) {
+  Jumps three("Three", 3), ten("Ten", 10);
+  Boot({&three, &ten});
+  Jump(three, 3);
+  Jump(ten, 4);
+  Save();
+  ASSERT_TRUE(Engine::SaveStore::GetBool("AchievementsKeyThree"));
+  ASSERT_EQ(Engine::SaveStore::GetInt("JumpCount"), 4);
+  Engine::SaveStore::SetBool("AchievementsKeyThree", false);
+  Engine::SaveStore::SetInt("JumpCount", 99);
+  Save();
+  EXPECT_FALSE(Engine::SaveStore::GetBool("AchievementsKeyThree")) << "the completion was written once";
+  EXPECT_EQ(Engine::SaveStore::GetInt("JumpCount"), 99) << "the count did not change";
+  ten.AddJump();
+  Save();
+  EXPECT_EQ(Engine::SaveStore::GetInt("JumpCount"), 5);
+  EXPECT_FALSE(Engine::SaveStore::GetBool("AchievementsKeyThree"));
 }
 
 TEST_F(AchievementTest, AStoredCompletionIgnoresJumpsAndTheStoredCount) {
