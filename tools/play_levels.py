@@ -77,7 +77,8 @@ def save_folder(level):
 def play(game, level):
     """Runs the bot on one level until its first result; returns what the log says."""
     frames = str(int((LIMIT_SECONDS + 20) * 60))
-    process = subprocess.Popen([game, "--headless", "--autoplay", "--frames", frames,
+    # --debug: the picture's share after each hit and the bricks' win are debug lines.
+    process = subprocess.Popen([game, "--headless", "--autoplay", "--debug", "--frames", frames,
                                 "--save-dir", str(save_folder(level)), "--seed", str(level)],
                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     result = {"won": False, "seconds": None, "balls": None, "erased": 0.0, "by": "picture"}
