@@ -13,7 +13,7 @@ ENGINE_REGISTER_COMPONENT(Tessel::Modules::AchievementSystem::AchievementManager
 namespace Tessel::Modules::AchievementSystem {
 AchievementManager* AchievementManager::Instance() { return Core::InstanceSlot<AchievementManager>::Get(); }
 
-void AchievementManager::Describe(Engine::Fields& fields) { fields.Field("allAchievements", allAchievements, Engine::ListRule{.distinct = true}); }
+void AchievementManager::Describe(Engine::Fields& fields) { fields.Field("allAchievements", allAchievements, Engine::ListRule{.distinct = true, .noNull = true}); }
 
 void AchievementManager::Setup(Core::TesselManager&) {
   Core::InstanceSlot<AchievementManager>::Set(this);
