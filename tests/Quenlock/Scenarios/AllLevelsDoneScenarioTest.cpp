@@ -21,7 +21,7 @@ using Scenarios::Menu;
 using Scenarios::MenuManager;
 using Tessel::Modules::LevelsSystem::LevelsManager;
 
-const char* const kNextButton = "270 320";
+const char* const kNextButton = "Win/Card/Next";  // by its name in the Game scene's UI
 const std::string kDebugWin = "key down LeftShift\nkey press W\nwait 2\nkey up LeftShift\nwait 45\n";
 
 class AllLevelsDone : public Scenarios::GameSession {
