@@ -71,8 +71,8 @@ const Batch kBatches[] = {
           "", "/starSecondsByLevel"},
          {{kGame, kLevels, json::array()}, "expected a list of at least one element, found an empty list"},
          {{"data/SaveValues/Volume.json", "/minValue", 2}, "expected maxValue at least minValue", "", "/maxValue"},
-         {{"templates/Play/GameHUD.json", "/children/2/components/1/minValue", 2},
-          "expected maxValue at least minValue", "", "/children/2/components/1/maxValue"},
+         {{"templates/Play/GameHUD.json", "/children/5/components/1/minValue", 2},
+          "expected maxValue at least minValue", "", "/children/5/components/1/maxValue"},
          {{"data/Settings.json", "/privacyPolicy", "file:///etc/passwd"},
           "expected an http:// or https:// address"},
      }},
@@ -102,7 +102,7 @@ const Batch kBatches[] = {
          {{kRules, "/walletID", "Gold"}, "dangling reference \"Gold\": there is no wallet with this id"},
          {{"data/Items/Paddles/Lava.json", "/walletName", "Coins"}, "there is no wallet with this id"},
          {{kPaddle, "/components/7/soundName", "Boing"}, "dangling reference \"Boing\": there is no sound"},
-         {{"templates/Screens/StartButtons.json", "/children/0/components/2/toOpen/0", "Level"},
+         {{"templates/Screens/StartButtons.json", "/children/2/components/2/toOpen/0", "Level"},
           "there is no menu with this id"},
          {{"data/Shops/Paddles.json", "/shopID", "Balls"}, "duplicate id \"Balls\", also in data/Shops/Balls.json"},
          {{"data/Achievements/JumpMaster.json", "/achievementName", "FirstJumps"},
@@ -150,7 +150,7 @@ TEST(WrongFiles, ThatCannotBeOpenedAreRefusedWhereTheyAreNamed) {
   MutatedAssets assets;
   assets.WriteFile("sprites/shop/ball_ruby.png", "not a picture");
   assets.WriteFile("fonts/Broken.ttf", std::string(64, '\0'));
-  assets.Apply({"templates/UI/ScoreAndCoins.json", "/children/0/children/0/components/0/font", "fonts/Broken.ttf"});
+  assets.Apply({"templates/UI/ScoreAndCoins.json", "/children/1/children/0/components/0/font", "fonts/Broken.ttf"});
   const Engine::DataCheckReport report = assets.Check();
   const auto has = [&](const std::string& start, const std::string& part) {
     return std::any_of(report.errors.begin(), report.errors.end(), [&](const Engine::DataError& e) {
@@ -161,7 +161,7 @@ TEST(WrongFiles, ThatCannotBeOpenedAreRefusedWhereTheyAreNamed) {
   EXPECT_TRUE(has("data/Items/Balls/Ruby.json: /itemSprite: wrong kind: \"sprites/shop/ball_ruby.png\"",
                   "is not a readable image"))
       << Lines(report);
-  EXPECT_TRUE(has("templates/UI/ScoreAndCoins.json: /children/0/children/0/components/0/font: wrong kind: "
+  EXPECT_TRUE(has("templates/UI/ScoreAndCoins.json: /children/1/children/0/components/0/font: wrong kind: "
                   "\"fonts/Broken.ttf\"",
                   "is not a readable font"))
       << Lines(report);
