@@ -136,7 +136,7 @@ def try_change(app, change, frames):
         binary = str(work / "bin" / "quenlock")
         check, check_output = run([binary, "--check-data"], 120)
         game, game_output = run([binary, "--headless", "--frames", str(frames), "--autoplay",
-                                 "--save-dir", str(work / "save")], 300)
+                                 "--save-dir", str(work / "save")], 120)
     errors = [line for line in game_output.splitlines() if line.startswith("Error")]
     if "crash" in (check, game) or "hang" in (check, game):
         outcome = "crash"
