@@ -181,7 +181,7 @@ LEVELS = [
         .........
         ###.#.###
         ..3.u.3..
-        .g.....g.
+        .g..3..g.
         #.......#"""),
     ("cherries", "candy", "#F15BB5", 5.4, 1.8, """
         b.b.b.b.b
@@ -238,7 +238,7 @@ LEVELS = [
         .....bbbb
         bbbb..bbb
         bbB.....B
-        .*.3.3.*."""),
+        .*.3...*."""),
     ("turtle", "fresh", "#6BCB77", 4.8, 1.9, """
         #########
         .........
@@ -446,7 +446,7 @@ LEVELS = [
         .........
         .#.....#.
         #.#.#.#.#
-        .g..3..g.
+        .g.....g.
         #.......#"""),
     ("crown", "warm", "#FF9F43", 5.0, 2.1, """
         b.B.b.B.b
@@ -465,7 +465,7 @@ LEVELS = [
         .........
         #BbBbBbB#
         bb.bBb.bb
-        bBb.3.bBb
+        bBb...bBb
         .BbB.BbB."""),
     ("frog", "fresh", "#6BCB77", 4.8, 2.0, """
         ##.....##
@@ -503,7 +503,7 @@ LEVELS = [
         .........
         .#.#.#.#.
         #.#.#.#.#
-        .u..3..u.
+        .u.....u.
         ##.....##"""),
     ("butterfly", "candy", "#C77DFF", 4.8, 1.9, """
         ##.....##
@@ -522,7 +522,7 @@ LEVELS = [
         .........
         ##.#.#.##
         .#.....#.
-        .g.3.3.g.
+        .g.....g.
         #o.u.u.o#"""),
     ("volcano", "warm", "#F25F5C", 4.8, 1.8, """
         ooo...ooo
@@ -542,7 +542,7 @@ LEVELS = [
         ##.....##
         ###...###
         ####.####
-        ...3.u..."""),
+        .....u..."""),
     ("unicorn", "candy", "#F15BB5", 4.8, 1.8, """
         ##.###.##
         #.......#
@@ -561,7 +561,7 @@ LEVELS = [
         #.#.#.#.#
         .#.....#.
         .g..u..g.
-        ##.3.3.##"""),
+        ##.....##"""),
     ("ferris_wheel", "earth", "#9B5DE5", 4.8, 1.9, """
         #...#...#
         ##.###.##
@@ -599,7 +599,7 @@ LEVELS = [
         #BBBoBBB#
         BBBBBBBBB
         ##BBBBB##
-        .BB3.3BB."""),
+        .BB...BB."""),
 ]
 
 BRICK_TEMPLATES = {"b": "Bricks/Brick", "*": "Bricks/Brick", "B": "Bricks/BrickStrong",
@@ -725,11 +725,13 @@ def replace_once(path, pattern, text):
 def main():
     assets = Path(sys.argv[1] if len(sys.argv) > 1 else "assets")
     folder = assets / "templates" / "Levels"
+    # Every layout is checked before any file goes: a refused one leaves the levels as they were.
+    templates = [level_template(number, design) for number, design in enumerate(LEVELS, start=1)]
     for old in folder.glob("Level*.json"):
         old.unlink()
-    for number, design in enumerate(LEVELS, start=1):
+    for number, template in enumerate(templates, start=1):
         with open(folder / f"Level{number}.json", "w") as f:
-            json.dump(level_template(number, design), f, indent=1)
+            json.dump(template, f, indent=1)
             f.write("\n")
     names = ", ".join(f'"template:Levels/Level{n}"' for n in range(1, len(LEVELS) + 1))
     replace_once(assets / "scenes" / "Game.json", r'"levels": \[[^\]]*\]', f'"levels": [{names}]')

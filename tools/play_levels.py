@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Plays every level headless with the bot (`quenlock --autoplay`) and writes
 docs/levels.md: a table of each level's picture, bricks by kind, the game time
-the bot took to win, the share of the picture erased, the most balls in play,
-and a small screenshot of the level at its start (docs/levels/).
+the bot took to win and whether the bricks or the picture won it, the share of
+the picture erased, the most balls in play, and a small screenshot of the
+level at its start (docs/levels/). With every level played it also writes each
+level's star times into assets/data/Rewards/Rules.json from the bot's time.
 
 Each level runs in its own save folder whose current level is set before the
 start, several at once. Needs the release build (`./dev play` makes it), and
@@ -14,7 +16,9 @@ import argparse
 import collections
 import concurrent.futures
 import json
+import math
 import re
+import statistics
 import sqlite3
 import subprocess
 import tempfile
@@ -28,6 +32,8 @@ DOCS = ROOT / "docs"
 LIMIT_SECONDS = 300  # a level the bot cannot win in five minutes of game time fails
 START_FRAMES = 240   # splash and the loading cover, then the level at rest
 THUMB = (216, 384)
+RULES = ASSETS / "data" / "Rewards" / "Rules.json"
+DENSE_FROM = 5  # the level from which fields are dense (tools/make_levels.py)
 
 KINDS = {"Bricks/Brick": "bricks", "Bricks/BrickStrong": "strong", "Bricks/BrickSolid": "solid",
          "Bricks/Bomb": "bombs"}
@@ -71,14 +77,17 @@ def save_folder(level):
 def play(game, level):
     """Runs the bot on one level until its first result; returns what the log says."""
     frames = str(int((LIMIT_SECONDS + 20) * 60))
-    process = subprocess.Popen([game, "--headless", "--autoplay", "--frames", frames,
+    # --debug: the picture's share after each hit and the bricks' win are debug lines.
+    process = subprocess.Popen([game, "--headless", "--autoplay", "--debug", "--frames", frames,
                                 "--save-dir", str(save_folder(level)), "--seed", str(level)],
                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    result = {"won": False, "seconds": None, "balls": None, "erased": 0.0}
+    result = {"won": False, "seconds": None, "balls": None, "erased": 0.0, "by": "picture"}
     for line in process.stdout:
         ratio = re.match(r"([0-9.]+) - Picture$", line.strip())
         if ratio:
             result["erased"] = 1 - float(ratio.group(1))
+        if line.startswith("All Bricks Done WIN"):
+            result["by"] = "bricks"
         report = re.match(r"Autoplay: (Win|Lose) after ([0-9.]+) s, (\d+) balls at most", line)
         if report:
             result.update(won=report.group(1) == "Win", seconds=float(report.group(2)),
@@ -104,16 +113,46 @@ def run_level(game, number, path):
 
 
 def table(rows):
-    lines = ["| level | picture | bricks | strong | solid | bombs | gates | triggers | bot's time to win | "
+    lines = ["| level | picture | bricks | strong | solid | bombs | gates | triggers | bot's time to win | won by | "
              "picture erased | balls at the peak | at the start |",
-             "|---|---|---|---|---|---|---|---|---|---|---|---|"]
+             "|---|---|---|---|---|---|---|---|---|---|---|---|---|"]
     for number, (picture, counts), result in rows:
         time = f"{result['seconds']:.1f} s" if result["won"] else "not won"
+        by = result["by"] if result["won"] else "-"
         balls = result["balls"] if result["balls"] is not None else "-"
         lines.append(f"| {number} | {picture} | {counts['bricks']} | {counts['strong']} | {counts['solid']} | "
-                     f"{counts['bombs']} | {counts['gates']} | {counts['triggers']} | {time} | "
+                     f"{counts['bombs']} | {counts['gates']} | {counts['triggers']} | {time} | {by} | "
                      f"{result['erased']:.0%} | {balls} | ![level {number}](levels/level{number:02}.png) |")
     return "\n".join(lines)
+
+
+def all_kinds(counts):
+    return sum(counts[kind] for kind in KINDS.values())
+
+
+def summary(rows):
+    dense = [all_kinds(counts) for number, (_, counts), _ in rows if number >= DENSE_FROM]
+    by_picture = sum(1 for *_, result in rows if result["won"] and result["by"] == "picture")
+    erased = statistics.median(result["erased"] for *_, result in rows)
+    return (f"{by_picture} of {len(rows)} levels were won on the picture. At the win the median level had "
+            f"{erased:.0%} of its picture erased. From level {DENSE_FROM} on a level has {min(dense)} to "
+            f"{max(dense)} bricks of all kinds (bombs too), {statistics.median(dense):g} at the median.")
+
+
+def star_seconds(seconds):
+    """Three stars within one and a half times the bot's time (rounded up to 5 s), two within twice that."""
+    three = 5 * math.ceil(1.5 * seconds / 5)
+    return [three, 2 * three]
+
+
+def write_star_times(rows):
+    rules = RULES.read_text()
+    times = ",\n".join(f"    {star_seconds(result['seconds'])}" for *_, result in rows)
+    rules, count = re.subn(r'"starSecondsByLevel": \[.*?\n  \]', lambda _: f'"starSecondsByLevel": [\n{times}\n  ]',
+                           rules, count=1, flags=re.S)
+    if count != 1:
+        raise SystemExit(f"{RULES}: found no starSecondsByLevel to replace")
+    RULES.write_text(rules)
 
 
 def main():
@@ -142,9 +181,14 @@ def main():
         "(`quenlock --headless --autoplay`) plays each level from its start, with the level's number as "
         f"the seed, until the first result. {won} of {len(rows)} won within {LIMIT_SECONDS // 60} minutes "
         "of game time. A level is won when its last destructible brick dies or when no more than 5 % of "
-        "its picture is left. \"Triggers\" are the three-ball and gun triggers in the field.\n\n"
+        "its picture is left. \"Triggers\" are the three-ball and gun triggers in the field. "
+        + summary(rows) + " The stars' times in `assets/data/Rewards/Rules.json` come from this run: three "
+        "stars within one and a half times the bot's time, rounded up to 5 s, two within twice that.\n\n"
         + table(rows) + "\n")
     print(f"{won} of {len(rows)} levels won; wrote {DOCS / 'levels.md'}")
+    if won == len(rows):
+        write_star_times(rows)
+        print(f"wrote the star times to {RULES}")
 
 
 if __name__ == "__main__":

@@ -78,6 +78,7 @@ void RenderTarget::FillRect(Rect screenRect, Color color) {
 void RenderTarget::FillScreen(Color color) { FillRect({0, 0, float(Width()), float(Height())}, color); }
 
 void RenderTarget::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+  if (!texture && _impl->surface && Impl::IsFlat(vertices, indices)) return _impl->FillFlatTriangles(vertices, indices);
   SDL_Texture* sdlTexture = texture ? texture->Internal().Native(_impl->renderer.get()) : nullptr;
   if (texture && !sdlTexture) return;
   std::vector<SDL_Vertex>& converted = _impl->scratch;

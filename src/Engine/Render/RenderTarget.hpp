@@ -57,6 +57,8 @@ class RenderTarget {
   void FillRect(Rect screenRect, Color color);  // blends by the colour's alpha
   void FillScreen(Color color);                 // blends over the whole target
   // Triangles in screen pixels; indices empty: every three vertices make one.
+  // Offscreen, untextured triangles of one colour each are filled straight
+  // into the frame (the cheap form for particles and trails).
   void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices = {});
   // Copies the frame drawn so far through a material's shader (image effects).
   void Blit(const Material& material);

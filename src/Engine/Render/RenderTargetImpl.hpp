@@ -86,6 +86,11 @@ struct RenderTarget::Impl {
   // Each channel of each texel times the tint's, over 255 rounded down (as the
   // renderer's colour and alpha modulation rounds); texels and tinted may be one row.
   static void TintRow(const Uint32* texels, Uint32* tinted, int count, Texture::Impl::Tint tint);
+  // True when every triangle of the geometry has one colour at its three corners.
+  static bool IsFlat(std::span<const Vertex> vertices, std::span<const int> indices);
+  // Untextured triangles of one colour each (screen pixels, y up), blended
+  // straight into the offscreen surface inside the clip.
+  void FillFlatTriangles(std::span<const Vertex> vertices, std::span<const int> indices);
   void DrawHugeRect(const Texture& texture, Rect screenRect, Rect uv, Color color, bool flipX, bool flipY);
   void AddGeometry(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
   void FlushBatch();

@@ -2,8 +2,8 @@
 // A short streak behind a moving object: the positions of its last few
 // frames joined into a strip that narrows from `width` at the object to a
 // point and fades from `color` to transparent. Cheap enough for hundreds of
-// balls: a few triangles each, no texture, all trails of one sorting order
-// drawn in one batch in the camera pass.
+// balls: a few plain-coloured triangles each, which the offscreen renderer
+// fills a row span at a time (RenderTarget::DrawGeometry).
 //
 // The trail starts afresh whenever the object is enabled (a pooled ball
 // taken out again leaves no streak back to where it was put away) and when

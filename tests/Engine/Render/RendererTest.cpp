@@ -288,3 +288,37 @@ TEST(ImageFiles, ASideBeyondTheLimitIsRefusedWithItsSize) {
 }
 
 }  // namespace
+
+namespace {
+
+// Plain-coloured triangles are filled straight into the offscreen frame: two
+// half-transparent ones that share a diagonal blend every pixel of their
+// rectangle exactly once, keep to the clip, and leave the rest alone; a
+// triangle whose corners differ still shades from one to the next.
+TEST_F(RendererTest, PlainColouredTrianglesBlendEachPixelOnceInsideTheClip) {
+  DrawerHandle drawer = renderer().AddOverlayDrawer(0, [](RenderTarget& target) {
+    const Color half(0.0f, 1.0f, 0.0f, 0.5f);
+    const Vertex square[] = {{{10, 10}, half}, {{50, 10}, half}, {{50, 30}, half}, {{10, 30}, half}};
+    const int indices[] = {0, 1, 2, 0, 2, 3};
+    target.PushClip({0, 0, 40, 200});
+    target.DrawGeometry(nullptr, square, indices);
+    target.PopClip();
+    const Vertex shaded[] = {{{10, 100}, Color::Red()}, {{90, 100}, Color::Blue()}, {{10, 180}, Color::Red()}};
+    target.DrawGeometry(nullptr, shaded);
+  });
+  host.Frames(1);
+  int blendedOnce = 0, other = 0;
+  for (int y = 5; y < 35; ++y)
+    for (int x = 5; x < 55; ++x) {
+      const Color seen = Pixel(x, y);
+      const bool inside = x >= 10 && x < 40 && y >= 10 && y < 30;
+      if (inside) blendedOnce += std::abs(seen.G8() - 128) <= 1;
+      else other += seen.G8() != 0;
+    }
+  EXPECT_EQ(blendedOnce, 30 * 20) << "the diagonal is not blended twice";
+  EXPECT_EQ(other, 0) << "nothing outside the rectangle or beyond the clip";
+  EXPECT_GT(Pixel(12, 110).r, 0.8f);
+  EXPECT_GT(Pixel(70, 105).b, 0.4f) << "shaded towards the blue corner";
+}
+
+}  // namespace

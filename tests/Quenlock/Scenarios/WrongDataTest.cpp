@@ -46,7 +46,7 @@ const Batch kBatches[] = {
     {"Numbers",
      {
          {{kSplash, kLevelsManager + "/levelsCount", 2147483647}, "out of range: expected a number from 1 to 100000"},
-         {{kPaddle, "/components/9/maxBall", 2147483647}, "out of range: expected a number from 1 to 10000"},
+         {{kPaddle, "/components/9/maxBall", 2147483647}, "out of range: expected a number from 1 to 1000,"},
          {{"templates/Levels/Level1.json", "/children/0/components/0/pixelsPerUnit", 1e-10},
           "out of range: expected a number from 0.01 to 100000"},
          {{"templates/Levels/Level2.json", "/children/1/position", {1e30, 1e30, 0}},
@@ -58,8 +58,10 @@ const Batch kBatches[] = {
          {{kGame, "/objects/6/components/4/spawnChance", -0.1}, "expected a number from 0 to 1"},
          {{kPaddle, "/components/9/threeBallCoolDown", -1}, "expected a number at least 0"},
          {{kBall, "/components/5/mainSpeed", -10}, "expected a number at least 0"},
-         {{kBall, "/components/6/stampSize", {-1, 0.6}}, "expected a number at least 0", "",
+         {{kBall, "/components/6/stampSize", {-1, 2147483647}}, "expected a number from 0 to 100", "",
           "/components/6/stampSize/0"},
+         {{kBall, "/components/6/stampSize", {-1, 2147483647}}, "expected a number from 0 to 100", "",
+          "/components/6/stampSize/1"},
          {{"templates/Bricks/Bomb.json", "/components/1/explodeRadius", -1}, "expected a number at least 0"},
          {{kSplash, "/objects/1/components/0/frameRate", 0}, "expected a number from 1 to 1000"},
          {{"data/Physics/Bouncy.json", "/bounciness", 1e30}, "expected a number from 0 to 2"},
@@ -91,6 +93,7 @@ const Batch kBatches[] = {
           "wrong kind: the template \"Tessel/WalletsManager\" is not a look to wear"},
          {{"data/Shops/Balls.json", "/allItems/1", "asset:Items/Balls/Classic"},
           "duplicate id \"asset:Items/Balls/Classic\", also at /allItems/0"},
+         {{kGame, "/objects/6/components/4/powerUps/2", nullptr}, "wrong kind: expected a reference, found null"},
          {{"templates/Tessel/SoundManager.json", "/components/0/allSounds/1", "asset:Sounds/Click"},
           "duplicate id \"asset:Sounds/Click\""},
      }},
@@ -112,7 +115,7 @@ const Batch kBatches[] = {
          {{"data/Wallets/Money.json", "/walletID", "Diamond"},
           "duplicate id \"Diamond\", also in data/Wallets/Diamond.json"},
          {{kSplash, kLevelsManager + "/levelsCount", 0}, "expected a number from 1 to 100000, found the number 0"},
-         {{kPaddle, "/components/9/maxBall", -1}, "expected a number from 1 to 10000"},
+         {{kPaddle, "/components/9/maxBall", -1}, "expected a number from 1 to 1000,"},
      }},
 };
 
