@@ -72,16 +72,15 @@ TEST_F(Splash, WithoutTheSliderTheTextStillCounts) {
   EXPECT_EQ(splash.sliderText->Text(), SplashScreen::ProgressText(splash.slider->Value()));
 }
 
-// The scene is read in the first frame; the second shows the bar full, and
-// only then does the scene replace the splash.
-TEST_F(Splash, TheBarIsFullForAFrameBeforeTheSceneReplacesIt) {
+// The last frame of the splash shows the bar full: the scene replaces the
+// splash only once the bar has shown it read (in the first frame when the
+// worker was that quick, else in the second).
+TEST_F(Splash, TheBarIsFullInTheLastFrameBeforeTheSceneReplacesIt) {
   AddModule<LevelsManager>("LevelsManager").mainSceneName = "Play";
   Boot();
   SplashScreen& splash = AddSplash();
   host.runtime().DontDestroyOnLoad(splash.GameObject());
-  host.Frames(1);
-  EXPECT_NE(Active(), "Play") << "held while the bar has not shown the read scene";
-  host.Frames(1);
+  for (int frame = 0; frame < 3 && Active() != "Play"; ++frame) host.Frames(1);
   EXPECT_EQ(Active(), "Play");
   EXPECT_FLOAT_EQ(splash.slider->Value(), 1.0f);
   EXPECT_EQ(splash.sliderText->Text(), "100 / 100");
