@@ -1,18 +1,19 @@
 // The start of the game, headless: from process start to the first frame of
-// play (the splash frame, then Game's first, which makes the level and
-// prepares its stamps). Target: at most 250 ms pinned to one core.
+// play (the splash's two frames: the bar empty, then full as Game is read and
+// activated; then Game's first, which makes the level and prepares its
+// stamps). Target: at most 250 ms pinned to one core.
 //
 // BM_StartupProcess runs the real quenlock binary of the build tree
-// (--headless --frames 2); BM_StartupInstalled first installs this build with
+// (--headless --frames 3); BM_StartupInstalled first installs this build with
 // `cmake --install` into a temporary prefix and runs the installed game, which
-// reads the assets installed beside it. Both time each run to the line "Ran 2
-// frames" (the two frames done, before the game shuts down): loading the
-// program and its libraries, the runtime, the kit's set-up and both frames;
+// reads the assets installed beside it. Both time each run to the line "Ran 3
+// frames" (the three frames done, before the game shuts down): loading the
+// program and its libraries, the runtime, the kit's set-up and the frames;
 // exit_ms is the time to the process's exit, shutting down included. /pinned:1
 // runs the game on one core (as `taskset -c N`), /pinned:0 on every core.
 // BM_StartupInProcess does the same steps inside this process and splits the
 // time: the runtime and its services, the Splash scene with the kit's set-up,
-// the splash frame (which loads Game), and Game's first frame.
+// the splash's frames (which load Game), and Game's first frame.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <fcntl.h>
@@ -82,7 +83,7 @@ bool RunProgram(const std::vector<std::string>& args, OnOutput onOutput) {
   return !failed && waitpid(pid, &status, 0) >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// Times runs of `game` to its two frames (the iteration time) and to its exit.
+// Times runs of `game` to its three frames (the iteration time) and to its exit.
 void TimeStarts(benchmark::State& state, const std::string& game) {
   const GameBench::PinnedToOneCore pinned(state.range(0) != 0);  // the game inherits the core
   const std::string save = SaveFolder().string();
@@ -90,12 +91,12 @@ void TimeStarts(benchmark::State& state, const std::string& game) {
   for (auto _ : state) {
     const auto start = Clock::now();
     Clock::time_point framesDone{};
-    const bool ran = RunProgram({game, "--headless", "--frames", "2", "--save-dir", save}, [&](const std::string& out) {
-      if (framesDone == Clock::time_point{} && out.find("Ran 2 frames") != std::string::npos) framesDone = Clock::now();
+    const bool ran = RunProgram({game, "--headless", "--frames", "3", "--save-dir", save}, [&](const std::string& out) {
+      if (framesDone == Clock::time_point{} && out.find("Ran 3 frames") != std::string::npos) framesDone = Clock::now();
     });
     const auto end = Clock::now();
     if (!ran || framesDone == Clock::time_point{}) {
-      state.SkipWithError(("quenlock did not run its two frames to its end: " + game).c_str());
+      state.SkipWithError(("quenlock did not run its three frames to its end: " + game).c_str());
       break;
     }
     state.SetIterationTime(Milliseconds(start, framesDone) / 1000.0);
@@ -142,11 +143,12 @@ void BM_StartupInProcess(benchmark::State& state) {
     }
     const auto t2 = Clock::now();
     runtime->Frame();
+    runtime->Frame();
     const auto t3 = Clock::now();
     runtime->Frame();
     const auto t4 = Clock::now();
     if (runtime->ActiveScene().Name() != "Game") {
-      state.SkipWithError("the game scene was not reached in two frames");
+      state.SkipWithError("the game scene was not reached in three frames");
       break;
     }
     runtime.reset();

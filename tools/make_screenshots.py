@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
-"""Makes the README's row of screenshots (docs/screenshots/) with one scripted
-headless run of the release game on a fresh save folder: the splash, the start
-menu, play on level 7 with hundreds of balls, the win, the level select, the
-shop and the settings.
+"""Makes the README's row of screenshots (docs/screenshots/) with four scripted
+headless runs of the release game on one fresh save folder: the splash, the
+start menu, play on level 7 with hundreds of balls, the win, the level select,
+the shop and the settings.
 
-The run wins levels 1 to 6 with the debug keys (so the level select shows
-progress), then on level 7 opens the level select and the shop from the start
-menu, drags the paddle to start, triples the balls six times (Space: 1 ball
-becomes 243), pauses with the pause button, opens the settings, resumes and
-wins. Every button is pressed with the mouse at its place on the 540 x 960
+The first run (as shipped) takes the splash and level 1's start menu. The
+second (--debug) wins levels 1 to 6 with the debug keys (so the level select
+shows progress) and opens the level select and the shop from level 7's start
+menu. The third (as shipped) drags the paddle to start level 7 and triples the
+balls six times (Space: 1 ball becomes 243). The fourth (--debug) does the same
+with the debug key, pauses with the pause button, opens the settings, resumes
+and wins. Every button is pressed with the mouse at its place on the 540 x 960
 screen (docs/script-format.md); their places are the constants below, to be
 moved with a menu laid out anew (look at the pictures after a change). The
 tool fails when a screenshot is missing or the log lacks a step it needs.
@@ -37,7 +39,7 @@ START_LEVELS = (100, 95)
 START_SHOP = (440, 95)
 CARD_CLOSE = (465, 794)     # the level select's and the shop's close button
 PAUSE_BUTTON = (482, 873)
-PAUSE_RESUME = (270, 516)
+PAUSE_RESUME = (270, 480)
 PAUSE_SETTINGS = (270, 328)
 SETTINGS_CLOSE = (270, 283)
 PADDLE = (270, 85)
@@ -75,44 +77,61 @@ class Script:
         return "\n".join(self.lines + ["quit", ""])
 
 
-def make_script(shots):
-    s = Script(shots)
-    s.shot("splash")  # the first frame, before the splash opens the game
-    s.wait(240)  # the start menu's buttons fade in
-    s.shot("start")
-    for _ in range(1, PLAY_LEVEL):  # won with the debug keys, then the next level behind the cover
+def start_level_7(s, debug):
+    """Starts the waiting level 7: with the debug key, or as a player with a drag on the paddle."""
+    if debug:
         s.debug_key("S")
-        s.wait(20)
-        s.debug_key("W")
-        s.wait(60)
-        s.debug_key("R")
-        s.wait(150)
-    s.click(START_LEVELS, settle=60)
-    s.shot("levels")
-    s.click(CARD_CLOSE)
-    s.click(START_SHOP, settle=60)
-    s.shot("shop")
-    s.click(CARD_CLOSE, settle=60)
-    x, y = PADDLE  # a drag on the paddle starts the level
-    s.add(f"finger down 1 {x} {y}", "wait 2", f"finger move 1 {x + 30} {y}", "wait 2",
-          f"finger move 1 {x + 70} {y}", "wait 2", f"finger move 1 {x} {y}")
+    else:
+        x, y = PADDLE
+        s.add(f"finger down 1 {x} {y}", "wait 2", f"finger move 1 {x + 30} {y}", "wait 2",
+              f"finger move 1 {x + 70} {y}", "wait 2", f"finger move 1 {x} {y}")
     s.wait(60)
     for _ in range(6):  # three balls of each, once the power's cool-down (0.5 s) is over
         s.add("key press Space")
         s.wait(35)
-    s.shot("play")
-    s.add("finger up 1")
-    s.click(PAUSE_BUTTON)
-    s.click(PAUSE_SETTINGS, settle=60)
-    s.shot("settings")
-    s.click(SETTINGS_CLOSE)
-    s.click(PAUSE_RESUME, settle=20)
-    s.debug_key("W")
-    s.wait(60)
+
+
+def make_runs(shots):
+    """The runs, in order on one save folder, as (debug, script): the shots a
+    player sees come from runs without --debug (no test tools on screen); the
+    debug keys win levels 1 to 6 and the win, under the menus' dim."""
+    first = Script(shots)
+    first.wait(1)
+    first.shot("splash")  # the second frame: the game's scene read, the bar full, before it replaces the splash
+    first.wait(240)  # the start menu's buttons fade in
+    first.shot("start")
+    progress = Script(shots)
+    progress.wait(60)
+    for _ in range(1, PLAY_LEVEL):  # won with the debug keys, then the next level behind the cover
+        progress.debug_key("S")
+        progress.wait(20)
+        progress.debug_key("W")
+        progress.wait(60)
+        progress.debug_key("R")
+        progress.wait(150)
+    progress.click(START_LEVELS, settle=60)
+    progress.shot("levels")
+    progress.click(CARD_CLOSE)
+    progress.click(START_SHOP, settle=60)
+    progress.shot("shop")
+    play = Script(shots)
+    play.wait(240)
+    start_level_7(play, False)
+    play.shot("play")
+    win = Script(shots)
+    win.wait(240)
+    start_level_7(win, True)
+    win.click(PAUSE_BUTTON)
+    win.click(PAUSE_SETTINGS, settle=60)
+    win.shot("settings")
+    win.click(SETTINGS_CLOSE)
+    win.click(PAUSE_RESUME, settle=20)
+    win.debug_key("W")
+    win.wait(60)
     for _ in range(2):  # the balls earn an achievement, announced at the top: a tap sends the notice away
-        s.click(NOTICE, settle=50)
-    s.shot("win")
-    return s.text()
+        win.click(NOTICE, settle=50)
+    win.shot("win")
+    return [(False, first), (True, progress), (False, play), (True, win)]
 
 
 def main():
@@ -129,14 +148,16 @@ def main():
         work = Path(work)
         shots = work / "shots"
         shots.mkdir()
-        script = work / "screenshots.txt"
-        script.write_text(make_script(shots))
-        # --debug: the script starts and wins levels with the debug keys.
-        run = subprocess.run([args.game, "--headless", "--debug", "--frames", "100000",
-                              "--save-dir", str(work / "save"), "--script", str(script)], capture_output=True, text=True)
-        log = run.stdout + run.stderr
+        log, status = "", 0
+        for number, (debug, script) in enumerate(make_runs(shots)):
+            file = work / f"run{number}.txt"
+            file.write_text(script.text())
+            options = ["--headless", "--frames", "100000", "--save-dir", str(work / "save"), "--script", str(file)]
+            run = subprocess.run([args.game] + options + (["--debug"] if debug else []), capture_output=True, text=True)
+            log += run.stdout + run.stderr
+            status = status or run.returncode
         (work / "run.log").write_text(log)
-        problems = [f"the game ended with status {run.returncode}"] if run.returncode else []
+        problems = [f"a run of the game ended with status {status}"] if status else []
         problems += [f"the log has no \"{line}\"" for line in NEEDED if line not in log]
         problems += [f"no screenshot {name}.png" for name in SHOTS if not (shots / f"{name}.png").exists()]
         if problems:

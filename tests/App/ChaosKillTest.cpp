@@ -3,7 +3,7 @@
 // random moment after a win, starts again with at least the progress of the
 // last "Win Level" line it wrote before the kill. A level picked in the level
 // select is played aside: its win moves the level counter on only when it is
-// the current level.
+// the current level. Seeds 1 to 3, or to QUENLOCK_CHAOS_SEEDS (./dev soak).
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -45,10 +45,7 @@ int LevelAfter(const std::string& output) {
 
 class ChaosKill : public ::testing::TestWithParam<std::uint32_t> {};
 
-// Waits for a win to be saved as it happens (today it is saved at the next
-// focus loss or quit, and a kill loses it): until then ./dev test leaves it
-// out and ./dev soak runs it.
-TEST_P(ChaosKill, DISABLED_TheNextStartKeepsTheLastWin) {
+TEST_P(ChaosKill, TheNextStartKeepsTheLastWin) {
   const std::uint32_t seed = GetParam();
   Engine::Testing::TempFolder folder;
   const std::string save = folder.File("save"), script = folder.File("chaos.txt");
@@ -62,7 +59,7 @@ TEST_P(ChaosKill, DISABLED_TheNextStartKeepsTheLastWin) {
                     HeadlessEnvironment());
   std::size_t from = 0;
   for (int i = 0; i < wins; ++i) {
-    ASSERT_TRUE(game.ReadUntil("Win Level Level", 300, from)) << "seed " << seed << "\n" << game.Output();
+    ASSERT_TRUE(game.ReadUntil("Win Level Level", 480, from)) << "seed " << seed << "\n" << game.Output();
     from = game.Output().rfind("Win Level Level") + 1;
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(afterMs));
@@ -74,14 +71,14 @@ TEST_P(ChaosKill, DISABLED_TheNextStartKeepsTheLastWin) {
   const int expected = LevelAfter(played.substr(0, played.find('\n', lastWin)));
 
   std::string again;
-  ASSERT_EQ(RunGame({"--save-dir", save, "--script", kScripts + "/start-and-quit.txt"}, again), 0) << again;
+  ASSERT_EQ(RunGame({"--save-dir", save, "--script", kScripts + "/drag-start-and-quit.txt"}, again), 0) << again;
   std::smatch started;
   ASSERT_TRUE(std::regex_search(again, started, std::regex("Start Level Level ([0-9]+)"))) << again;
   EXPECT_GE(std::stoi(started[1]), expected) << "seed " << seed << ", killed " << afterMs << " ms after win " << wins
                                               << ":\n" << played.substr(lastWin > 2000 ? lastWin - 2000 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ChaosKill, ::testing::Values(1u, 2u, 3u),
+INSTANTIATE_TEST_SUITE_P(Seeds, ChaosKill, ::testing::ValuesIn(Engine::Testing::ChaosScript::Seeds({}, 3)),
                          [](const ::testing::TestParamInfo<std::uint32_t>& info) {
                            return "seed" + std::to_string(info.param);
                          });

@@ -20,6 +20,7 @@ class ChildProcess {
   ChildProcess& operator=(const ChildProcess&) = delete;
 
   bool Started() const { return _pid > 0; }
+  pid_t Pid() const { return _pid; }
   // Reads output until it holds `text` (after what was read before `from`); false on a timeout or the end.
   bool ReadUntil(const std::string& text, double timeoutSeconds, std::size_t from = 0);
   // Reads to the end and waits; kills the child after the timeout. The exit

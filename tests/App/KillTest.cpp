@@ -76,4 +76,24 @@ TEST(Kill, AKillRightAfterAWinKeepsAllOfIt) {
   EXPECT_EQ(quiet.Count(Engine::LogLevel::Error), 0);
 }
 
+// A setting is kept from the moment it changes: the music switched off stays
+// off after a kill, with no focus loss or quit to save it.
+TEST(Kill, ASettingChangedJustBeforeAKillIsKept) {
+  TempFolder folder;
+  const std::string save = folder.File("save");
+  {
+    ChildProcess game({kApp, "--headless", "--save-dir", save, "--script", kScripts + "/music-off-and-play-on.txt"},
+                      HeadlessEnvironment(), folder.Path().string());
+    ASSERT_TRUE(game.ReadUntil("Screenshot: music-off.png", 240)) << game.Output();
+    game.Kill(SIGKILL);
+    EXPECT_EQ(game.Wait(30), 128 + SIGKILL);
+  }
+  Engine::LogCapture quiet;
+  Engine::Debug::SetConsoleEnabled(false);
+  Engine::SaveDatabase kept(save + "/" + Engine::SaveDatabase::kFileName);
+  Engine::Debug::SetConsoleEnabled(true);
+  EXPECT_FALSE(kept.GetBool("SaveItemKeyBoolMusic", true));
+  EXPECT_TRUE(kept.GetBool("SaveItemKeyBoolEffects", true)) << "only the music was switched";
+}
+
 }  // namespace

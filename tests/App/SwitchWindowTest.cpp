@@ -25,7 +25,7 @@ using Engine::Testing::TempFolder;
 
 // Points of the game's 540 x 960 screen, rows from the top, as in a screenshot.
 const glm::vec2 kCornerButton{483, 88};       // settings on the start menu, pause in play
-const glm::vec2 kPauseMenuSettings{270, 597};  // on the pause menu
+const glm::vec2 kPauseMenuSettings{270, 632};  // on the pause menu
 const glm::vec2 kTrackLeft{366, 395}, kTrackRight{466, 395};  // the music switch's track
 
 // A gesture of the primary button along `path`, and the value it leaves.
@@ -112,7 +112,7 @@ TEST_P(SwitchWindow, EachGestureMakesAtMostOneChangeAndTheKnobShowsItAtOnce) {
   scale = float(width) / 540.0f;
   TempFolder folder;
   const std::string save = folder.File("save");
-  ChildProcess game({kApp, "--frames", "100000", "--save-dir", save}, display.Environment());
+  ChildProcess game({kApp, "--debug", "--frames", "100000", "--save-dir", save}, display.Environment());
   std::string found;
   ASSERT_EQ(RunProgram({"xdotool", "search", "--sync", "--name", "^Quenlock$"}, found, 60, display.Environment()), 0)
       << found;

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <stdexcept>
 #include <filesystem>
 #include <thread>
 #include <vector>
@@ -22,6 +23,15 @@ std::uint32_t HeaderField(const std::string& bytes, int index) {
   return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | std::uint32_t(p[3]);
 }
 
+// The process that holds display `number`, from its lock file; 0 when none does.
+pid_t LockHolder(int number) {
+  try {
+    return pid_t(std::stol(ReadFile("/tmp/.X" + std::to_string(number) + "-lock")));
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
 }  // namespace
 
 VirtualDisplay::VirtualDisplay(int width, int height) {
@@ -32,7 +42,9 @@ VirtualDisplay::VirtualDisplay(int width, int height) {
     auto server = std::make_unique<ChildProcess>(std::vector<std::string>{
         "Xvfb", name, "-screen", "0", screen, "-nolisten", "tcp", "-fbdir", _frames.Path().string()});
     for (int wait = 0; wait < 100 && server->Started(); ++wait) {
-      if (fs::exists("/tmp/.X11-unix/X" + std::to_string(number))) {
+      // The display is ours once its lock names our server: another test may
+      // have started one on the same number a moment before.
+      if (fs::exists("/tmp/.X11-unix/X" + std::to_string(number)) && LockHolder(number) == server->Pid()) {
         _server = std::move(server);
         _name = name;
         break;

@@ -1,9 +1,17 @@
 #include "ChaosScript.hpp"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace Engine::Testing {
 
 namespace {
 constexpr int kWidth = 540, kHeight = 960;
+
+int FromEnvironment(const char* name, int otherwise) {
+  const char* value = std::getenv(name);
+  return value && std::atoi(value) > 0 ? std::atoi(value) : otherwise;
+}
 constexpr const char* kPauseButton = "483 872";  // the start menu's settings button in the same place
 }  // namespace
 
@@ -66,5 +74,14 @@ std::string ChaosScript::Script(int frames) {
   }
   return script + "quit\n";
 }
+
+std::vector<std::uint32_t> ChaosScript::Seeds(std::vector<std::uint32_t> found, int count) {
+  const auto last = static_cast<std::uint32_t>(FromEnvironment("QUENLOCK_CHAOS_SEEDS", count));
+  for (std::uint32_t seed = 1; seed <= last; ++seed)
+    if (std::find(found.begin(), found.end(), seed) == found.end()) found.push_back(seed);
+  return found;
+}
+
+int ChaosScript::Frames(int otherwise) { return FromEnvironment("QUENLOCK_CHAOS_FRAMES", otherwise); }
 
 }  // namespace Engine::Testing

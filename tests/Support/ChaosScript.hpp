@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace Engine::Testing {
 
@@ -21,6 +22,12 @@ class ChaosScript {
   int QuietFrames() { return Between(240, 900); }
   // Bursts and quiet spells, then `quit`, for a run of about `frames` frames.
   std::string Script(int frames);
+
+  // The seeds to play: `found` (seeds that once found a fault), then 1 to
+  // QUENLOCK_CHAOS_SEEDS (by default 1 to `count`), each once.
+  static std::vector<std::uint32_t> Seeds(std::vector<std::uint32_t> found, int count);
+  // QUENLOCK_CHAOS_FRAMES, or `otherwise`.
+  static int Frames(int otherwise);
 
  private:
   int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(_random); }

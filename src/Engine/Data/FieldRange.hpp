@@ -39,10 +39,11 @@ struct Range {
 };
 
 // Ranges that fields of several types share. A world coordinate (a position,
-// a scale) stays within a million units of the origin, where a float still
+// a scale, a collider's points) and a world size stay within a million units of the origin, where a float still
 // tells pixels apart and the physics' sweeps stay finite; a picture has from
 // 0.01 to 100000 pixels to a unit, so it spans no more than that either.
 inline constexpr Range kWorldCoordinate = Range::Between(-1e6, 1e6);
+inline constexpr Range kWorldSize = Range::Between(0, 1e6);  // a size or radius in world units
 inline constexpr Range kPixelsPerUnit = Range::Between(0.01, 1e5);
 
 // A string field that names a file under the assets folder. Loading resolves

@@ -2,7 +2,8 @@
 // A scene load in progress (SceneManager::LoadSceneAsync). Progress rises to
 // 0.9 while the file is read and parsed off the main thread; 0.9 means only
 // activation remains, which happens at a frame boundary; then IsDone. A load
-// that fails (missing or broken scene) is done too, without success.
+// that fails (missing or broken scene) is done too, without success. While
+// activation is held the load stops at 0.9 (loads queued after it wait too).
 #include <atomic>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@ class SceneLoad {
     std::string sceneName;
     int buildIndex = -1;
     std::atomic<float> progress{0.0f};
+    bool activationAllowed = true;
     bool done = false;
     bool succeeded = false;
   };
@@ -32,6 +34,10 @@ class SceneLoad {
   bool Succeeded() const { return _state && _state->succeeded; }
   const std::string& SceneName() const;
   int BuildIndex() const { return _state ? _state->buildIndex : -1; }
+  // Holds the activation (false) until allowed again; main thread only.
+  void AllowActivation(bool allowed) {
+    if (_state) _state->activationAllowed = allowed;
+  }
   // co_await load; in a routine resumes once the load is done.
   Wait operator co_await() const;
 

@@ -116,8 +116,13 @@ bool SceneManager::LoadScene(int buildIndex) {
 
 void SceneManager::EndFrame() {
   if (_pending.empty()) return;
-  const bool ready = _pending.front()->reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  Pending& front = *_pending.front();
+  const bool ready = front.reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   if (!ready && !_runtime.Options().headless) return;
+  if (!front.state->activationAllowed) {
+    front.reading.wait();  // headless: read by the frame's end, as an activation would have it
+    return;
+  }
   // Taken off the queue first: the new scene's hooks may ask for further loads.
   std::unique_ptr<Pending> next = std::move(_pending.front());
   _pending.pop_front();

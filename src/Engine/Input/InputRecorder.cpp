@@ -50,7 +50,7 @@ void InputRecorder::Poll(std::vector<InputEvent>& out) {
 }
 
 void InputRecorder::Write(InputEvent event) {
-  const glm::vec2 standard(float(Screen::DefaultWidth), float(Screen::DefaultHeight));
+  const glm::vec2 standard{float(Screen::DefaultWidth), float(Screen::DefaultHeight)};
   event.position *= standard / Screen::Size();
   _file << InputScript::Line(event) << '\n';
   _quitWritten = _quitWritten || event.type == InputEvent::Type::Quit;

@@ -11,7 +11,7 @@ namespace Engine {
 
 void BoxCollider::Describe(Fields& fields) {
   Collider::Describe(fields);
-  fields.Field("size", size, Range::AtLeast(0));
+  fields.Field("size", size, kWorldSize);
 }
 
 bool BoxCollider::OverlapsSphere(glm::vec3 centre, float radius) const {

@@ -21,7 +21,7 @@ int PiecesAlong(float length) {
 
 void BoxCollider2D::Describe(Fields& fields) {
   Collider2D::Describe(fields);
-  fields.Field("size", size, Range::AtLeast(0));
+  fields.Field("size", size, kWorldSize);
 }
 
 void BoxCollider2D::BuildShape(ShapeSink& sink) const {

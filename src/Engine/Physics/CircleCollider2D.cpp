@@ -7,7 +7,7 @@ namespace Engine {
 
 void CircleCollider2D::Describe(Fields& fields) {
   Collider2D::Describe(fields);
-  fields.Field("radius", radius, Range::AtLeast(0));
+  fields.Field("radius", radius, kWorldSize);
 }
 
 void CircleCollider2D::BuildShape(ShapeSink& sink) const { sink.Circle(offset, radius); }

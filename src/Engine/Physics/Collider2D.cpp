@@ -32,7 +32,7 @@ ContactGroup ContactGroup::New() {
 Collider2D::~Collider2D() { Detach(); }
 
 void Collider2D::Describe(Fields& fields) {
-  fields.Field("offset", offset);
+  fields.Field("offset", offset, kWorldCoordinate);
   fields.Field("isTrigger", isTrigger);
   fields.Field("material", material);
 }

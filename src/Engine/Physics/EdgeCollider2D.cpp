@@ -7,7 +7,7 @@ namespace Engine {
 
 void EdgeCollider2D::Describe(Fields& fields) {
   Collider2D::Describe(fields);
-  fields.Field("points", points);
+  fields.Field("points", points, kWorldCoordinate);
 }
 
 void EdgeCollider2D::BuildShape(ShapeSink& sink) const {

@@ -7,7 +7,7 @@ namespace Engine {
 
 void PolygonCollider2D::Describe(Fields& fields) {
   Collider2D::Describe(fields);
-  fields.Field("points", points);
+  fields.Field("points", points, kWorldCoordinate);
 }
 
 void PolygonCollider2D::BuildShape(ShapeSink& sink) const {

@@ -11,7 +11,7 @@ namespace Engine {
 
 void SphereCollider::Describe(Fields& fields) {
   Collider::Describe(fields);
-  fields.Field("radius", radius, Range::AtLeast(0));
+  fields.Field("radius", radius, kWorldSize);
 }
 
 bool SphereCollider::OverlapsSphere(glm::vec3 centre, float otherRadius) const {

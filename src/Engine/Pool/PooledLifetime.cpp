@@ -9,7 +9,7 @@ ENGINE_REGISTER_COMPONENT(Engine::PooledLifetime, "Engine.PooledLifetime", 0)
 
 namespace Engine {
 
-void PooledLifetime::Describe(Fields& fields) { fields.Field("lifetime", lifetime); }
+void PooledLifetime::Describe(Fields& fields) { fields.Field("lifetime", lifetime, Range::AtLeast(0)); }
 
 void PooledLifetime::OnUpdate() {
   _age += Time::DeltaTime();

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <vector>
 
 #include "Engine/Core/Log.hpp"
 #include "Engine/Core/Quoted.hpp"
@@ -37,35 +36,6 @@ bool DiskIsFull(const std::string& path) {
   struct statvfs disk {};
   const std::string folder = std::filesystem::path(path).parent_path().string();
   return statvfs(folder.empty() ? "." : folder.c_str(), &disk) == 0 && disk.f_bavail == 0;
-}
-
-// Reads the file's rows into `into`: beside other connections if it can, else
-// alone (a -shm that cannot be made). Nothing read when neither works.
-SaveRowCopy ReadRows(const std::string& path, SqliteConnection& into, std::string& error) {
-  // A reader may have to make the -wal and -shm files; it leaves none behind that it made.
-  std::vector<std::string> made;
-  for (const char* suffix : {"-wal", "-shm"}) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path + suffix, ec)) made.push_back(path + suffix);
-  }
-  struct Tidy {
-    const std::vector<std::string>& files;
-    ~Tidy() {
-      std::error_code ec;
-      for (const std::string& file : files)
-        if (!file.ends_with("-wal") || std::filesystem::file_size(file, ec) == 0) std::filesystem::remove(file, ec);
-    }
-  } tidy{made};
-  for (auto reading : {SqliteConnection::Reading::Shared, SqliteConnection::Reading::Alone}) {
-    try {
-      SqliteConnection from(path, reading);
-      from.QueryText("SELECT count(*) FROM sqlite_master");  // the first read is where a missing -shm shows
-      return CopySaveRows(from, into);
-    } catch (const SqliteError& failure) {
-      error = failure.what();
-    }
-  }
-  return {0, false};
 }
 
 // Runs one store operation; a failure is logged and the caller gets the fallback.
@@ -119,11 +89,23 @@ void SaveDatabase::Open() {
       break;
     default: break;
   }
+  ReportJournal(path);
   if (TryOpen(path, reason, code)) return;
   if (IsDamage(code)) return SetAside(reason, true);
   PlayFromFile(reason, DiskIsFull(path)          ? kNoticeDiskFull
                        : code == SQLITE_READONLY ? kNoticeReadOnly
                                                  : kNoticeCannotOpen);
+}
+
+// A journal beside the file means the last run on it did not end (a kill), or
+// that it belongs to another save (a file restored from a copy): SQLite cannot
+// tell and replays it either way, so the log says it happened.
+void SaveDatabase::ReportJournal(const std::string& path) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path + "-wal", ec);
+  if (ec || size == 0) return;
+  Debug::Log("Save database " + path + ": replaying the journal " + path + "-wal (" + std::to_string(size) +
+             " bytes) that a run which did not end, or another save, left beside it");
 }
 
 // The damaged file goes aside with its journal, a fresh one takes its place,
@@ -136,7 +118,7 @@ void SaveDatabase::SetAside(const std::string& reason, bool readable) {
     // It cannot be replaced: play from what can be read of it where it is.
     return PlayFromFile(reason + "; setting it aside failed: " + error, kNoticeCannotOpen, readable);
   }
-  const SaveRowCopy recovered = readable ? ReadRows(aside, _tables->Connection(), error) : SaveRowCopy{0, false};
+  const SaveRowCopy recovered = readable ? ReadSaveRows(aside, _tables->Connection(), error) : SaveRowCopy{0, false};
   Debug::LogError("Save database " + _path + " could not be used (" + reason + "); moved it to " + aside +
                   ", recovered " + std::to_string(recovered.copied) + " values from it and started a fresh one");
   _notice = recovered.copied > 0 ? kNoticeRecovered : kNoticeSetAside;
@@ -154,7 +136,7 @@ void SaveDatabase::PlayFromFile(const std::string& reason, const char* notice, b
     Debug::LogError("Save store has no database at all: " + error);
     return;
   }
-  const SaveRowCopy read = readable ? ReadRows(file, _tables->Connection(), error) : SaveRowCopy{0, false};
+  const SaveRowCopy read = readable ? ReadSaveRows(file, _tables->Connection(), error) : SaveRowCopy{0, false};
   Debug::LogError("Save database " + file + " could not be used (" + reason + "); read " +
                   std::to_string(read.copied) + " values from it, and saves stay in memory for this run");
   _notice = notice;

@@ -9,7 +9,8 @@
 // when the outermost batch ends.
 //
 // Opening never fails, and only a file that is really damaged is set aside:
-// - A file that is no database, or whose pages SQLite finds damaged, is moved
+// - A file that is no database (or no file: a folder, a FIFO, which is never
+//   opened), or whose pages SQLite finds damaged, is moved
 //   aside as "save.sqlite.corrupt-<time>" (see SaveFileAside.hpp), an error is
 //   logged, and a fresh database takes its place holding every value SQLite can
 //   still read from the old one, key by key.
@@ -18,7 +19,8 @@
 //   uses (SaveFileLock.hpp), stays as it is: its values are read into memory,
 //   where the stores live for this run, and an error says why.
 // Either way PlayerNotice() then holds a sentence for the player saying what
-// happened to their progress. An empty file is a new database, with a warning.
+// happened to their progress. An empty file is a new database, with a warning;
+// a journal left beside the file is replayed, with a line that says so.
 //
 // Other programs that write the file at the same time make a write wait for
 // them (SqliteConnection::kBusyTimeoutMs); a write that still fails is logged
@@ -80,6 +82,7 @@ class SaveDatabase {
   void BeginBatch();
   void EndBatch();
   void Open();
+  static void ReportJournal(const std::string& path);
   bool TryOpen(const std::string& path, std::string& reason, int& code);
   void SetAside(const std::string& reason, bool readable);
   void PlayFromFile(const std::string& reason, const char* notice, bool readable = true);

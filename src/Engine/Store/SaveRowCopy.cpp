@@ -1,6 +1,8 @@
 #include "Engine/Store/SaveRowCopy.hpp"
 
+#include <filesystem>
 #include <set>
+#include <vector>
 
 #include "Engine/Store/SqliteConnection.hpp"
 
@@ -49,6 +51,27 @@ bool Scan(SqliteConnection& from, const char* sql, SqliteStatement& insert, std:
   }
 }
 
+// The -wal and -shm files that reading a database had to make, removed again
+// once it is done (a journal only while it holds nothing).
+class MadeByReading {
+ public:
+  explicit MadeByReading(const std::string& path) {
+    std::error_code ec;
+    for (const char* suffix : {"-wal", "-shm"})
+      if (!std::filesystem::exists(path + suffix, ec)) _files.push_back(path + suffix);
+  }
+  ~MadeByReading() {
+    std::error_code ec;
+    for (const std::string& file : _files)
+      if (!file.ends_with("-wal") || std::filesystem::file_size(file, ec) == 0) std::filesystem::remove(file, ec);
+  }
+  MadeByReading(const MadeByReading&) = delete;
+  MadeByReading& operator=(const MadeByReading&) = delete;
+
+ private:
+  std::vector<std::string> _files;
+};
+
 }  // namespace
 
 SaveRowCopy CopySaveRows(SqliteConnection& from, SqliteConnection& into) {
@@ -63,6 +86,20 @@ SaveRowCopy CopySaveRows(SqliteConnection& from, SqliteConnection& into) {
   }
   into.Execute("COMMIT");
   return result;
+}
+
+SaveRowCopy ReadSaveRows(const std::string& path, SqliteConnection& into, std::string& error) {
+  const MadeByReading tidy(path);
+  for (auto reading : {SqliteConnection::Reading::Shared, SqliteConnection::Reading::Alone}) {
+    try {
+      SqliteConnection from(path, reading);
+      from.QueryText("SELECT count(*) FROM sqlite_master");  // the first read is where a missing -shm shows
+      return CopySaveRows(from, into);
+    } catch (const SqliteError& failure) {
+      error = failure.what();
+    }
+  }
+  return {0, false};
 }
 
 }  // namespace Engine

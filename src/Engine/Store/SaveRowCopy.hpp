@@ -17,4 +17,10 @@ struct SaveRowCopy {
 // The target must hold the two stores' tables; a row it already has is replaced.
 SaveRowCopy CopySaveRows(SqliteConnection& from, SqliteConnection& into);
 
+// Opens the file at path only to read it and copies its rows into `into`:
+// beside other connections if it can, else alone (a -shm that cannot be made);
+// nothing when neither works (error says why). It leaves no -wal or -shm file
+// behind that reading it made.
+SaveRowCopy ReadSaveRows(const std::string& path, SqliteConnection& into, std::string& error);
+
 }  // namespace Engine

@@ -2,7 +2,8 @@
 // A TrueType font at one pixel size (SDL2_ttf). Fonts are shared: every Get of
 // the same file and size while one is held returns that one. The last
 // kKeptOpen fonts asked for stay open when nobody holds them, so a label
-// stepping between a few sizes does not read its font file again. Text is UTF-8.
+// stepping between a few sizes, or a menu shown again (the game's menus use
+// about twenty sizes), does not read its font file again. Text is UTF-8.
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -17,7 +18,7 @@ namespace Engine {
 
 class Font {
  public:
-  static constexpr std::size_t kKeptOpen = 8;
+  static constexpr std::size_t kKeptOpen = 32;
 
   // Null, with a warning, when the file cannot be opened as a font or the size is below 1.
   static std::shared_ptr<Font> Get(const std::string& path, int pixelSize);

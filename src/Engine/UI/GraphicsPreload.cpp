@@ -9,19 +9,27 @@
 
 namespace Engine {
 
-void PreloadGraphics(GameObject& root) {
+namespace {
+
+void Preload(GameObject& root, bool labels) {
   Renderer* renderer = Renderer::Current();
   // Placed over the screen first, as each frame does, so labels know the size they show at.
-  if (Canvas* canvas = root.GetComponentInParent<Canvas>()) canvas->Apply(Screen::Size());
+  if (Canvas* canvas = root.GetComponentInParent<Canvas>(); labels && canvas) canvas->Apply(Screen::Size());
   root.ForEachInHierarchy(
-      [renderer](GameObject& object) {
+      [renderer, labels](GameObject& object) {
         for (const auto& component : object.Components()) {
-          if (auto* label = dynamic_cast<Label*>(component.get())) label->Prepare();
+          if (auto* label = dynamic_cast<Label*>(component.get()); labels && label) label->Prepare();
           const auto* image = dynamic_cast<const UIImage*>(component.get());
           if (renderer && image && !image->sprite.empty()) renderer->LoadTexture(image->sprite);
         }
       },
       true);
 }
+
+}  // namespace
+
+void PreloadGraphics(GameObject& root) { Preload(root, true); }
+
+void PreloadPictures(GameObject& root) { Preload(root, false); }
 
 }  // namespace Engine

@@ -11,5 +11,7 @@ namespace Engine {
 class GameObject;
 
 void PreloadGraphics(GameObject& root);
+// Only the pictures: decoding them is the slow part of a panel's first showing.
+void PreloadPictures(GameObject& root);
 
 }  // namespace Engine

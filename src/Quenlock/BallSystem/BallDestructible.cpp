@@ -17,7 +17,7 @@ void BallDestructible::Describe(Engine::Fields& fields) {
   fields.Field("stampPaint", stampPaint);
   fields.Field("stampShape", stampShape, Engine::AssetFile::Image);
   fields.Field("stampColor", stampColor);
-  fields.Field("stampSize", stampSize, Engine::Range::AtLeast(0));
+  fields.Field("stampSize", stampSize, Engine::Range::Between(0, kMaxStampSize));
   fields.Field("stampRandomDirection", stampRandomDirection);
 }
 

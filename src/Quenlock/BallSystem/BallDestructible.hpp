@@ -25,6 +25,9 @@ class BallDestructible : public Engine::Component {
   Engine::PaintMode stampPaint = Engine::PaintMode::Cut;
   std::string stampShape;  // image under assets/ ("sprites/stamp_disc.png")
   Engine::Color stampColor = Engine::Color::White();
+  // A stamp's side in world units: ten play fields wide is plenty, and every
+  // stamp walks the picture's pixels under it.
+  static constexpr float kMaxStampSize = 100.0f;
   glm::vec2 stampSize{1.0f, 1.0f};  // world units
   bool stampRandomDirection = true;
 

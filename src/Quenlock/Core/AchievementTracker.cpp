@@ -17,7 +17,7 @@ namespace Quenlock::Core {
 
 using Tessel::Core::GameState;
 
-void AchievementTracker::Describe(Engine::Fields& fields) { fields.Field("achievements", achievements, Engine::ListRule{.distinct = true}); }
+void AchievementTracker::Describe(Engine::Fields& fields) { fields.Field("achievements", achievements, Engine::ListRule{.distinct = true, .noNull = true}); }
 
 void AchievementTracker::OnCreate() {
   auto* manager = Tessel::Modules::AchievementSystem::AchievementManager::Instance();

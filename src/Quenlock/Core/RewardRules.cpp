@@ -28,6 +28,8 @@ void RewardRules::Describe(Engine::Fields& fields) {
   fields.Field("starSecondsByLevel", starSecondsByLevel, Engine::Range::AtLeast(0));
   fields.Field("coinsByStars", coinsByStars, Engine::Range::AtLeast(0));
   fields.Field("walletID", walletID, Engine::Names::IdOf("wallet"));
+  fields.Field("gemsByStars", gemsByStars, Engine::Range::AtLeast(0));
+  fields.Field("gemWalletID", gemWalletID, Engine::Names::IdOf("wallet"));
   // The three-star time is the shorter one: a slower win earns fewer stars.
   fields.Check("twoStarSeconds", threeStarSeconds <= twoStarSeconds, "expected twoStarSeconds at least threeStarSeconds");
   const bool pairsInOrder = std::all_of(starSecondsByLevel.begin(), starSecondsByLevel.end(),
@@ -61,6 +63,8 @@ int RewardRules::StarsFor(float seconds, int level) const {
 }
 
 int RewardRules::CoinsFor(int stars) const { return stars < 1 ? 0 : EntryOrLast(coinsByStars, stars - 1); }
+
+int RewardRules::GemsFor(int stars) const { return stars < 1 ? 0 : EntryOrLast(gemsByStars, stars - 1); }
 
 std::string RewardRules::Clock(float seconds) {
   const int whole = static_cast<int>(std::max(0.0f, seconds));

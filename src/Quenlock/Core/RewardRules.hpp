@@ -30,6 +30,10 @@ class RewardRules : public Engine::Asset {
   std::vector<int> coinsByStars{10, 20, 35};
   // The wallet the coins go to: the one the shops spend.
   std::string walletID = "Money";
+  // Gems for a win of one, two and three stars, and their wallet (the rare
+  // skins' price).
+  std::vector<int> gemsByStars{0, 0, 2};
+  std::string gemWalletID = "Diamond";
 
   int BrickPoints(int maxHealth) const;
   // The picture points earned once `share` (0 to 1) of the picture is gone.
@@ -38,6 +42,7 @@ class RewardRules : public Engine::Asset {
   glm::vec2 StarSeconds(int level) const;
   int StarsFor(float seconds, int level) const;
   int CoinsFor(int stars) const;
+  int GemsFor(int stars) const;
   // "3 stars within 0:45, 2 within 1:30"
   std::string RuleText(int level) const;
   // "1:05"

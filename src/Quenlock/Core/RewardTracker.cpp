@@ -100,9 +100,15 @@ void RewardTracker::PayCoins() {
   StarsForWin();  // a game manager without this rating still pays by the stars
   if (!rules) return;
   _coinsEarned = rules->CoinsFor(_stars);
+  _gemsEarned = rules->GemsFor(_stars);
+  Pay(rules->walletID, _coinsEarned);
+  if (_gemsEarned > 0) Pay(rules->gemWalletID, _gemsEarned);
+}
+
+void RewardTracker::Pay(const std::string& walletID, int amount) {
   auto* wallets = Tessel::Modules::WalletSystem::WalletsManager::Instance();
   Tessel::Modules::WalletSystem::Wallet* wallet = nullptr;
-  if (wallets && wallets->TryGetWallet(rules->walletID, wallet)) wallet->Add(_coinsEarned);
+  if (wallets && wallets->TryGetWallet(walletID, wallet)) wallet->Add(amount);
 }
 
 }  // namespace Quenlock::Core

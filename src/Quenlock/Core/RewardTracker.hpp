@@ -8,6 +8,8 @@
 // Play counts from the start of the game until the frame it ends, so a brick
 // whose death ends the level still scores, however the listeners of that
 // death are ordered, and so does the picture erased in that frame.
+#include <string>
+
 #include "Engine/Data/Asset.hpp"
 #include "Engine/Scene/Component.hpp"
 #include "Engine/Scene/Ref.hpp"
@@ -35,6 +37,8 @@ class RewardTracker : public Engine::Component, public Tessel::Core::IGameStateL
   int Stars() const { return _stars; }
   // The coins the win added, 0 before one.
   int CoinsEarned() const { return _coinsEarned; }
+  // The gems the win added (a three-star win earns some), 0 before one.
+  int GemsEarned() const { return _gemsEarned; }
   // The number of the level played (from 1), known from the start of the game.
   int Level() const { return _level; }
   const RewardRules* Rules() const { return rules.Get(); }
@@ -55,6 +59,7 @@ class RewardTracker : public Engine::Component, public Tessel::Core::IGameStateL
   void ScorePicture();
   void AddPoints(int points);
   void PayCoins();
+  static void Pay(const std::string& walletID, int amount);
 
   inline static Engine::Ref<RewardTracker> _instance;
   bool _counting = false;
@@ -63,6 +68,7 @@ class RewardTracker : public Engine::Component, public Tessel::Core::IGameStateL
   int _picturePointsGiven = 0;
   int _stars = 0;
   int _coinsEarned = 0;
+  int _gemsEarned = 0;
 };
 
 }  // namespace Quenlock::Core

@@ -22,7 +22,7 @@ class PlayerShooter;
 class PlayerPowerUpInteractor : public PowerUpSystem::PowerUpInteractor {
  public:
   // The most balls a designer may allow; the ball pools are sized from maxBall.
-  static constexpr int kMaxBalls = 10000;
+  static constexpr int kMaxBalls = 1000;
 
   // Designer fields.
   float threeBallCoolDown = 0.5f;  // seconds of game time

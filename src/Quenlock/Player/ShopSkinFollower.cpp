@@ -9,7 +9,7 @@ ENGINE_REGISTER_COMPONENT(Quenlock::Player::ShopSkinFollower, "Quenlock.Player.S
 
 namespace Quenlock::Player {
 
-void ShopSkinFollower::Describe(Engine::Fields& fields) { fields.Field("shops", shops, Engine::ListRule{.distinct = true}); }
+void ShopSkinFollower::Describe(Engine::Fields& fields) { fields.Field("shops", shops, Engine::ListRule{.distinct = true, .noNull = true}); }
 
 void ShopSkinFollower::OnEnable() {
   for (const auto& shop : shops)

@@ -26,7 +26,7 @@ constexpr float FewBallsBonus = 0.35f;
 void PowerUpManager::Describe(Engine::Fields& fields) {
   fields.Field("spawnChance", spawnChance, Engine::Range::Between(0, 1));
   fields.Field("minDelayBetweenPowerUps", minDelayBetweenPowerUps, Engine::Range::AtLeast(0));
-  fields.Field("powerUps", powerUps);
+  fields.Field("powerUps", powerUps, Engine::ListRule{.noNull = true});
 }
 
 void PowerUpManager::OnCreate() { _instance.Reset(this); }

@@ -34,7 +34,13 @@ void WinResult::OnEnable() {
   if (!tracker) return;
   ShowStars(tracker->Stars());
   if (timeText) timeText->SetText("Time " + Core::RewardRules::Clock(tracker->PlaySeconds()));
-  if (ruleText && tracker->Rules()) ruleText->SetText(tracker->Rules()->RuleText(tracker->Level()));
+  if (ruleText && tracker->Rules()) ruleText->SetText(NoteLine(*tracker));
+}
+
+std::string WinResult::NoteLine(const Core::RewardTracker& tracker) {
+  if (tracker.GemsEarned() > 0)
+    return std::to_string(tracker.Stars()) + " stars: +" + std::to_string(tracker.GemsEarned()) + " gems";
+  return tracker.Rules()->RuleText(tracker.Level());
 }
 
 void WinResult::ShowStars(int earned) {

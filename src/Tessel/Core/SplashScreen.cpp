@@ -68,11 +68,17 @@ void SplashScreen::ShowProgress(float loadProgress) {
 }
 
 Engine::Routine SplashScreen::Load(std::string sceneName) {
-  const Engine::SceneLoad load = Engine::SceneManager::Get().LoadSceneAsync(sceneName);
-  while (!load.IsDone()) {
+  Engine::SceneLoad load = Engine::SceneManager::Get().LoadSceneAsync(sceneName);
+  // Held until the bar has shown the read scene: a frame of a full bar
+  // before the scene replaces the splash, not a bar that never moved.
+  load.AllowActivation(false);
+  while (!load.IsDone() && load.Progress() < 0.9f) {
     ShowProgress(load.Progress());
     co_await Engine::NextFrame();
   }
+  ShowProgress(load.Progress());
+  load.AllowActivation(true);
+  co_await load;
 }
 
 }  // namespace Tessel::Core

@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.hpp"
 #include "Engine/Core/Quoted.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
+#include "Engine/UI/GraphicsPreload.hpp"
 #include "Tessel/Core/GameActionEvent.hpp"
 #include "Tessel/Core/GameStateEvent.hpp"
 #include "Tessel/UI/MenuSystem/MenuManager.hpp"
@@ -30,6 +31,10 @@ void GameStateUI::OnStart() {
   _menuManager = MenuManager::Instance();
   _started = true;
   WarnAboutMissingMenus();
+  // The menus that open in the middle of play find their pictures read.
+  for (const std::string_view name : {"Win", "Lose", "Pause"})
+    if (MenuSystem::Menu* menu = nullptr; _menuManager && _menuManager->TryGetMenu(name, menu))
+      Engine::PreloadPictures(menu->GameObject());
 }
 
 MenuManager* GameStateUI::Registry() const { return _started ? _menuManager.Get() : MenuManager::Instance(); }

@@ -87,8 +87,11 @@ void PrintTo(const BadNumber& c, std::ostream* os) { *os << c.name; }
 const BadNumber kBadNumbers[] = {
     {"ColourChannelAboveOne", R"("type": "Engine.SpriteRenderer", "color": [1.5, 0, 0])", "/color/0",
      "out of range: expected a number from 0 to 1, found the number 1.5"},
-    {"NegativeBoxSize", R"("type": "Engine.BoxCollider2D", "size": [1, -2])", "/size/1", "expected a number at least 0"},
-    {"NegativeRadius", R"("type": "Engine.CircleCollider2D", "radius": -0.5)", "/radius", "at least 0"},
+    {"NegativeBoxSize", R"("type": "Engine.BoxCollider2D", "size": [1, -2])", "/size/1", "expected a number from 0 to 1e+06"},
+    {"NegativeRadius", R"("type": "Engine.CircleCollider2D", "radius": -0.5)", "/radius", "from 0 to 1e+06"},
+    {"PolygonPointFarAway", R"("type": "Engine.PolygonCollider2D", "points": [[0, 0], [1e30, 0], [0, 1]])",
+     "/points/1/0", "from -1e+06 to 1e+06"},
+    {"LifetimeBeforeItStarts", R"("type": "Engine.PooledLifetime", "lifetime": -1)", "/lifetime", "at least 0"},
     {"NegativeMass", R"("type": "Engine.Rigidbody2D", "mass": -1)", "/mass", "at least 0"},
     {"NoPixelsPerUnit", R"("type": "Engine.SpriteRenderer", "pixelsPerUnit": 0)", "/pixelsPerUnit", "from 0.01 to 100000"},
     {"InfiniteAsAFloat", R"("type": "Engine.CircleCollider2D", "radius": 1e39)", "/radius", "that fits a float"},

@@ -59,6 +59,20 @@ TEST_F(SceneLoading, ByNameActivatesAtTheEndOfTheFrameThenNotifies) {
   EXPECT_EQ(target->enables, 1);
 }
 
+TEST_F(SceneLoading, AHeldActivationWaitsAtNineTenthsUntilAllowed) {
+  SceneLoad load = scenes.LoadSceneAsync("Second");
+  load.AllowActivation(false);
+  host.Frames(3);
+  EXPECT_FALSE(load.IsDone());
+  EXPECT_FLOAT_EQ(load.Progress(), 0.9f) << "read, in a headless run by the end of the first frame";
+  EXPECT_EQ(Active(), "Untitled");
+  EXPECT_TRUE(notified.empty());
+  load.AllowActivation(true);
+  host.Frames(1);
+  EXPECT_TRUE(load.Succeeded());
+  EXPECT_EQ(Active(), "Second");
+}
+
 TEST_F(SceneLoading, ByBuildIndexNamesTheSceneFromTheBuildList) {
   SceneLoad load = scenes.LoadSceneAsync(0);
   EXPECT_EQ(load.SceneName(), "First");

@@ -30,6 +30,15 @@ class WindowedRenderer : public ::testing::Test {
     options.headless = false;
     return options;
   }
+  // A green frame drawn once in a landscape window of 800 x 450.
+  static Renderer& GreenInALandscapeWindow(TestHost& host) {
+    GameObject* eye = host.Create("Main Camera");
+    eye->AddComponent<Camera>()->backgroundColor = Color::Green();
+    Renderer& renderer = *Renderer::Current();
+    renderer.Resize(800, 450);
+    host.Frames(1);
+    return renderer;
+  }
 };
 
 TEST_F(WindowedRenderer, OpensAPortraitWindowThatTheScreenFollows) {
@@ -49,11 +58,7 @@ TEST_F(WindowedRenderer, OpensAPortraitWindowThatTheScreenFollows) {
 // reads in its own pixels, and window points map through the bars.
 TEST_F(WindowedRenderer, AWindowOfAnotherShapeLetterboxesTheGame) {
   TestHost host(Windowed());
-  GameObject* eye = host.Create("Main Camera");
-  eye->AddComponent<Camera>()->backgroundColor = Color::Green();
-  Renderer& renderer = *Renderer::Current();
-  renderer.Resize(800, 450);
-  host.Frames(1);
+  Renderer& renderer = GreenInALandscapeWindow(host);
   EXPECT_EQ(Screen::Size(), glm::vec2(253, 450));
   EXPECT_EQ(renderer.Width(), 253);
   const Image frame = renderer.Target().ReadPixels();
@@ -75,11 +80,7 @@ TEST_F(WindowedRenderer, AWindowOfAnotherShapeLetterboxesTheGame) {
 // window's own pixels between black bars.
 TEST_F(WindowedRenderer, WithoutAGraphicsCardTheFrameIsDrawnInASurfaceAndCopiedIntoTheWindow) {
   TestHost host(Windowed());
-  GameObject* eye = host.Create("Main Camera");
-  eye->AddComponent<Camera>()->backgroundColor = Color::Green();
-  Renderer& renderer = *Renderer::Current();
-  renderer.Resize(800, 450);
-  host.Frames(1);
+  Renderer& renderer = GreenInALandscapeWindow(host);
   RenderTarget::Impl& target = renderer.Target().Internal();
   EXPECT_TRUE(renderer.IsSoftware());
   ASSERT_NE(target.surface, nullptr);

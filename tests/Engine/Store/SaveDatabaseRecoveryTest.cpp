@@ -186,6 +186,24 @@ TEST_F(SaveRecovery, AnEmptyFileIsANewSaveWithAWarning) {
   EXPECT_EQ(AsideFiles(), 0);
 }
 
+// A journal of another save beside a restored file: SQLite replays it, and the log says so.
+TEST_F(SaveRecovery, AJournalLeftBesideTheFileIsReportedAsItIsReplayed) {
+  Engine::Testing::TempFolder other;
+  const std::string otherFile = other.File(SaveDatabase::kFileName);
+  {
+    SaveDatabase db(otherFile);
+    Engine::SqliteConnection holder(otherFile);  // keeps the journal from being folded in at close
+    holder.Execute("PRAGMA wal_autocheckpoint = 0");
+    db.SetInt("CurrentLevelKey", 3);
+    fs::copy_file(otherFile + "-wal", DatabaseFile() + "-wal");
+  }
+  WriteProgress(DatabaseFile() + ".restored");
+  fs::rename(DatabaseFile() + ".restored", DatabaseFile());
+  log.Clear();
+  SaveDatabase db(DatabaseFile());
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "Save database " + DatabaseFile() + ": replaying the journal"));
+}
+
 // A value of the right kind that does not fit it names the value, not the kind twice.
 TEST_F(SaveRecovery, AValueOutsideItsKindSaysWhatItHolds) {
   { SaveDatabase db(DatabaseFile()); }

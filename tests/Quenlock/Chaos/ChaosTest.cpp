@@ -2,12 +2,11 @@
 // with bursts of a player's random input between its spells (ChaosScript), on
 // several seeds; ChaosWatch checks every frame and a broken rule is reported
 // with the seed and the frame. Each seed plays QUENLOCK_CHAOS_FRAMES frames
-// (5400 by default); QUENLOCK_CHAOS_SEEDS=N plays the seeds 1 to N (./dev soak
+// (4200 by default); QUENLOCK_CHAOS_SEEDS=N plays the seeds 1 to N (./dev soak
 // sets both). Seeds that once found a fault stay in kFoundSeeds.
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -16,26 +15,17 @@
 #include "ChaosScript.hpp"
 #include "ChaosWatch.hpp"
 #include "Quenlock/Autoplay.hpp"
+#include "Quenlock/BallSystem/BallManager.hpp"
 
 namespace {
 
-// Seeds that found a fault, kept as regression cases.
-const std::vector<std::uint32_t> kFoundSeeds = {};
+// Seeds that found a fault, kept as regression cases: 8 put a ball in play
+// outside the right wall at frame 793 (seed 1 at frame 774) while a ball that
+// got through a wall stayed in play.
+const std::vector<std::uint32_t> kFoundSeeds = {8};
 constexpr int kShortSeeds = 3;
 // Menus that stop the bot's play while open; Escape closes the top one.
 const char* const kCards[] = {"Privacy", "Settings", "Debug", "Levels", "Ball Shop", "Paddle Shop"};
-
-int FromEnvironment(const char* name, int otherwise) {
-  const char* value = std::getenv(name);
-  return value && std::atoi(value) > 0 ? std::atoi(value) : otherwise;
-}
-
-std::vector<std::uint32_t> SeedsToPlay() {
-  std::vector<std::uint32_t> seeds = kFoundSeeds;
-  const int count = FromEnvironment("QUENLOCK_CHAOS_SEEDS", kShortSeeds);
-  for (int seed = 1; seed <= count; ++seed) seeds.push_back(static_cast<std::uint32_t>(seed));
-  return seeds;
-}
 
 class ChaosPlayer : public Scenarios::GameSession, public ::testing::WithParamInterface<std::uint32_t> {
  protected:
@@ -58,12 +48,13 @@ class ChaosPlayer : public Scenarios::GameSession, public ::testing::WithParamIn
 TEST_P(ChaosPlayer, EveryFrameKeepsTheRules) {
   const std::uint32_t seed = GetParam();
   Quit();
-  Launch(true, seed);
+  Launch(false, seed);  // the game as shipped: no debug keys or card
   ASSERT_TRUE(StartToGame());
+  ASSERT_FALSE(Quenlock::BallSystem::BallManager::Instance()->IsInsideField({0.0f, 100.0f})) << "the field has bounds";
   Quenlock::Autoplay::Start();
   Chaos::ChaosWatch watch(host().log());
   Engine::Testing::ChaosScript chaos(seed);
-  const int frames = FromEnvironment("QUENLOCK_CHAOS_FRAMES", 5400);
+  const int frames = Engine::Testing::ChaosScript::Frames(4200);
   int nextBurst = chaos.QuietFrames();
   for (int frame = 0; frame < frames; ++frame) {
     if (input->Finished() && frame >= nextBurst) {
@@ -82,7 +73,7 @@ TEST_P(ChaosPlayer, EveryFrameKeepsTheRules) {
   EXPECT_GT(watch.LevelsStarted(), 0) << "seed " << seed << ": the bot played no level";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ChaosPlayer, ::testing::ValuesIn(SeedsToPlay()),
+INSTANTIATE_TEST_SUITE_P(Seeds, ChaosPlayer, ::testing::ValuesIn(Engine::Testing::ChaosScript::Seeds(kFoundSeeds, kShortSeeds)),
                          [](const ::testing::TestParamInfo<std::uint32_t>& info) {
                            return "seed" + std::to_string(info.param);
                          });

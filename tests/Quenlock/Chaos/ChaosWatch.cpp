@@ -8,6 +8,8 @@
 #include "Tessel/Core/GameManager.hpp"
 #include "Tessel/Core/GameStateEvent.hpp"
 #include "Tessel/Modules/AskSystem/AskManager.hpp"
+#include "Tessel/UI/MenuSystem/Menu.hpp"
+#include "Tessel/UI/MenuSystem/MenuManager.hpp"
 
 namespace Chaos {
 
@@ -69,8 +71,20 @@ std::string ChaosWatch::TimeScaleWrong() const {
   const auto* ask = Tessel::Modules::AskSystem::AskManager::Instance();
   const bool frozen = game->IsPaused() || (ask && ask->HoldsTime());
   const float expected = frozen ? 0.0f : 1.0f;
-  if (Engine::Time::TimeScale() == expected) return "";
-  return "time scale " + std::to_string(Engine::Time::TimeScale()) + (frozen ? " while frozen" : " with nothing holding it");
+  if (Engine::Time::TimeScale() != expected)
+    return "time scale " + std::to_string(Engine::Time::TimeScale()) + (frozen ? " while frozen" : " with nothing holding it");
+  if (game->IsPaused() && !AMenuIsOpen()) return "paused with no menu open";
+  return "";
+}
+
+bool ChaosWatch::AMenuIsOpen() {
+  auto* menus = Tessel::UI::MenuSystem::MenuManager::Instance();
+  if (!menus) return true;
+  for (const char* name : {"Pause", "Settings", "Privacy"}) {
+    Tessel::UI::MenuSystem::Menu* menu = nullptr;
+    if (menus->TryGetMenu(name, menu) && menu->IsOpen()) return true;
+  }
+  return false;
 }
 
 std::string ChaosWatch::LogBroken() {

@@ -5,7 +5,8 @@
 //  - the states of each level follow PreGame -> InGame -> Win or Lose, and the
 //    levels system records at most one result for each level started;
 //  - time runs at scale 1 unless the game is paused or a question holds it,
-//    and stands still while either does;
+//    and stands still while either does; a paused game shows its pause menu
+//    (or a page opened from it);
 //  - no error line is written.
 // Check() after each frame names the first rule broken, or gives "".
 #include <cstddef>
@@ -42,6 +43,7 @@ class ChaosWatch : public Tessel::Core::IGameStateListener {
   std::string BallOutside() const;
   std::string LevelTooLong();
   std::string TimeScaleWrong() const;
+  static bool AMenuIsOpen();
   std::string LogBroken();
 
   const Engine::LogCapture& _log;

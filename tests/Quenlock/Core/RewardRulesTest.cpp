@@ -3,6 +3,8 @@
 // picture's points, which only ever grow with the share erased.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "Quenlock/Core/RewardRules.hpp"
 
 namespace Quenlock::Core {
@@ -43,10 +45,14 @@ TEST(RewardRules, MoreStarsPayMoreCoinsAndToughBricksScoreMore) {
   EXPECT_EQ(rules.CoinsFor(3), 35);
   EXPECT_EQ(rules.CoinsFor(4), 35) << "past the list: its last entry";
   EXPECT_EQ(rules.CoinsFor(0), 0) << "no win, no coins";
+  for (const auto& [stars, gems] : {std::pair{0, 0}, {1, 0}, {2, 0}, {3, 2}, {4, 2}})
+    EXPECT_EQ(rules.GemsFor(stars), gems) << "gems for " << stars << " stars: three-star wins only";
   EXPECT_EQ(rules.BrickPoints(1), 10);
   EXPECT_EQ(rules.BrickPoints(3), 50);
   EXPECT_EQ(rules.BrickPoints(9), 50);
   rules.coinsByStars.clear();
+  rules.gemsByStars.clear();
+  EXPECT_EQ(rules.GemsFor(3), 0);
   rules.brickPoints.clear();
   EXPECT_EQ(rules.CoinsFor(3), 0);
   EXPECT_EQ(rules.BrickPoints(1), 0);

@@ -166,6 +166,12 @@ TEST_F(PlayField, SpaceTriplesOneHundredAndNinetyNineBallsIntoFiveHundredAndNine
   ASSERT_EQ(Balls(), 1u) << "the waiting first ball";
   EXPECT_EQ(Engine::Runtime::Get().FindFirst<Quenlock::Player::PlayerPowerUpInteractor>()->MostBalls(), 597);
   EXPECT_EQ(BallObjects(), 597u) << "made while the level loads";
+  // Hundreds of balls clear the first level's bricks in a second: they are made
+  // to hold out, so the level stays in play for every round.
+  for (const auto& brick : Quenlock::BricksSystem::BricksManager::Instance()->AllDestructibleBricks()) {
+    brick->maxHealth = 1000000;
+    brick->SetCurrentHealth(brick->maxHealth);
+  }
   DragPaddleTo(0.5f);
   FillBallsTo(199);
   PressSpace();

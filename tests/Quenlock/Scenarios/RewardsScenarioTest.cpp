@@ -78,6 +78,9 @@ TEST_F(Rewards, ALevelWonForRealScoresStarsAndCoinsAndTheLevelSelectShowsTheStar
   EXPECT_EQ(tracker.Stars(), stars);
   EXPECT_EQ(LevelsManager::Instance()->GetAllLevels()->at(0).LevelStars(), stars);
   EXPECT_EQ(money.CurrentAmount(), coinsBefore + rules.CoinsFor(stars));
+  Tessel::Modules::WalletSystem::Wallet* gems = nullptr;
+  ASSERT_TRUE(Tessel::Modules::WalletSystem::WalletsManager::Instance()->TryGetWallet("Diamond", gems));
+  EXPECT_EQ(gems->CurrentAmount(), stars == 3 ? 2 : 0) << "a three-star win earns gems";
 
   host().Frames(80);  // the win menu, its stars popped in
   ASSERT_TRUE(IsOpen("Win"));
@@ -89,7 +92,7 @@ TEST_F(Rewards, ALevelWonForRealScoresStarsAndCoinsAndTheLevelSelectShowsTheStar
     EXPECT_FLOAT_EQ(star.GameObject().Transform().LocalScale().x, 1.0f);
   }
   EXPECT_EQ(result.timeText->Text(), "Time " + RewardRules::Clock(tracker.PlaySeconds()));
-  EXPECT_EQ(result.ruleText->Text(), rules.RuleText(1));
+  EXPECT_EQ(result.ruleText->Text(), stars == 3 ? "3 stars: +2 gems" : rules.RuleText(1));
   std::vector<std::string> shown;
   for (const auto* label : Scenarios::MenuManager::Instance()->GameObject().GetComponentsInChildren<Engine::Label>())
     if (label->GameObject().Name() == "Value") shown.push_back(label->Text());

@@ -86,7 +86,7 @@ TEST_F(Sounds, EachHitCatchShotAndNotificationPlaysItsOwnSound) {
   EXPECT_TRUE(Plays("Hit", [&] { BallAt(brick - glm::vec2(0.0f, 0.6f), {0.0f, 10.0f}); }));
   EXPECT_TRUE(Plays("Picture", [] { BallAt(PictureAt() - glm::vec2(1.0f, 5.0f), {0.0f, 10.0f}); }));
 
-  EXPECT_TRUE(Plays("PowerUp", [&] { PowerUpManager::Instance()->SpawnPowerUp(PowerUpType::Power, ThePaddle()); }));
+  EXPECT_TRUE(Plays("PowerUp", [&] { PowerUpManager::Instance()->SpawnPowerUp(PowerUpType::Shooter, ThePaddle()); }));
   EXPECT_TRUE(Plays("Shoot", [&] { PowerUpManager::Instance()->SpawnPowerUp(PowerUpType::Shooter, ThePaddle()); }));
   host().Frames(40);  // past the three-ball cool-down
   EXPECT_TRUE(Plays("ThreeBall", [&] { PowerUpManager::Instance()->SpawnPowerUp(PowerUpType::ThreeBall, ThePaddle()); }));

@@ -46,7 +46,7 @@ const Batch kBatches[] = {
     {"Numbers",
      {
          {{kSplash, kLevelsManager + "/levelsCount", 2147483647}, "out of range: expected a number from 1 to 100000"},
-         {{kPaddle, "/components/8/maxBall", 2147483647}, "out of range: expected a number from 1 to 10000"},
+         {{kPaddle, "/components/9/maxBall", 2147483647}, "out of range: expected a number from 1 to 1000,"},
          {{"templates/Levels/Level1.json", "/children/0/components/0/pixelsPerUnit", 1e-10},
           "out of range: expected a number from 0.01 to 100000"},
          {{"templates/Levels/Level2.json", "/children/1/position", {1e30, 1e30, 0}},
@@ -56,10 +56,12 @@ const Batch kBatches[] = {
          {{"templates/Bricks/BrickStrong.json", "/overrides/0/maxHealth", 0}, "expected a number at least 1"},
          {{"data/PowerUps/Power.json", "/spawnChance", 1.5}, "expected a number from 0 to 1"},
          {{kGame, "/objects/6/components/4/spawnChance", -0.1}, "expected a number from 0 to 1"},
-         {{kPaddle, "/components/8/threeBallCoolDown", -1}, "expected a number at least 0"},
-         {{kBall, "/components/4/mainSpeed", -10}, "expected a number at least 0"},
-         {{kBall, "/components/5/stampSize", {-1, 0.6}}, "expected a number at least 0", "",
-          "/components/5/stampSize/0"},
+         {{kPaddle, "/components/9/threeBallCoolDown", -1}, "expected a number at least 0"},
+         {{kBall, "/components/5/mainSpeed", -10}, "expected a number at least 0"},
+         {{kBall, "/components/6/stampSize", {-1, 2147483647}}, "expected a number from 0 to 100", "",
+          "/components/6/stampSize/0"},
+         {{kBall, "/components/6/stampSize", {-1, 2147483647}}, "expected a number from 0 to 100", "",
+          "/components/6/stampSize/1"},
          {{"templates/Bricks/Bomb.json", "/components/1/explodeRadius", -1}, "expected a number at least 0"},
          {{kSplash, "/objects/1/components/0/frameRate", 0}, "expected a number from 1 to 1000"},
          {{"data/Physics/Bouncy.json", "/bounciness", 1e30}, "expected a number from 0 to 2"},
@@ -69,8 +71,8 @@ const Batch kBatches[] = {
           "", "/starSecondsByLevel"},
          {{kGame, kLevels, json::array()}, "expected a list of at least one element, found an empty list"},
          {{"data/SaveValues/Volume.json", "/minValue", 2}, "expected maxValue at least minValue", "", "/maxValue"},
-         {{"templates/Play/GameHUD.json", "/children/0/components/1/minValue", 2},
-          "expected maxValue at least minValue", "", "/children/0/components/1/maxValue"},
+         {{"templates/Play/GameHUD.json", "/children/5/components/1/minValue", 2},
+          "expected maxValue at least minValue", "", "/children/5/components/1/maxValue"},
          {{"data/Settings.json", "/privacyPolicy", "file:///etc/passwd"},
           "expected an http:// or https:// address"},
      }},
@@ -83,7 +85,7 @@ const Batch kBatches[] = {
          {{kGame, kLevels + "/4", "template:Bricks/BrickSolid"}, "the template \"Bricks/BrickSolid\" is not a level"},
          {{"templates/Tessel/ColorManager.json", "/components/0/palettes", json::array()},
           "expected a list of at least one element, found an empty list"},
-         {{kBall, "/components/5/mask", {"Water"}}, "unknown layer \"Water\"", "", "/components/5/mask/0"},
+         {{kBall, "/components/6/mask", {"Water"}}, "unknown layer \"Water\"", "", "/components/6/mask/0"},
          {{"templates/Bricks/Bomb.json", "/components/1/hitLayer/1", "Destructibles"}, "unknown layer"},
          {{"data/Items/Balls/Sun.json", "/itemSprite", "sprites/shop/none.png"},
           "dangling reference \"sprites/shop/none.png\""},
@@ -91,6 +93,7 @@ const Batch kBatches[] = {
           "wrong kind: the template \"Tessel/WalletsManager\" is not a look to wear"},
          {{"data/Shops/Balls.json", "/allItems/1", "asset:Items/Balls/Classic"},
           "duplicate id \"asset:Items/Balls/Classic\", also at /allItems/0"},
+         {{kGame, "/objects/6/components/4/powerUps/2", nullptr}, "wrong kind: expected a reference, found null"},
          {{"templates/Tessel/SoundManager.json", "/components/0/allSounds/1", "asset:Sounds/Click"},
           "duplicate id \"asset:Sounds/Click\""},
      }},
@@ -98,8 +101,8 @@ const Batch kBatches[] = {
      {
          {{kRules, "/walletID", "Gold"}, "dangling reference \"Gold\": there is no wallet with this id"},
          {{"data/Items/Paddles/Lava.json", "/walletName", "Coins"}, "there is no wallet with this id"},
-         {{kPaddle, "/components/6/soundName", "Boing"}, "dangling reference \"Boing\": there is no sound"},
-         {{"templates/Screens/StartButtons.json", "/children/0/components/2/toOpen/0", "Level"},
+         {{kPaddle, "/components/7/soundName", "Boing"}, "dangling reference \"Boing\": there is no sound"},
+         {{"templates/Screens/StartButtons.json", "/children/2/components/2/toOpen/0", "Level"},
           "there is no menu with this id"},
          {{"data/Shops/Paddles.json", "/shopID", "Balls"}, "duplicate id \"Balls\", also in data/Shops/Balls.json"},
          {{"data/Achievements/JumpMaster.json", "/achievementName", "FirstJumps"},
@@ -112,7 +115,7 @@ const Batch kBatches[] = {
          {{"data/Wallets/Money.json", "/walletID", "Diamond"},
           "duplicate id \"Diamond\", also in data/Wallets/Diamond.json"},
          {{kSplash, kLevelsManager + "/levelsCount", 0}, "expected a number from 1 to 100000, found the number 0"},
-         {{kPaddle, "/components/8/maxBall", -1}, "expected a number from 1 to 10000"},
+         {{kPaddle, "/components/9/maxBall", -1}, "expected a number from 1 to 1000,"},
      }},
 };
 
@@ -147,7 +150,7 @@ TEST(WrongFiles, ThatCannotBeOpenedAreRefusedWhereTheyAreNamed) {
   MutatedAssets assets;
   assets.WriteFile("sprites/shop/ball_ruby.png", "not a picture");
   assets.WriteFile("fonts/Broken.ttf", std::string(64, '\0'));
-  assets.Apply({"templates/UI/ScoreAndCoins.json", "/children/0/children/0/components/0/font", "fonts/Broken.ttf"});
+  assets.Apply({"templates/UI/ScoreAndCoins.json", "/children/1/children/0/components/0/font", "fonts/Broken.ttf"});
   const Engine::DataCheckReport report = assets.Check();
   const auto has = [&](const std::string& start, const std::string& part) {
     return std::any_of(report.errors.begin(), report.errors.end(), [&](const Engine::DataError& e) {
@@ -158,7 +161,7 @@ TEST(WrongFiles, ThatCannotBeOpenedAreRefusedWhereTheyAreNamed) {
   EXPECT_TRUE(has("data/Items/Balls/Ruby.json: /itemSprite: wrong kind: \"sprites/shop/ball_ruby.png\"",
                   "is not a readable image"))
       << Lines(report);
-  EXPECT_TRUE(has("templates/UI/ScoreAndCoins.json: /children/0/children/0/components/0/font: wrong kind: "
+  EXPECT_TRUE(has("templates/UI/ScoreAndCoins.json: /children/1/children/0/components/0/font: wrong kind: "
                   "\"fonts/Broken.ttf\"",
                   "is not a readable font"))
       << Lines(report);
@@ -175,7 +178,7 @@ void PrintTo(const AtLoad& c, std::ostream* os) { *os << c.name; }
 
 const AtLoad kAtLoad[] = {
     {"LevelsWithoutEnd", {kSplash, kLevelsManager + "/levelsCount", 2147483647}, ""},
-    {"BallsWithoutEnd", {kPaddle, "/components/8/maxBall", 2147483647}, "Splash"},
+    {"BallsWithoutEnd", {kPaddle, "/components/9/maxBall", 2147483647}, "Splash"},
     {"BrickFarAway", {"templates/Levels/Level1.json", "/children/1/position", {1e30, 1e30, 0}}, "Splash"},
     {"PictureOfNoSize", {"templates/Levels/Level1.json", "/children/0/components/0/pixelsPerUnit", 1e-10}, "Splash"},
 };

@@ -102,7 +102,7 @@ TEST_F(GameLifecycle, AWinRequestedBeforeTheStartIsTakenAtTheStart) {
   EXPECT_EQ(WarningCount(), 0);
   game.StartGame();
   EXPECT_EQ(recorder.heard,
-            (Strings{"state InGame<-PreGame", "action StartGame", "state Win<-InGame", "action WinGame"}));
+            (Strings{"state InGame<-PreGame", "action StartGame", "state Win<-InGame", "action Save", "action WinGame"}));
   EXPECT_FALSE(game.IsWinWaiting());
   EXPECT_EQ(LevelsManager::Instance()->CurrentLevelIndex(), 2);
   game.RequestWin();

@@ -72,6 +72,21 @@ TEST_F(Splash, WithoutTheSliderTheTextStillCounts) {
   EXPECT_EQ(splash.sliderText->Text(), SplashScreen::ProgressText(splash.slider->Value()));
 }
 
+// The scene is read in the first frame; the second shows the bar full, and
+// only then does the scene replace the splash.
+TEST_F(Splash, TheBarIsFullForAFrameBeforeTheSceneReplacesIt) {
+  AddModule<LevelsManager>("LevelsManager").mainSceneName = "Play";
+  Boot();
+  SplashScreen& splash = AddSplash();
+  host.runtime().DontDestroyOnLoad(splash.GameObject());
+  host.Frames(1);
+  EXPECT_NE(Active(), "Play") << "held while the bar has not shown the read scene";
+  host.Frames(1);
+  EXPECT_EQ(Active(), "Play");
+  EXPECT_FLOAT_EQ(splash.slider->Value(), 1.0f);
+  EXPECT_EQ(splash.sliderText->Text(), "100 / 100");
+}
+
 TEST_F(Splash, CustomSceneByName) {
   AddModule<LevelsManager>("LevelsManager");
   Boot();

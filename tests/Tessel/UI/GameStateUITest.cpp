@@ -4,8 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "Engine/Core/Time.hpp"
+#include "Engine/Render/Image.hpp"
+#include "Engine/Render/Texture.hpp"
+#include "Engine/UI/UIImage.hpp"
 #include "MenuTestScene.hpp"
+#include "TempFolder.hpp"
 #include "TestHost.hpp"
 #include "Tessel/Core/GameActionEvent.hpp"
 #include "Tessel/Core/GameStateEvent.hpp"
@@ -88,6 +94,35 @@ TEST_F(GameStateUITest, MissingMenusAreReportedOnceAtLoad) {
   Seconds(1.0f);
   ASSERT_EQ(host.log().Count(Engine::LogLevel::Warning), 1);
   EXPECT_TRUE(host.log().Contains(Engine::LogLevel::Warning, "\"Win\", \"Lose\""));
+}
+
+// The result and pause menus open in the middle of play: their pictures are
+// read when the follower starts, not in the frame that shows them. Once the
+// file is gone, the win menu still shows its picture.
+TEST(GameStateUIPictures, TheMenusThatOpenInPlayHaveTheirPicturesReadAtTheStart) {
+  Core::GameStateEvent::Reset();
+  Engine::Testing::TempFolder folder;
+  ASSERT_TRUE((Engine::Image{2, 1, {0, 0, 255, 255, 0, 255, 0, 255}}.SavePng(folder.File("cleared.png"))));
+  Engine::RuntimeOptions options = Engine::Testing::TestHost::DefaultOptions();
+  options.assetsDir = folder.Path().string();
+  Engine::Testing::TestHost host(options);
+  Testing::MenuTestScene ui;
+  Menu* win = ui.AddMenu("Win");
+  auto badge = std::make_unique<Engine::GameObject>("Badge");
+  Engine::UIImage* image = badge->AddComponent<Engine::UIImage>();
+  image->sprite = "cleared.png";
+  win->GameObject().AddChild(std::move(badge));
+  ui.AddMenu("Game");
+  ui.Adopt()->AddComponent<GameStateUI>();
+  host.Frames(1);
+
+  std::filesystem::remove(folder.File("cleared.png"));
+  Core::GameStateEvent::Trigger(GameState::Win);
+  host.Frames(40);
+  ASSERT_TRUE(win->IsOpen());
+  ASSERT_NE(image->Sprite(), nullptr);
+  EXPECT_EQ(image->Sprite()->Width(), 2);
+  Core::GameStateEvent::Reset();
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ Engine::Ref<AchievementManager>& Current() {
 
 AchievementManager* AchievementManager::Instance() { return Current().Get(); }
 
-void AchievementManager::Describe(Engine::Fields& fields) { fields.Field("allAchievements", allAchievements, Engine::ListRule{.distinct = true}); }
+void AchievementManager::Describe(Engine::Fields& fields) { fields.Field("allAchievements", allAchievements, Engine::ListRule{.distinct = true, .noNull = true}); }
 
 void AchievementManager::Setup(Core::TesselManager&) {
   Current() = this;

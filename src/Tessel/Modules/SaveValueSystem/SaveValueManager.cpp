@@ -8,7 +8,7 @@ ENGINE_REGISTER_COMPONENT(Tessel::Modules::SaveValueSystem::SaveValueManager,
 
 namespace Tessel::Modules::SaveValueSystem {
 
-void SaveValueManager::Describe(Engine::Fields& fields) { fields.Field("saveValues", saveValues, Engine::ListRule{.distinct = true}); }
+void SaveValueManager::Describe(Engine::Fields& fields) { fields.Field("saveValues", saveValues, Engine::ListRule{.distinct = true, .noNull = true}); }
 
 void SaveValueManager::Setup(Core::TesselManager&) {
   for (auto& value : saveValues)

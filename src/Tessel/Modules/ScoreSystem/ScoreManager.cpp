@@ -12,7 +12,7 @@ ScoreManager* ScoreManager::Instance() { return Core::InstanceSlot<ScoreManager>
 
 void ScoreManager::Describe(Engine::Fields& fields) {
   fields.Field("mainScore", mainScore);
-  fields.Field("scores", scores, Engine::ListRule{.distinct = true});
+  fields.Field("scores", scores, Engine::ListRule{.distinct = true, .noNull = true});
 }
 
 

@@ -31,7 +31,7 @@ bool TryPay(const Item& item, Wallet*& wallet) {
 
 void Shop::Describe(Engine::Fields& fields) {
   fields.Field("shopID", shopID, Engine::Names::UniqueId("shop"));
-  fields.Field("allItems", allItems, Engine::ListRule{.distinct = true});
+  fields.Field("allItems", allItems, Engine::ListRule{.distinct = true, .noNull = true});
 }
 
 Item* Shop::SelectedItem() const {

@@ -7,7 +7,7 @@ ENGINE_REGISTER_COMPONENT(Tessel::Modules::ShopSystem::ShopManager, "Tessel.Modu
 
 namespace Tessel::Modules::ShopSystem {
 
-void ShopManager::Describe(Engine::Fields& fields) { fields.Field("allShops", allShops, Engine::ListRule{.distinct = true}); }
+void ShopManager::Describe(Engine::Fields& fields) { fields.Field("allShops", allShops, Engine::ListRule{.distinct = true, .noNull = true}); }
 
 void ShopManager::Setup(Core::TesselManager&) {
   _instance = this;

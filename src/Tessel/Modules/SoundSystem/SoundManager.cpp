@@ -17,7 +17,7 @@ void SoundManager::Describe(Engine::Fields& fields) {
   fields.Field("sfxSource", sfxSource);
   fields.Field("ambientSource", ambientSource);
   fields.Field("click", click);
-  fields.Field("allSounds", allSounds, Engine::ListRule{.distinct = true});
+  fields.Field("allSounds", allSounds, Engine::ListRule{.distinct = true, .noNull = true});
   fields.Field("ambientSettings", ambientSettings);
   fields.Field("sfxSoundSettings", sfxSoundSettings);
   fields.Field("volumeSettings", volumeSettings);

@@ -12,7 +12,7 @@ WalletsManager* WalletsManager::Instance() { return Core::InstanceSlot<WalletsMa
 
 void WalletsManager::Describe(Engine::Fields& fields) {
   fields.Field("money", money);
-  fields.Field("wallets", wallets, Engine::ListRule{.distinct = true});
+  fields.Field("wallets", wallets, Engine::ListRule{.distinct = true, .noNull = true});
 }
 
 
