@@ -70,8 +70,8 @@ void RenderTarget::Impl::FillFlatTriangles(std::span<const Vertex> vertices, std
       const int x0 = std::max(area.x, int(std::ceil(lo - 0.5f)));
       const int x1 = std::min(area.x + area.w, int(std::ceil(hi - 0.5f)));
       if (x1 <= x0) continue;
-      tintedRow.assign(std::size_t(x1 - x0), colour);
-      BlendRow(tintedRow.data(), reinterpret_cast<Uint32*>(pixels + std::size_t(y) * surface->pitch) + x0, x1 - x0);
+      Uint32* row = reinterpret_cast<Uint32*>(pixels + std::size_t(y) * surface->pitch);
+      for (int x = x0; x < x1; ++x) row[x] = Blend(colour, row[x]);
     }
   }
 }
