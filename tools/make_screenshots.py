@@ -34,16 +34,16 @@ SIZE = (270, 480)
 SHOTS = ["splash", "start", "play", "win", "levels", "shop", "settings"]
 PLAY_LEVEL = 7
 
-# Script positions (y up from the bottom) of what the run presses.
-START_LEVELS = (100, 95)
-START_SHOP = (440, 95)
-CARD_CLOSE = (465, 794)     # the level select's and the shop's close button
-PAUSE_BUTTON = (482, 873)
-PAUSE_RESUME = (270, 480)
-PAUSE_SETTINGS = (270, 328)
-SETTINGS_CLOSE = (270, 283)
-PADDLE = (270, 85)
-NOTICE = (270, 855)         # an achievement's notice at the top
+# What the run presses, by the names of the UI objects in the Game scene (a
+# script's `tap`): a layout change moves them without breaking the run.
+START_LEVELS = "Screens Buttons/Levels"
+START_SHOP = "Screens Buttons/Shop"
+LEVELS_CLOSE = "Levels/Card/Close"
+PAUSE_BUTTON = "Game/Pause Button"
+PAUSE_RESUME = "Pause/Card/Resume"
+PAUSE_SETTINGS = "Pause/Card/Settings"
+SETTINGS_CLOSE = "Settings/Panel/Card/Close"
+PADDLE = (270, 85)          # a script position (y up from the bottom): the drag that starts the level
 
 # What the log must show for the pictures to be the ones named.
 NEEDED = [f"Start Level Level {PLAY_LEVEL}", "Action => Pause", "Action => UnPause",
@@ -65,9 +65,8 @@ class Script:
         # The picture is of the frame's end: the next input waits for the next frame.
         self.add(f"screenshot {self.shots / (name + '.png')}", "wait 1")
 
-    def click(self, at, settle=40):
-        x, y = at
-        self.add(f"mouse move {x} {y}", "wait 2", f"mouse down {x} {y}", "wait 3", "mouse up")
+    def click(self, name, settle=40):
+        self.add(f"tap {name}")
         self.wait(settle)
 
     def debug_key(self, key):
@@ -111,7 +110,7 @@ def make_runs(shots):
         progress.wait(150)
     progress.click(START_LEVELS, settle=60)
     progress.shot("levels")
-    progress.click(CARD_CLOSE)
+    progress.click(LEVELS_CLOSE)
     progress.click(START_SHOP, settle=60)
     progress.shot("shop")
     play = Script(shots)
@@ -128,8 +127,7 @@ def make_runs(shots):
     win.click(PAUSE_RESUME, settle=20)
     win.debug_key("W")
     win.wait(60)
-    for _ in range(2):  # the balls earn an achievement, announced at the top: a tap sends the notice away
-        win.click(NOTICE, settle=50)
+    win.wait(100)
     win.shot("win")
     return [(False, first), (True, progress), (False, play), (True, win)]
 
@@ -159,6 +157,7 @@ def main():
         (work / "run.log").write_text(log)
         problems = [f"a run of the game ended with status {status}"] if status else []
         problems += [f"the log has no \"{line}\"" for line in NEEDED if line not in log]
+        problems += [line for line in log.splitlines() if "cannot tap" in line]
         problems += [f"no screenshot {name}.png" for name in SHOTS if not (shots / f"{name}.png").exists()]
         if problems:
             print("\n".join(problems) + "\n--- the run's log, last lines:\n" + "\n".join(log.splitlines()[-40:]),
