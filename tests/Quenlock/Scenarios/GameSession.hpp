@@ -53,6 +53,8 @@ class GameSession : public ::testing::Test {
   }
   // One run of the program on the test's save folder; a debug run (--debug)
   // unless told otherwise, as the scenarios use the debug keys and card.
+  // A seed alone would read as the debug switch: name both.
+  void Launch(std::uint32_t seed) = delete;
   void Launch(bool debug = true, std::uint32_t seed = Engine::Testing::TestHost::DefaultOptions().seed) {
     Engine::RuntimeOptions options = Options(saves.Path().string(), debug);
     options.seed = seed;
