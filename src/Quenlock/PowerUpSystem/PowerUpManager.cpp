@@ -9,7 +9,6 @@
 #include "Engine/Scene/GameObject.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
 #include "Quenlock/BallSystem/BallManager.hpp"
-#include "Quenlock/BricksSystem/DestructibleBrick.hpp"
 #include "Quenlock/PowerUpSystem/PowerUp.hpp"
 #include "Quenlock/PowerUpSystem/PowerUpItem.hpp"
 
@@ -54,7 +53,7 @@ void PowerUpManager::OnModifiedPixels(Engine::DestructibleSprite& sprite, std::s
   Release(item, sprite.Transform().Position());
 }
 
-PowerUp* PowerUpManager::SpawnPowerUp(BricksSystem::DestructibleBrick& destructibleBrick) {
+PowerUp* PowerUpManager::SpawnPowerUp(const Engine::Component& destructibleBrick) {
   return Release(GetRandomPowerUpItem(), destructibleBrick.Transform().Position());
 }
 

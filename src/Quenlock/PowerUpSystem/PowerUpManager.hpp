@@ -25,9 +25,6 @@ class ObjectPool;
 namespace Quenlock::BallSystem {
 class BallManager;
 }
-namespace Quenlock::BricksSystem {
-class DestructibleBrick;
-}
 
 namespace Quenlock::PowerUpSystem {
 
@@ -45,8 +42,9 @@ class PowerUpManager : public Engine::Component {
 
   // The first listed power-up of that kind, at the position of parent.
   PowerUp* SpawnPowerUp(PowerUpType powerUpType, Engine::GameObject& parent);
-  // A power-up at a dying brick.
-  PowerUp* SpawnPowerUp(BricksSystem::DestructibleBrick& destructibleBrick);
+  // A random power-up where a dying brick is (taken as a component: the
+  // power-ups sit below the bricks that drop them).
+  PowerUp* SpawnPowerUp(const Engine::Component& destructibleBrick);
   void DespawnPowerUp(PowerUp& powerUp);
   // One item, each equally likely; null when the list is empty.
   PowerUpItem* GetRandomPowerUpItem() const;
