@@ -22,7 +22,7 @@ void Level::OnStart() {
   if (skyboxMaterial)
     if (Engine::Renderer* renderer = Engine::Renderer::Current()) renderer->SetSkyMaterial(skyboxMaterial.Get());
   if (auto* destructibleManager = DestructibleSystem::DestructibleManager::Instance())
-    destructibleManager->RegisterMainDestructibleObject(destructibleObject.Get());
+    destructibleManager->RegisterMainDestructibleObject(destructibleObject.Get(), &dieObjectTemplate);
   Engine::GameEventBus::Trigger(ReadyEvent);
 }
 

@@ -7,10 +7,9 @@
 #include "Engine/Pool/ObjectPool.hpp"
 #include "Engine/Scene/GameObject.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
-#include "Quenlock/Core/Level.hpp"
-#include "Quenlock/Core/LevelManager.hpp"
 #include "Quenlock/DestructibleSystem/DestructibleObject.hpp"
 #include "Quenlock/DestructibleSystem/StampPreparer.hpp"
+#include "Quenlock/Gateway/ILevelGateway.hpp"
 #include "Tessel/Core/TesselManager.hpp"
 
 ENGINE_REGISTER_COMPONENT(Quenlock::DestructibleSystem::DestructibleManager,
@@ -41,10 +40,9 @@ void DestructibleManager::OnDisable() {
                                                            &DestructibleManager::OnAnyDestructibleObjectDamaged);
 }
 
-void DestructibleManager::RegisterMainDestructibleObject(DestructibleObject* mainDestructibleObject) {
-  const Core::LevelManager* levels = Core::LevelManager::Instance();
-  const Core::Level* level = levels ? levels->CurrentLevel() : nullptr;
-  if (diePool && level) diePool->SetPoolTemplate(level->DieObjectTemplate());
+void DestructibleManager::RegisterMainDestructibleObject(DestructibleObject* mainDestructibleObject,
+                                                         const Engine::TemplateRef* dieObjectTemplate) {
+  if (diePool && dieObjectTemplate) diePool->SetPoolTemplate(*dieObjectTemplate);
   _mainDestructibleObject.Reset(mainDestructibleObject);
   _winReported = false;
   const Engine::DestructibleSprite* sprite = mainDestructibleObject ? mainDestructibleObject->DestructibleSprite() : nullptr;
@@ -82,7 +80,7 @@ void DestructibleManager::ReportProgress(const DestructibleObject& object) {
   if (_winReported || !RatioWins(sprite->Picture().OpaqueCount(), sprite->StartOpaqueCount(), minRatioToWin)) return;
   _winReported = true;
   Engine::Debug::Log("Win");
-  if (Core::LevelManager* levels = Core::LevelManager::Instance()) levels->Win();
+  if (Gateway::ILevelGateway* level = Gateway::ILevelGateway::Instance()) level->Win();
 }
 
 }  // namespace Quenlock::DestructibleSystem
