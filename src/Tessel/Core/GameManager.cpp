@@ -9,10 +9,10 @@
 #include "Engine/Store/SaveBatch.hpp"
 #include "Tessel/Core/GameActionEvent.hpp"
 #include "Tessel/Core/GameStateEvent.hpp"
+#include "Tessel/Core/IPalettes.hpp"
 #include "Tessel/Core/InstanceSlot.hpp"
 #include "Tessel/Core/TesselManager.hpp"
 #include "Tessel/Core/TesselTimeManager.hpp"
-#include "Tessel/Modules/ColorSystem/ColorManager.hpp"
 #include "Tessel/Modules/LevelsSystem/LevelsManager.hpp"
 #include "Tessel/Modules/SceneLoaderSystem/SceneLoader.hpp"
 #include "Tessel/Modules/ScoreSystem/ScoreManager.hpp"
@@ -23,7 +23,6 @@ ENGINE_REGISTER_COMPONENT(Tessel::Core::GameManager, "Tessel.Core.GameManager", 
 
 namespace Tessel::Core {
 
-using Modules::ColorSystem::ColorManager;
 using Modules::LevelsSystem::LevelsManager;
 using Modules::SceneLoaderSystem::SceneLoader;
 using Modules::ScoreSystem::ScoreManager;
@@ -117,7 +116,7 @@ void GameManager::WinGame() {
   }
   GameActionEvent::Trigger(GameAction::WinGame);
   PlaySound("Win");
-  if (generateRandomColorPalette) WithModule(ColorManager::Instance(), [](ColorManager& colors) { colors.NextPalette(); });
+  if (generateRandomColorPalette) WithModule(IPalettes::Instance(), [](IPalettes& palettes) { palettes.StepPalette(); });
 }
 
 int GameManager::StarsForWin() {
