@@ -10,12 +10,12 @@
 #include "Tessel/Core/GameActionEvent.hpp"
 #include "Tessel/Core/GameStateEvent.hpp"
 #include "Tessel/Core/IPalettes.hpp"
+#include "Tessel/Core/IScores.hpp"
 #include "Tessel/Core/InstanceSlot.hpp"
 #include "Tessel/Core/TesselManager.hpp"
 #include "Tessel/Core/TesselTimeManager.hpp"
 #include "Tessel/Modules/LevelsSystem/LevelsManager.hpp"
 #include "Tessel/Modules/SceneLoaderSystem/SceneLoader.hpp"
-#include "Tessel/Modules/ScoreSystem/ScoreManager.hpp"
 #include "Tessel/Modules/SoundSystem/SoundManager.hpp"
 #include "Tessel/Modules/WalletSystem/WalletsManager.hpp"
 
@@ -25,7 +25,6 @@ namespace Tessel::Core {
 
 using Modules::LevelsSystem::LevelsManager;
 using Modules::SceneLoaderSystem::SceneLoader;
-using Modules::ScoreSystem::ScoreManager;
 using Modules::SoundSystem::SoundManager;
 using Modules::WalletSystem::WalletsManager;
 
@@ -64,7 +63,7 @@ void GameManager::Describe(Engine::Fields& fields) {
 
 void GameManager::OnCreate() {
   InstanceSlot<GameManager>::Set(this);
-  WithModule(ScoreManager::Instance(), [](ScoreManager& scores) { scores.ResetAllScores(); });
+  WithModule(IScores::Instance(), [](IScores& scores) { scores.ResetAllScores(); });
   ResetCurrentGameAmounts();
   // A new game manager is not paused, so time runs, whatever road (a reload,
   // a level picked from a menu) left the last scene paused.
