@@ -9,6 +9,7 @@
 #include "Engine/Store/SaveBatch.hpp"
 #include "Tessel/Core/GameActionEvent.hpp"
 #include "Tessel/Core/GameStateEvent.hpp"
+#include "Tessel/Core/IGameAmounts.hpp"
 #include "Tessel/Core/IPalettes.hpp"
 #include "Tessel/Core/IScores.hpp"
 #include "Tessel/Core/InstanceSlot.hpp"
@@ -17,7 +18,6 @@
 #include "Tessel/Modules/LevelsSystem/LevelsManager.hpp"
 #include "Tessel/Modules/SceneLoaderSystem/SceneLoader.hpp"
 #include "Tessel/Modules/SoundSystem/SoundManager.hpp"
-#include "Tessel/Modules/WalletSystem/WalletsManager.hpp"
 
 ENGINE_REGISTER_COMPONENT(Tessel::Core::GameManager, "Tessel.Core.GameManager", Tessel::Core::GameManager::kPriority)
 
@@ -26,7 +26,6 @@ namespace Tessel::Core {
 using Modules::LevelsSystem::LevelsManager;
 using Modules::SceneLoaderSystem::SceneLoader;
 using Modules::SoundSystem::SoundManager;
-using Modules::WalletSystem::WalletsManager;
 
 namespace {
 
@@ -42,7 +41,7 @@ void SetTimeScale(float scale) {
 }
 
 void ResetCurrentGameAmounts() {
-  WithModule(WalletsManager::Instance(), [](WalletsManager& wallets) { wallets.ResetCurrentGameAmount(); });
+  WithModule(IGameAmounts::Instance(), [](IGameAmounts& wallets) { wallets.ResetCurrentGameAmount(); });
 }
 
 void PlaySound(const char* name) {
