@@ -12,12 +12,12 @@
 #include "Tessel/Core/IGameAmounts.hpp"
 #include "Tessel/Core/IPalettes.hpp"
 #include "Tessel/Core/IScores.hpp"
+#include "Tessel/Core/ISounds.hpp"
 #include "Tessel/Core/InstanceSlot.hpp"
 #include "Tessel/Core/TesselManager.hpp"
 #include "Tessel/Core/TesselTimeManager.hpp"
 #include "Tessel/Modules/LevelsSystem/LevelsManager.hpp"
 #include "Tessel/Modules/SceneLoaderSystem/SceneLoader.hpp"
-#include "Tessel/Modules/SoundSystem/SoundManager.hpp"
 
 ENGINE_REGISTER_COMPONENT(Tessel::Core::GameManager, "Tessel.Core.GameManager", Tessel::Core::GameManager::kPriority)
 
@@ -25,7 +25,6 @@ namespace Tessel::Core {
 
 using Modules::LevelsSystem::LevelsManager;
 using Modules::SceneLoaderSystem::SceneLoader;
-using Modules::SoundSystem::SoundManager;
 
 namespace {
 
@@ -45,7 +44,7 @@ void ResetCurrentGameAmounts() {
 }
 
 void PlaySound(const char* name) {
-  WithModule(SoundManager::Instance(), [name](SoundManager& sounds) { sounds.TryPlay(name); });
+  WithModule(ISounds::Instance(), [name](ISounds& sounds) { sounds.TryPlay(name); });
 }
 
 constexpr const char* kRestarting = "The game is restarting: the result is not taken";
