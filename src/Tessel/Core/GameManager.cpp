@@ -11,20 +11,19 @@
 #include "Tessel/Core/GameStateEvent.hpp"
 #include "Tessel/Core/IGameAmounts.hpp"
 #include "Tessel/Core/IPalettes.hpp"
+#include "Tessel/Core/ISceneReload.hpp"
 #include "Tessel/Core/IScores.hpp"
 #include "Tessel/Core/ISounds.hpp"
 #include "Tessel/Core/InstanceSlot.hpp"
 #include "Tessel/Core/TesselManager.hpp"
 #include "Tessel/Core/TesselTimeManager.hpp"
 #include "Tessel/Modules/LevelsSystem/LevelsManager.hpp"
-#include "Tessel/Modules/SceneLoaderSystem/SceneLoader.hpp"
 
 ENGINE_REGISTER_COMPONENT(Tessel::Core::GameManager, "Tessel.Core.GameManager", Tessel::Core::GameManager::kPriority)
 
 namespace Tessel::Core {
 
 using Modules::LevelsSystem::LevelsManager;
-using Modules::SceneLoaderSystem::SceneLoader;
 
 namespace {
 
@@ -136,7 +135,7 @@ void GameManager::RestartGame() {
   _restarting = true;
   WithModule(LevelsManager::Instance(), [](LevelsManager& levels) { levels.EndCurrentLevel(); });
   SetPause(false);
-  WithModule(SceneLoader::Instance(), [](SceneLoader& loader) { loader.ReloadCurrentScene(); });
+  WithModule(ISceneReload::Instance(), [](ISceneReload& loader) { loader.ReloadCurrentScene(); });
 }
 
 void GameManager::SetPause(bool pause) {
