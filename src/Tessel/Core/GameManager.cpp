@@ -9,6 +9,7 @@
 #include "Engine/Store/SaveBatch.hpp"
 #include "Tessel/Core/GameActionEvent.hpp"
 #include "Tessel/Core/GameStateEvent.hpp"
+#include "Tessel/Core/ICurrentLevel.hpp"
 #include "Tessel/Core/IGameAmounts.hpp"
 #include "Tessel/Core/IPalettes.hpp"
 #include "Tessel/Core/ISceneReload.hpp"
@@ -17,13 +18,11 @@
 #include "Tessel/Core/InstanceSlot.hpp"
 #include "Tessel/Core/TesselManager.hpp"
 #include "Tessel/Core/TesselTimeManager.hpp"
-#include "Tessel/Modules/LevelsSystem/LevelsManager.hpp"
 
 ENGINE_REGISTER_COMPONENT(Tessel::Core::GameManager, "Tessel.Core.GameManager", Tessel::Core::GameManager::kPriority)
 
 namespace Tessel::Core {
 
-using Modules::LevelsSystem::LevelsManager;
 
 namespace {
 
@@ -85,7 +84,7 @@ bool GameManager::Accepts(GameState required, const char* refusal) const {
 void GameManager::StartGame() {
   if (!Accepts(GameState::PreGame, "Can't Start, the game has already been started || Lost || Won")) return;
   ResetCurrentGameAmounts();
-  WithModule(LevelsManager::Instance(), [](LevelsManager& levels) { levels.StartCurrentLevel(); });
+  WithModule(ICurrentLevel::Instance(), [](ICurrentLevel& levels) { levels.StartCurrentLevel(); });
   SetCurrentState(GameState::InGame);
   GameActionEvent::Trigger(GameAction::StartGame);
   if (!_winWaiting) return;
@@ -106,7 +105,7 @@ void GameManager::WinGame() {
     // Phones end apps without warning: the level reached, its stars, the coins
     // the win pays and the best score reach the disk together, in this frame.
     Engine::SaveBatch batch;
-    WithModule(LevelsManager::Instance(), [stars](LevelsManager& levels) { levels.WinCurrentLevel(stars); });
+    WithModule(ICurrentLevel::Instance(), [stars](ICurrentLevel& levels) { levels.WinCurrentLevel(stars); });
     SetCurrentState(GameState::Win);
     WithModule(TesselManager::Instance(), [](TesselManager& root) { root.Save(); });
   }
@@ -122,7 +121,7 @@ int GameManager::StarsForWin() {
 
 void GameManager::Lose() {
   if (!Accepts(GameState::InGame, "Can't Lose, the game hasn't started yet || Won")) return;
-  WithModule(LevelsManager::Instance(), [](LevelsManager& levels) { levels.LoseCurrentLevel(); });
+  WithModule(ICurrentLevel::Instance(), [](ICurrentLevel& levels) { levels.LoseCurrentLevel(); });
   SetCurrentState(GameState::Lose);
   GameActionEvent::Trigger(GameAction::LoseGame);
   PlaySound("Lose");
@@ -133,7 +132,7 @@ void GameManager::RestartGame() {
   // one reload is enough.
   if (_restarting) return;
   _restarting = true;
-  WithModule(LevelsManager::Instance(), [](LevelsManager& levels) { levels.EndCurrentLevel(); });
+  WithModule(ICurrentLevel::Instance(), [](ICurrentLevel& levels) { levels.EndCurrentLevel(); });
   SetPause(false);
   WithModule(ISceneReload::Instance(), [](ISceneReload& loader) { loader.ReloadCurrentScene(); });
 }
