@@ -11,12 +11,9 @@
 #include "Engine/Scene/Ref.hpp"
 #include "Tessel/Core/IGameActionListener.hpp"
 #include "Tessel/Core/IGameStateListener.hpp"
+#include "Tessel/UI/IMenuRegistry.hpp"
 
 namespace Tessel::UI {
-
-namespace MenuSystem {
-class MenuManager;
-}
 
 class GameStateUI : public Engine::Component, public Core::IGameStateListener, public Core::IGameActionListener {
  public:
@@ -32,12 +29,12 @@ class GameStateUI : public Engine::Component, public Core::IGameStateListener, p
   void OnStart() override;
 
  private:
-  MenuSystem::MenuManager* Registry() const;
+  IMenuRegistry* Registry() const;
   void TryOpen(std::string_view menuName) const;
   void TryClose(std::string_view menuName) const;
   void WarnAboutMissingMenus() const;
 
-  Engine::Ref<MenuSystem::MenuManager> _menuManager;
+  Engine::Ref<IMenuRegistry> _menuManager;
   bool _started = false;
 };
 
