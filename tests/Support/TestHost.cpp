@@ -21,10 +21,6 @@ RuntimeOptions TestHost::GameOptions(const std::string& assetsDir) {
   RuntimeOptions options = DefaultOptions();
   DataErrors errors(ProjectSettingsReader::kFileName);
   if (!GameBoot::Prepare(assetsDir, options, errors)) ADD_FAILURE() << "the project of " << assetsDir << " has errors";
-  // The tests step physics once a frame, exactly: the project's 0.0166667 s is
-  // 1/60 s rounded up, which lets one of the game's first frames go without a
-  // step, and the tests were written frame for frame on the exact step.
-  options.fixedDeltaTime = DefaultOptions().fixedDeltaTime;
   return options;
 }
 

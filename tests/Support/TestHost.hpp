@@ -16,8 +16,8 @@ class TestHost {
 
   static RuntimeOptions DefaultOptions();
   // The default options for the real game on assetsDir, as the app boots it
-  // (GameBoot::Prepare: the project's settings read), but with the exact
-  // physics step of one frame; a project with errors fails the test.
+  // (GameBoot::Prepare: the project's settings read); a project with errors
+  // fails the test.
   static RuntimeOptions GameOptions(const std::string& assetsDir = QUENLOCK_ASSETS_DIR);
 
   Runtime& runtime() { return *_runtime; }
