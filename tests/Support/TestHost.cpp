@@ -24,15 +24,9 @@ RuntimeOptions TestHost::GameOptions(const std::string& assetsDir) {
   return options;
 }
 
-TestHost::TestHost(RuntimeOptions options) {
-  Debug::SetConsoleEnabled(false);
-  _runtime = std::make_unique<Runtime>(std::move(options));
-}
+TestHost::TestHost(RuntimeOptions options) : _runtime(std::make_unique<Runtime>(std::move(options))) {}
 
-TestHost::~TestHost() {
-  _runtime.reset();
-  Debug::SetConsoleEnabled(true);
-}
+TestHost::~TestHost() = default;
 
 void TestHost::Frames(int n) {
   for (int i = 0; i < n; ++i) _runtime->Frame();

@@ -6,6 +6,7 @@
 
 #include "Engine/Core/Log.hpp"
 #include "Engine/Scene/Runtime.hpp"
+#include "QuietConsole.hpp"
 
 namespace Engine::Testing {
 
@@ -27,6 +28,7 @@ class TestHost {
   GameObject* Create(std::string name, GameObject* parent = nullptr);
 
  private:
+  QuietConsole _quiet;
   LogCapture _log;
   std::unique_ptr<Runtime> _runtime;
 };

@@ -31,6 +31,11 @@ const std::vector<SystemRegistration>& RegisteredSystems() {
   return systems;
 }
 
+std::size_t Runtime::NextLocalIndex() {
+  static std::size_t next = 0;
+  return next++;
+}
+
 Runtime::Runtime(RuntimeOptions options)
     : _options(std::move(options)),
       _persistentScene(std::make_unique<Scene>("DontDestroyOnLoad", -1)),

@@ -24,9 +24,9 @@ void BricksManager::OnCreate() {
   _allDestructibleBricks.clear();
 }
 
-void BricksManager::OnEnable() { BrickBase::OnAnyBrickDie.Add(this, &BricksManager::OnAnyBrickDie); }
+void BricksManager::OnEnable() { BrickBase::OnAnyBrickDie().Add(this, &BricksManager::OnAnyBrickDie); }
 
-void BricksManager::OnDisable() { BrickBase::OnAnyBrickDie.Remove(this, &BricksManager::OnAnyBrickDie); }
+void BricksManager::OnDisable() { BrickBase::OnAnyBrickDie().Remove(this, &BricksManager::OnAnyBrickDie); }
 
 void BricksManager::OnStart() {
   Engine::Runtime& runtime = Engine::Runtime::Get();

@@ -32,11 +32,11 @@ void DestructibleManager::Describe(Engine::Fields& fields) {
 void DestructibleManager::OnCreate() { Tessel::Core::InstanceSlot<DestructibleManager>::Set(this); }
 
 void DestructibleManager::OnEnable() {
-  DestructibleObject::OnAnyDestructibleObjectDamaged.Add(this, &DestructibleManager::OnAnyDestructibleObjectDamaged);
+  DestructibleObject::OnAnyDestructibleObjectDamaged().Add(this, &DestructibleManager::OnAnyDestructibleObjectDamaged);
 }
 
 void DestructibleManager::OnDisable() {
-  DestructibleObject::OnAnyDestructibleObjectDamaged.Remove(this,
+  DestructibleObject::OnAnyDestructibleObjectDamaged().Remove(this,
                                                            &DestructibleManager::OnAnyDestructibleObjectDamaged);
 }
 
