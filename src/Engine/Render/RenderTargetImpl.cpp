@@ -10,6 +10,7 @@
 #include <unordered_set>
 
 #include "Engine/Core/Log.hpp"
+#include "Engine/Render/GraphicsDevice.hpp"
 #include "Engine/Render/TextureImpl.hpp"
 
 namespace Engine {
@@ -61,8 +62,10 @@ std::unique_ptr<RenderTarget::Impl> RenderTarget::Impl::Windowed(const char* tit
     Debug::LogWarning(std::string("Cannot open a window: ") + SDL_GetError());
     return nullptr;
   }
-  impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_ACCELERATED));
-  if (impl->renderer && DrawsOnTheProcessor(impl->renderer.get())) impl->renderer.reset();
+  if (HasGraphicsDevice()) {
+    impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (impl->renderer && DrawsOnTheProcessor(impl->renderer.get())) impl->renderer.reset();
+  }
   impl->software = !impl->renderer;
   if (impl->software) {
     // Drawn as offscreen, into a surface of our own, and copied into the

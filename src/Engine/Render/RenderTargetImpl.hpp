@@ -37,8 +37,9 @@ struct RenderTarget::Impl {
   // A software renderer drawing into a surface of that size.
   static std::unique_ptr<Impl> Offscreen(int width, int height);
   // A resizable, high-DPI aware window of width x height points with the
-  // accelerated renderer; where that would rasterise on the processor anyway,
-  // or there is none, the frame is drawn as offscreen, into a surface the
+  // accelerated renderer; where that would rasterise on the processor anyway
+  // (a machine without a graphics device is known to, without asking the GL
+  // driver), or there is none, the frame is drawn as offscreen, into a surface the
   // letterbox's size, and copied into the window. Null (with a warning) when
   // no window can be made. The game keeps that shape: in a window of another
   // shape it is drawn in the letterbox (bars stay black), and width, height
