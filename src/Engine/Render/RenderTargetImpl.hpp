@@ -1,6 +1,7 @@
 #pragma once
 // The SDL side of a RenderTarget (internal to Render): the window or offscreen
 // surface, the SDL renderer, the geometry batch and the clip stack.
+#include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <memory>
 #include <span>
@@ -58,8 +59,9 @@ struct RenderTarget::Impl {
   Screen::Placement WindowPlacement() const;  // where the letterbox sits, in window points
   void Resize(int w, int h);
   void MakeSurface(int w, int h);  // with a software renderer drawing into it
-  void Present();
-  void ShowSurface();  // copies the drawn surface into the window's letterbox and shows it
+  // Shows the frame; `part` (screen pixels, y up) when only that part of it changed.
+  void Present(const RectInt* part = nullptr);
+  void ShowSurface(const RectInt* part);  // copies the drawn surface (or that part) into the window's letterbox and shows it
   void Clear(Color color);
   void ClearGradient(Color top, Color bottom);
   SDL_FRect ToSdl(Rect screenRect) const;
@@ -81,7 +83,7 @@ struct RenderTarget::Impl {
   void BlendRows(RectInt visible, Texture::Impl::Tint tint, RowOf rowOf);
   static Uint32 Blend(Uint32 texel, Uint32 pixel);
   void FillSurface(Uint32 pixel);
-  void FillSurfaceRow(int y, Uint32 pixel);
+  void FillSurfaceRow(int y, RectInt area, Uint32 pixel);
   // Blend over each of count pixels, four at a time where it can.
   static void BlendRow(const Uint32* texels, Uint32* pixels, int count);
   // Each channel of each texel times the tint's, over 255 rounded down (as the
@@ -109,6 +111,7 @@ struct RenderTarget::Impl {
   int width = 0;
   int height = 0;
   Letterbox viewport;  // window: where the game goes in the drawable area (a surface is drawn at its own 0, 0)
+  std::uint64_t layout = 0;  // moves on with each new surface and each new place in the window
   int aspectWidth = 1, aspectHeight = 1;
   glm::mat4 view{1.0f};
   std::vector<RectInt> clips;
