@@ -257,6 +257,7 @@ void RenderTarget::Impl::DrawRect(const Texture* texture, Rect r, Rect uv, Color
   // Wholly off the target, or not a number: nothing to draw, and its pixel
   // coordinates below need not fit an int.
   if (!(r.x < float(width) && r.x + r.w > 0.0f && r.y < float(height) && r.y + r.h > 0.0f)) return;
+  if (!texture && surface) return FillRectInSurface(r, color);
   if (!texture) {
     FlushBatch();
     const SDL_FRect rect = ToSdl(r);

@@ -82,6 +82,14 @@ struct RenderTarget::Impl {
   template <typename RowOf>
   void BlendRows(RectInt visible, Texture::Impl::Tint tint, RowOf rowOf);
   static Uint32 Blend(Uint32 texel, Uint32 pixel);
+  // A plain colour blended over each of count pixels, four at a time where it
+  // can, to the bit as the software renderer fills a rectangle: each channel
+  // of the colour times its alpha, plus the pixel's times (255 - alpha), each
+  // over 255 rounded down.
+  static void FillRow(Uint32* pixels, int count, Texture::Impl::Tint colour);
+  // A rectangle of one colour blended into the offscreen surface inside the
+  // clip, covering the pixels the software renderer's own fill covers.
+  void FillRectInSurface(Rect screenRect, Color color);
   void FillSurface(Uint32 pixel);
   void FillSurfaceRow(int y, RectInt area, Uint32 pixel);
   // Blend over each of count pixels, four at a time where it can.

@@ -113,6 +113,44 @@ void RenderTarget::Impl::TintRow(const Uint32* texels, Uint32* tinted, int count
   }
 }
 
+void RenderTarget::Impl::FillRectInSurface(Rect r, Color color) {
+  FlushBatch();
+  SDL_RenderFlush(renderer.get());
+  const SDL_FRect f = ToSdl(r);
+  // As the software renderer turns a rectangle into pixels: cut towards zero, at least one a side.
+  const RectInt drawn{int(f.x), int(f.y), std::max(int(f.w), 1), std::max(int(f.h), 1)};
+  const RectInt visible = VisiblePart(drawn);
+  if (visible.w <= 0 || visible.h <= 0) return;
+  const Texture::Impl::Tint colour{color.R8(), color.G8(), color.B8(), color.A8()};
+  auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
+  for (int y = visible.y; y < visible.y + visible.h; ++y)
+    FillRow(reinterpret_cast<Uint32*>(pixels + std::size_t(y) * surface->pitch) + visible.x, visible.w, colour);
+}
+
+// (v + 1 + (v >> 8)) >> 8 is v / 255 for every product of two bytes.
+void RenderTarget::Impl::FillRow(Uint32* pixels, int count, Texture::Impl::Tint colour) {
+  using Lanes = Uint32 __attribute__((vector_size(16)));
+  const Uint32 a = colour.a, keep = 255 - a;
+  const Uint32 r = colour.r * a / 255, g = colour.g * a / 255, b = colour.b * a / 255;
+  auto over = [keep](Lanes channel) {
+    const Lanes v = channel * keep;
+    return (v + 1 + (v >> 8)) >> 8;
+  };
+  int x = 0;
+  for (; x + 4 <= count; x += 4) {
+    Lanes d;
+    std::memcpy(&d, pixels + x, sizeof d);
+    const Lanes out = ((over(d >> 24) + a) << 24) | ((over((d >> 16) & 0xff) + r) << 16) |
+                      ((over((d >> 8) & 0xff) + g) << 8) | (over(d & 0xff) + b);
+    std::memcpy(pixels + x, &out, sizeof out);
+  }
+  for (; x < count; ++x) {
+    const Uint32 d = pixels[x];
+    pixels[x] = ((d >> 24) * keep / 255 + a) << 24 | (((d >> 16) & 0xff) * keep / 255 + r) << 16 |
+                (((d >> 8) & 0xff) * keep / 255 + g) << 8 | ((d & 0xff) * keep / 255 + b);
+  }
+}
+
 // A texel over a pixel, both ARGB8888, rounded as the software renderer's blend.
 Uint32 RenderTarget::Impl::Blend(Uint32 s, Uint32 d) {
   const Uint32 alpha = s >> 24;
