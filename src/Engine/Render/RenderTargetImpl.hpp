@@ -94,6 +94,10 @@ struct RenderTarget::Impl {
   void FillSurfaceRow(int y, RectInt area, Uint32 pixel);
   // Blend over each of count pixels, four at a time where it can.
   static void BlendRow(const Uint32* texels, Uint32* pixels, int count);
+  // Blend of one colour over each of count pixels, four at a time where it can.
+  static void BlendSpan(Uint32 colour, Uint32* pixels, int count);
+  using Lanes = Uint32 __attribute__((vector_size(16)));
+  static Lanes BlendLanes(Lanes texels, Lanes pixels);  // Blend of four at once, to the bit
   // Each channel of each texel times the tint's, over 255 rounded down (as the
   // renderer's colour and alpha modulation rounds); texels and tinted may be one row.
   static void TintRow(const Uint32* texels, Uint32* tinted, int count, Texture::Impl::Tint tint);

@@ -24,10 +24,13 @@ TEST(BlendRow, AgreesWithTheOnePixelBlendToTheBit) {
         pixels[i] = any(random);
         if (i % 2) pixels[i] |= 0xff000000u;  // the frame is mostly opaque
       }
-      std::vector<Uint32> expected(length);
+      std::vector<Uint32> expected(length), spanned = pixels, spannedExpected(length);
       for (int i = 0; i < length; ++i) expected[i] = Impl::Blend(texels[i], pixels[i]);
+      for (int i = 0; i < length; ++i) spannedExpected[i] = Impl::Blend(texels[0], pixels[i]);
       Impl::BlendRow(texels.data(), pixels.data(), length);
       ASSERT_EQ(pixels, expected) << "length " << length << ", alpha " << alpha;
+      Impl::BlendSpan(texels[0], spanned.data(), length);  // one colour over the row
+      ASSERT_EQ(spanned, spannedExpected) << "one colour, length " << length << ", alpha " << alpha;
     }
   }
 }
