@@ -45,8 +45,8 @@ THEMES = {
 # and the picture; from level 5 on they grow denser and tougher.
 LEVELS = [
     ("apple", "cool", "#F25F5C", 5.0, 2.0, """
-        .........
-        ..bbbbb..
+        bbbbbbbbb
+        .bbbbbbb.
         .........
         .........
         .........
@@ -98,8 +98,8 @@ LEVELS = [
         bbbbbbbbb
         .b.*.*.b."""),
     ("watermelon", "fresh", "#2EC4B6", 5.0, 2.0, """
+        bBbBbBbBb
         bbbbbbbbb
-        .b.b.b.b.
         .........
         .........
         .........
@@ -153,7 +153,7 @@ LEVELS = [
         o.......o"""),
     ("fox", "warm", "#FF9F43", 5.4, 1.8, """
         bbbbbbbbb
-        bobbobbob
+        bBbBbBbBb
         bb.....bb
         b.......b
         .........
@@ -413,7 +413,7 @@ LEVELS = [
         .........
         #.#.#.#.#
         ##.....##
-        .g.3.u.g.
+        ...3.u...
         ###...###"""),
     ("banana", "warm", "#FFD93D", 5.6, 1.8, """
         obbbobbbo
@@ -581,9 +581,9 @@ LEVELS = [
         ##.....##
         .........
         ##.....##
-        #.#.#.#.#
+        #..#.#..#
         ##.....##
-        ##.#o#.##
+        ##..o..##
         #...u...#
         ..g...g.."""),
     ("island", "fresh", "#2EC4B6", 5.2, 2.0, """

@@ -73,6 +73,11 @@ class Renderer : public RuntimeSystem {
   void SetSkyMaterial(const Material* material);
   const Material* SkyMaterial() const;
 
+  // Reduced effects, for slow devices and players sensitive to motion: no
+  // trails, no camera shake, and a quarter of every particle burst.
+  void SetReducedEffects(bool reduced) { _reducedEffects = reduced; }
+  bool ReducedEffects() const { return _reducedEffects; }
+
   DrawerHandle AddWorldDrawer(int sortingOrder, DrawFn draw);
   DrawerHandle AddOverlayDrawer(int order, DrawFn draw);
 
@@ -110,6 +115,7 @@ class Renderer : public RuntimeSystem {
   std::unordered_map<std::string, std::shared_ptr<Texture>> _texturesByName;  // by the name as asked for
   std::vector<std::string> _pendingShots;
   Connection _scriptShots;  // a script's screenshot steps
+  bool _reducedEffects = false;
 };
 
 }  // namespace Engine
