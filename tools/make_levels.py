@@ -607,8 +607,13 @@ LEVELS = [
         .BB...BB."""),
 ]
 
-# (last level, limit) of picture_power_ups, in level order.
-PICTURE_POWER_UPS = [(4, -1), (10, 16), (20, 8), (30, 4)]
+# How many power-ups each level's picture may release (-1: no limit), level 1 first. Every three-ball
+# caught triples the balls, so a few more or fewer decide whether a level ends in a flood of hundreds
+# of balls in half a minute or takes minutes: these are set level by level with the bot
+# (tools/play_levels.py), for a pace that rises from half a minute to two or three.
+PICTURE_POWER_UPS = [-1, -1, 7, 8, 12, 24, 2, 24, 4, 10,
+                     0, 12, 24, 32, 24, 32, 32, 7, 2, -1,
+                     8, 24, 12, 24, 18, 8, -1, 8, 12, 6]
 
 BRICK_TEMPLATES = {"b": "Bricks/Brick", "*": "Bricks/Brick", "B": "Bricks/BrickStrong",
                    "#": "Bricks/BrickSolid", "o": "Bricks/Bomb"}
@@ -790,12 +795,7 @@ def level_template(number, design):
 
 
 def picture_power_ups(number):
-    """How many power-ups the picture may release in a level: fewer as the levels go on, so that the
-    late ones are not won in a flood of hundreds of balls (-1: no limit)."""
-    for last, limit in PICTURE_POWER_UPS:
-        if number <= last:
-            return limit
-    return PICTURE_POWER_UPS[-1][1]
+    return PICTURE_POWER_UPS[number - 1] if number <= len(PICTURE_POWER_UPS) else -1
 
 
 def replace_once(path, pattern, text):
