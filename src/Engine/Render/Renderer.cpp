@@ -175,9 +175,9 @@ void Renderer::ClearWithSky(const Camera* camera) {
 void Renderer::DrawCameraPass(const Camera* camera) {
   if (!camera) return;
   _feedbacks->Advance();
-  const glm::vec2 shake = _feedbacks->ShakeOffset() * camera->PixelsPerUnit();
+  const glm::vec2 shake = _reducedEffects ? glm::vec2(0.0f) : _feedbacks->ShakeOffset() * camera->PixelsPerUnit();
   _target->SetView(glm::translate(glm::mat4(1.0f), glm::vec3(shake, 0.0f)) * camera->WorldToScreenMatrix());
-  _cameraPass->Draw(_runtime, _worldDrawers, *_feedbacks, *_target);
+  _cameraPass->Draw(_runtime, _worldDrawers, *_feedbacks, *_target, !_reducedEffects);
 }
 
 void Renderer::DrawOverlays() {

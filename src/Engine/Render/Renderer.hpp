@@ -73,6 +73,11 @@ class Renderer : public RuntimeSystem {
   void SetSkyMaterial(const Material* material);
   const Material* SkyMaterial() const;
 
+  // Reduced effects, for slow devices and players sensitive to motion: no
+  // trails, no camera shake, and a quarter of every particle burst.
+  void SetReducedEffects(bool reduced) { _reducedEffects = reduced; }
+  bool ReducedEffects() const { return _reducedEffects; }
+
   DrawerHandle AddWorldDrawer(int sortingOrder, DrawFn draw);
   DrawerHandle AddOverlayDrawer(int order, DrawFn draw);
 
@@ -123,6 +128,7 @@ class Renderer : public RuntimeSystem {
   bool _skipsUnchangedFrames = false;
   bool _windowChanged = false;  // uncovered, resized, shown again... since the last frame drawn
   long long _framesDrawn = 0;
+  bool _reducedEffects = false;
 };
 
 }  // namespace Engine
