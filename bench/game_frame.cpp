@@ -19,6 +19,8 @@
 // (target: median under 4 ms), play_frames, how many were timed;
 // after_win_median_ms and after_win_max_ms over the frames after a win
 // (target: at most 3 ms); rss_mb, the resident size with the 597 balls in play.
+// /window:0 draws every frame whole, as offscreen; /window:1 as a window that
+// draws into a surface of its own does (unchanged parts are not drawn again).
 // BM_PhysicsOverBare: our physics step with its contact dispatch through the
 // game's components, against bare Box2D stepping a copy of the same bodies,
 // step by step in turn, both worlds warm: each round copies the bodies and
@@ -47,6 +49,7 @@
 #include "Engine/Physics/Physics2D.hpp"
 #include "Engine/Physics/PhysicsWorld.hpp"
 #include "Engine/Render/Camera.hpp"
+#include "Engine/Render/Renderer.hpp"
 #include "Engine/Scene/Runtime.hpp"
 #include "Engine/Store/SaveStore.hpp"
 #include "Quenlock/BallSystem/Ball.hpp"
@@ -162,6 +165,9 @@ void BM_GameFrame(benchmark::State& state) {
     state.SkipWithError(game.Problem().c_str());
     return;
   }
+  // /window:1 draws as a window does: each frame's drawing kept and compared
+  // with the frame before, drawn only where it changed.
+  Engine::Renderer::Current()->SetSkipsUnchangedFrames(state.range(0) != 0);
   std::vector<double> play, afterWin;
   double rss = 0.0;
   for (auto _ : state) {
@@ -195,7 +201,7 @@ void BM_GameFrame(benchmark::State& state) {
   state.counters["boot_s"] = game.loadSeconds;
   state.counters["rss_mb"] = rss;
 }
-BENCHMARK(BM_GameFrame)->Iterations(kRounds)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameFrame)->ArgName("window")->Arg(0)->Arg(1)->Iterations(kRounds)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A bare Box2D copy of every body of a world: same types, poses, velocities,
 // bullets, shapes, surfaces, sensors, and the layer matrix as filter bits.
