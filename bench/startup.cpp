@@ -1,7 +1,8 @@
 // The start of the game, headless: from process start to the first frame of
 // play (the splash's two frames: the bar empty, then full as Game is read and
-// activated; then Game's first, which makes the level and prepares its
-// stamps). Target: at most 250 ms pinned to one core.
+// activated; then Game's first, which makes the level and shows it; its
+// stamps and the in-play menus' pictures are read in the frames after).
+// Target: at most 250 ms pinned to one core.
 //
 // BM_StartupProcess runs the real quenlock binary of the build tree
 // (--headless --frames 3); BM_StartupInstalled first installs this build with

@@ -98,6 +98,7 @@ struct RenderTarget::Impl {
   static void BlendSpan(Uint32 colour, Uint32* pixels, int count);
   using Lanes = Uint32 __attribute__((vector_size(16)));
   static Lanes BlendLanes(Lanes texels, Lanes pixels);  // Blend of four at once, to the bit
+  static bool AllZero(Lanes lanes);
   // Each channel of each texel times the tint's, over 255 rounded down (as the
   // renderer's colour and alpha modulation rounds); texels and tinted may be one row.
   static void TintRow(const Uint32* texels, Uint32* tinted, int count, Texture::Impl::Tint tint);

@@ -69,11 +69,18 @@ void RenderTarget::Impl::BlendRows(RectInt visible, Texture::Impl::Tint tint, Ro
 
 // Four pixels at a time with the same integer steps as Blend, so the two agree
 // to the bit; the rest one by one.
+// Most texels of a sprite or a picture are wholly clear or wholly opaque:
+// four of either kind leave the pixels or replace them without a blend.
 void RenderTarget::Impl::BlendRow(const Uint32* from, Uint32* to, int count) {
   int x = 0;
   for (; x + 4 <= count; x += 4) {
     Lanes s, d;
     std::memcpy(&s, from + x, sizeof s);
+    if (AllZero(s & 0xff000000u)) continue;
+    if (AllZero(~s & 0xff000000u)) {
+      std::memcpy(to + x, &s, sizeof s);
+      continue;
+    }
     std::memcpy(&d, to + x, sizeof d);
     const Lanes out = BlendLanes(s, d);
     std::memcpy(to + x, &out, sizeof out);
@@ -81,7 +88,15 @@ void RenderTarget::Impl::BlendRow(const Uint32* from, Uint32* to, int count) {
   for (; x < count; ++x) to[x] = Blend(from[x], to[x]);
 }
 
+bool RenderTarget::Impl::AllZero(Lanes lanes) {
+  std::uint64_t halves[2];
+  std::memcpy(halves, &lanes, sizeof halves);
+  return (halves[0] | halves[1]) == 0;
+}
+
 void RenderTarget::Impl::BlendSpan(Uint32 colour, Uint32* to, int count) {
+  if (colour >> 24 == 0) return;
+  if (colour >> 24 == 255) return void(std::fill_n(to, std::max(count, 0), colour));
   const Lanes s = Lanes{} + colour;
   int x = 0;
   for (; x + 4 <= count; x += 4) {
