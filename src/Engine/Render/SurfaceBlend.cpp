@@ -160,6 +160,8 @@ void RenderTarget::Impl::FillRectInSurface(Rect r, Color color) {
 void RenderTarget::Impl::FillRow(Uint32* pixels, int count, Texture::Impl::Tint colour) {
   const Uint32 a = colour.a, keep = 255 - a;
   const Uint32 r = colour.r * a / 255, g = colour.g * a / 255, b = colour.b * a / 255;
+  if (a == 0) return;  // each pixel times 255 over 255: itself
+  if (a == 255) return void(std::fill_n(pixels, std::max(count, 0), 0xff000000u | r << 16 | g << 8 | b));
   auto over = [keep](Lanes channel) {
     const Lanes v = channel * keep;
     return (v + 1 + (v >> 8)) >> 8;
