@@ -8,9 +8,10 @@
 //
 // The time is the work of every frame in between: the loading cover's frames
 // (it rises for 0.5 s of game time before the load) and the frame that loads
-// the Game scene and makes the level, with its picture, its bricks and the
-// stamps it prepares (a level whose picture needs stamps of a size no level
-// before it needed pays for them here; later ones find them ready). Counters:
+// the Game scene and makes the level, with its picture and its bricks, and
+// the frame after it, in which the level prepares its stamps (a level whose
+// picture needs stamps of a size no level before it needed pays for them
+// there; later ones find them ready). Counters:
 // load_frame_ms and load_frame_max_ms, the slowest frame of a load (the one a
 // player sees as a hitch under the cover), median and worst over the loads
 // (target: at most 100 ms); worst_ms, the slowest whole load; frames, the
@@ -57,19 +58,22 @@ void BM_LevelLoad(benchmark::State& state) {
     state.SkipWithError("the game did not come up on level 1");
     return;
   }
+  runtime->Frame();  // level 1 prepares its stamps
   std::vector<double> loadFrames, loads;
-  int level = 1, frames = 0;
+  int level = 1, frames = 0, shown = -1;
   for (auto _ : state) {
     ++level;
     auto& manager = *Tessel::Modules::LevelsSystem::LevelsManager::Instance();
     const auto start = Clock::now();
     manager.OpenCustomLevel(manager.GetAllLevels()->at(static_cast<std::size_t>(level - 1)));
     double slowest = 0.0;
-    for (frames = 0; frames < kMostFrames && !LevelWaiting(level); ++frames) {
+    // Up to the level's first frame, and the one after it, which prepares its stamps.
+    for (frames = 0, shown = -1; frames < kMostFrames && (shown < 0 || frames <= shown + 1); ++frames) {
       const auto begin = Clock::now();
       runtime->Frame();
       const double ms = Milliseconds(Clock::now() - begin);
       slowest = std::max(slowest, ms);
+      if (shown < 0 && LevelWaiting(level)) shown = frames;
       if (std::getenv("LEVEL_LOAD_FRAMES")) std::fprintf(stderr, "level %d frame %d: %.2f ms\n", level, frames, ms);
     }
     const double total = Milliseconds(Clock::now() - start);
