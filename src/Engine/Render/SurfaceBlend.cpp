@@ -68,9 +68,9 @@ void RenderTarget::Impl::BlendRows(RectInt visible, Texture::Impl::Tint tint, Ro
 }
 
 // Four pixels at a time with the same integer steps as Blend, so the two agree
-// to the bit; the rest one by one.
-// Most texels of a sprite or a picture are wholly clear or wholly opaque:
-// four of either kind leave the pixels or replace them without a blend.
+// to the bit; the rest one by one. Most texels of a sprite or a picture are
+// wholly clear or wholly opaque: four of either kind leave the pixels or
+// replace them without a blend.
 void RenderTarget::Impl::BlendRow(const Uint32* from, Uint32* to, int count) {
   int x = 0;
   for (; x + 4 <= count; x += 4) {
@@ -156,28 +156,29 @@ void RenderTarget::Impl::FillRectInSurface(Rect r, Color color) {
     FillRow(reinterpret_cast<Uint32*>(pixels + std::size_t(y) * surface->pitch) + visible.x, visible.w, colour);
 }
 
-// (v + 1 + (v >> 8)) >> 8 is v / 255 for every product of two bytes.
+// (v + 1 + (v >> 8)) >> 8 is v / 255 for every product of two bytes. Two
+// channels share a lane, 16 bits each: red with blue, alpha with green; a
+// product of two bytes fits its 16 bits, so neither spills into the other.
 void RenderTarget::Impl::FillRow(Uint32* pixels, int count, Texture::Impl::Tint colour) {
   const Uint32 a = colour.a, keep = 255 - a;
   const Uint32 r = colour.r * a / 255, g = colour.g * a / 255, b = colour.b * a / 255;
   if (a == 0) return;  // each pixel times 255 over 255: itself
   if (a == 255) return void(std::fill_n(pixels, std::max(count, 0), 0xff000000u | r << 16 | g << 8 | b));
-  auto over = [keep](Lanes channel) {
-    const Lanes v = channel * keep;
-    return (v + 1 + (v >> 8)) >> 8;
+  auto over = [keep](auto pair) {  // two channels (bits 0-7 and 16-23) times keep over 255
+    const auto v = pair * keep;
+    return ((v + 0x00010001u + ((v >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
   };
+  const Uint32 addRb = r << 16 | b, addAg = a << 16 | g;
   int x = 0;
   for (; x + 4 <= count; x += 4) {
     Lanes d;
     std::memcpy(&d, pixels + x, sizeof d);
-    const Lanes out = ((over(d >> 24) + a) << 24) | ((over((d >> 16) & 0xff) + r) << 16) |
-                      ((over((d >> 8) & 0xff) + g) << 8) | (over(d & 0xff) + b);
+    const Lanes out = (over(d & 0x00ff00ffu) + addRb) | (over((d >> 8) & 0x00ff00ffu) + addAg) << 8;
     std::memcpy(pixels + x, &out, sizeof out);
   }
   for (; x < count; ++x) {
     const Uint32 d = pixels[x];
-    pixels[x] = ((d >> 24) * keep / 255 + a) << 24 | (((d >> 16) & 0xff) * keep / 255 + r) << 16 |
-                (((d >> 8) & 0xff) * keep / 255 + g) << 8 | ((d & 0xff) * keep / 255 + b);
+    pixels[x] = (over(d & 0x00ff00ffu) + addRb) | (over((d >> 8) & 0x00ff00ffu) + addAg) << 8;
   }
 }
 
