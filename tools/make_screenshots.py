@@ -8,9 +8,9 @@ The first run (as shipped) takes the splash and level 1's start menu. The
 second (--debug) wins levels 1 to 6 with the debug keys (so the level select
 shows progress) and opens the level select and the shop from level 7's start
 menu. The third (as shipped) drags the paddle to start level 7 and triples the
-balls six times (Space: 1 ball becomes 243). The fourth (--debug) does the same
-with the debug key, pauses with the pause button, opens the settings, resumes
-and wins. Every button is pressed with the mouse at its place on the 540 x 960
+balls six times (Space: 1 ball becomes 243). The fourth (--debug) starts it
+with the debug key, pauses with the pause button, opens the settings, resumes,
+triples the balls as the third did and wins (the balls may win first). Every button is pressed with the mouse at its place on the 540 x 960
 screen (docs/script-format.md); their places are the constants below, to be
 moved with a menu laid out anew (look at the pictures after a change). The
 tool fails when a screenshot is missing or the log lacks a step it needs.
@@ -85,6 +85,10 @@ def start_level_7(s, debug):
         s.add(f"finger down 1 {x} {y}", "wait 2", f"finger move 1 {x + 30} {y}", "wait 2",
               f"finger move 1 {x + 70} {y}", "wait 2", f"finger move 1 {x} {y}")
     s.wait(60)
+
+
+def triple_balls(s):
+    """Space six times: 1 ball becomes 243."""
     for _ in range(6):  # three balls of each, once the power's cool-down (0.5 s) is over
         s.add("key press Space")
         s.wait(35)
@@ -116,6 +120,7 @@ def make_runs(shots):
     play = Script(shots)
     play.wait(240)
     start_level_7(play, False)
+    triple_balls(play)
     play.shot("play")
     win = Script(shots)
     win.wait(240)
@@ -125,6 +130,8 @@ def make_runs(shots):
     win.shot("settings")
     win.click(SETTINGS_CLOSE)
     win.click(PAUSE_RESUME, settle=20)
+    # Tripled after the pause: hundreds of balls may clear level 7 before a pause would come.
+    triple_balls(win)
     win.debug_key("W")
     win.wait(60)
     win.wait(100)

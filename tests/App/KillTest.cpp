@@ -11,6 +11,7 @@
 #include "AppTest.hpp"
 #include "Engine/Core/Log.hpp"
 #include "Engine/Store/SaveDatabase.hpp"
+#include "QuietConsole.hpp"
 #include "TempFolder.hpp"
 
 namespace {
@@ -64,9 +65,8 @@ TEST(Kill, AKillRightAfterAWinKeepsAllOfIt) {
     ASSERT_NE(game.Output().find("Win Level Level 1"), std::string::npos) << game.Output();
   }
   Engine::LogCapture quiet;
-  Engine::Debug::SetConsoleEnabled(false);
+  const Engine::Testing::QuietConsole silent;
   Engine::SaveDatabase kept(save + "/" + Engine::SaveDatabase::kFileName);
-  Engine::Debug::SetConsoleEnabled(true);
   EXPECT_FALSE(kept.IsInMemory());
   EXPECT_EQ(kept.GetInt("CurrentLevelKey", 1), 2);
   EXPECT_EQ(kept.GetInt("CurrentContinuesLevelKey", 1), 2);
@@ -89,9 +89,8 @@ TEST(Kill, ASettingChangedJustBeforeAKillIsKept) {
     EXPECT_EQ(game.Wait(30), 128 + SIGKILL);
   }
   Engine::LogCapture quiet;
-  Engine::Debug::SetConsoleEnabled(false);
+  const Engine::Testing::QuietConsole silent;
   Engine::SaveDatabase kept(save + "/" + Engine::SaveDatabase::kFileName);
-  Engine::Debug::SetConsoleEnabled(true);
   EXPECT_FALSE(kept.GetBool("SaveItemKeyBoolMusic", true));
   EXPECT_TRUE(kept.GetBool("SaveItemKeyBoolEffects", true)) << "only the music was switched";
 }

@@ -13,6 +13,7 @@
 #include "Engine/Core/Log.hpp"
 #include "Engine/Store/SaveDatabase.hpp"
 #include "Engine/Store/SqliteConnection.hpp"
+#include "QuietConsole.hpp"
 #include "TempFolder.hpp"
 
 namespace {
@@ -23,8 +24,7 @@ using Engine::Testing::TempFolder;
 
 class SaveTrouble : public ::testing::Test {
  protected:
-  SaveTrouble() { Engine::Debug::SetConsoleEnabled(false); }
-  ~SaveTrouble() override { Engine::Debug::SetConsoleEnabled(true); }
+  Engine::Testing::QuietConsole quiet;
 
   std::string Save() const { return folder.File("save"); }
   std::string File() const { return Save() + "/" + SaveDatabase::kFileName; }

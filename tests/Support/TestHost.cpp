@@ -21,22 +21,12 @@ RuntimeOptions TestHost::GameOptions(const std::string& assetsDir) {
   RuntimeOptions options = DefaultOptions();
   DataErrors errors(ProjectSettingsReader::kFileName);
   if (!GameBoot::Prepare(assetsDir, options, errors)) ADD_FAILURE() << "the project of " << assetsDir << " has errors";
-  // The tests step physics once a frame, exactly: the project's 0.0166667 s is
-  // 1/60 s rounded up, which lets one of the game's first frames go without a
-  // step, and the tests were written frame for frame on the exact step.
-  options.fixedDeltaTime = DefaultOptions().fixedDeltaTime;
   return options;
 }
 
-TestHost::TestHost(RuntimeOptions options) {
-  Debug::SetConsoleEnabled(false);
-  _runtime = std::make_unique<Runtime>(std::move(options));
-}
+TestHost::TestHost(RuntimeOptions options) : _runtime(std::make_unique<Runtime>(std::move(options))) {}
 
-TestHost::~TestHost() {
-  _runtime.reset();
-  Debug::SetConsoleEnabled(true);
-}
+TestHost::~TestHost() = default;
 
 void TestHost::Frames(int n) {
   for (int i = 0; i < n; ++i) _runtime->Frame();

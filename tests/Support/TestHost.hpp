@@ -6,6 +6,7 @@
 
 #include "Engine/Core/Log.hpp"
 #include "Engine/Scene/Runtime.hpp"
+#include "QuietConsole.hpp"
 
 namespace Engine::Testing {
 
@@ -16,8 +17,8 @@ class TestHost {
 
   static RuntimeOptions DefaultOptions();
   // The default options for the real game on assetsDir, as the app boots it
-  // (GameBoot::Prepare: the project's settings read), but with the exact
-  // physics step of one frame; a project with errors fails the test.
+  // (GameBoot::Prepare: the project's settings read); a project with errors
+  // fails the test.
   static RuntimeOptions GameOptions(const std::string& assetsDir = QUENLOCK_ASSETS_DIR);
 
   Runtime& runtime() { return *_runtime; }
@@ -27,6 +28,7 @@ class TestHost {
   GameObject* Create(std::string name, GameObject* parent = nullptr);
 
  private:
+  QuietConsole _quiet;
   LogCapture _log;
   std::unique_ptr<Runtime> _runtime;
 };

@@ -12,7 +12,7 @@
 // - Connect returns a Connection, a move-only handle that removes its
 //   subscription when it is destroyed or disconnected. Keep it as a member
 //   of the subscriber and the subscription cannot outlive it. An event that
-//   goes first leaves its connections harmlessly empty.
+//   goes first, or is cleared, leaves its connections harmlessly empty.
 #include <array>
 #include <concepts>
 #include <cstdint>
@@ -35,11 +35,14 @@ class [[nodiscard]] Connection {
  public:
   Connection() = default;
   Connection(Connection&& other) noexcept
-      : _life(std::move(other._life)), _remove(std::exchange(other._remove, nullptr)) {}
+      : _life(std::move(other._life)),
+        _event(std::move(other._event)),
+        _remove(std::exchange(other._remove, nullptr)) {}
   Connection& operator=(Connection&& other) noexcept {
     if (this != &other) {
       Disconnect();
       _life = std::move(other._life);
+      _event = std::move(other._event);
       _remove = std::exchange(other._remove, nullptr);
     }
     return *this;
@@ -51,18 +54,34 @@ class [[nodiscard]] Connection {
   // The subscription is not called again, not even by an Invoke under way.
   void Disconnect() {
     _life.reset();
+    _event.reset();
     if (_remove) std::exchange(_remove, nullptr)();
   }
-  bool Connected() const { return _life != nullptr; }
+  // True while the subscription is held: not disconnected, and its event
+  // neither gone nor cleared.
+  bool Connected() const { return _life != nullptr && !_event.expired(); }
 
  private:
   template <typename... Args>
   friend class Event;
-  Connection(std::shared_ptr<const void> life, std::function<void()> remove)
-      : _life(std::move(life)), _remove(std::move(remove)) {}
+  Connection(std::shared_ptr<const void> life, std::weak_ptr<const void> event, std::function<void()> remove)
+      : _life(std::move(life)), _event(std::move(event)), _remove(std::move(remove)) {}
 
   std::shared_ptr<const void> _life;
+  std::weak_ptr<const void> _event;  // the event's subscriptions while they last
   std::function<void()> _remove;
+};
+
+// The Connection a listener object keeps of its own subscription. A copy or a
+// move of the listener starts without one: a subscription calls the object it
+// was made for, and goes with that object.
+class OwnConnection {
+ public:
+  OwnConnection() = default;
+  OwnConnection(const OwnConnection&) {}
+  OwnConnection& operator=(const OwnConnection&) { return *this; }
+
+  Connection connection;
 };
 
 namespace detail {
@@ -120,7 +139,7 @@ class Event {
     const std::uint64_t id = NextId();
     Mutate([&](List& list) { list.push_back({id, nullptr, Key{}, std::move(handler), life, true}); });
     std::weak_ptr<Core> core = _core;
-    return Connection(std::move(life), [core, id] {
+    return Connection(std::move(life), core, [core, id] {
       if (auto live = core.lock()) RemoveFrom(*live, [id](const Subscription& s) { return s.id == id; });
     });
   }

@@ -140,6 +140,11 @@ void Debug::SetConsoleEnabled(bool enabled) {
   State().console = enabled;
 }
 
+bool Debug::ConsoleEnabled() {
+  std::lock_guard lock(State().mutex);
+  return State().console;
+}
+
 LogCapture::LogCapture() { Debug::AddSink(this); }
 LogCapture::~LogCapture() { Debug::RemoveSink(this); }
 

@@ -43,6 +43,7 @@ class Debug {
   static void RemoveSink(ILogSink* sink);
   // Turns console output off while other sinks are installed (tests keep output quiet).
   static void SetConsoleEnabled(bool enabled);
+  static bool ConsoleEnabled();
 };
 
 // Rewrites "<color=X>" ... "</color>" (closing tag in any case) as ANSI colours,

@@ -4,7 +4,7 @@
 //     "layers": ["Default", "", "Ball"],     names by layer number (at most 32; "" = unused)
 //     "tags": ["Ball", "Brick"],             besides "Untagged"
 //     "ignoredCollisions": [["Ball", "Ball"]], layer pairs that do not collide
-//     "fixedDeltaTime": 0.0166667, "gravity": [0, -9.81],
+//     "fixedDeltaTime": 0.016666667, "gravity": [0, -9.81],
 //     "referenceResolution": [1080, 1920], "defaultEase": "OutQuad",
 //     "fontPath": "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" }
 // Every key is optional; what is left out keeps the defaults of ProjectSettings.

@@ -3,18 +3,17 @@
 // registered listener, synchronously, in registration order, on the caller's
 // thread. One bus per runtime; the static calls reach the running one.
 //
-// Listeners are components (or interfaces components implement); the bus keeps
-// a Ref, so a destroyed listener is skipped and forgotten. A listener is
-// registered at most once. During a delivery a listener may register or
-// unregister anything: one unregistered during the delivery is not called
-// after that, one registered during it first hears the next trigger. Triggers
-// from inside a listener are delivered at once (nested).
+// Listeners are components (or interfaces components implement). A listener
+// keeps its own registration (an Engine::Connection), so one that is destroyed
+// is never called. A listener is registered at most once. During a delivery a
+// listener may register or unregister anything: one unregistered during the
+// delivery is not called after that, one registered during it first hears the
+// next trigger. Triggers from inside a listener are delivered at once (nested).
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "Engine/Core/Event.hpp"
 #include "Engine/Events/IGameEventListener.hpp"
-#include "Engine/Scene/Ref.hpp"
 #include "Engine/Scene/RuntimeSystem.hpp"
 
 namespace Engine {
@@ -30,16 +29,12 @@ class GameEventBus : public RuntimeSystem {
   static void Unregister(IGameEventListener* listener);
   static bool IsRegistered(const IGameEventListener* listener);
 
-  void Shutdown() override { _listeners.clear(); }
+  void Shutdown() override { _listeners.Clear(); }
 
  private:
   static GameEventBus* Current();
-  void Deliver(const std::string& eventName);
-  void Forget(std::size_t index);
-  void Compact();
 
-  std::vector<Ref<IGameEventListener>> _listeners;  // an empty Ref: removed, compacted later
-  int _deliveries = 0;                              // nesting depth of Deliver
+  Event<const std::string&> _listeners;
 };
 
 }  // namespace Engine

@@ -14,6 +14,7 @@
 // the same frame, so objects made in a first frame start in that frame too.
 //
 // One Runtime exists at a time (Runtime::Current()); tests make a fresh one each.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -87,6 +88,13 @@ class Runtime {
   // The current runtime's service of type T, or null when no runtime runs.
   template <typename T>
   static T* CurrentSystem();
+
+  // State that belongs to this run instead of to the process (an event that
+  // every object of a kind raises, a count its objects share): one T per
+  // runtime, made on first use, destroyed after the runtime's objects and
+  // systems, so it never outlives a game nor leaks from one test into the next.
+  template <typename T>
+  T& Local();
   RoutineScheduler& Routines() { return _routines; }
 
  private:
@@ -97,7 +105,10 @@ class Runtime {
   void RunPhysicsSteps();
   void ForEachEnabled(const std::function<void(Component&)>& visit);
 
+  static std::size_t NextLocalIndex();
+
   RuntimeOptions _options;
+  std::vector<std::shared_ptr<void>> _locals;  // by Local index; destroyed after the scenes
   std::unique_ptr<Scene> _persistentScene;
   std::unique_ptr<Scene> _activeScene;
   ExecutionList _updateList;
@@ -134,6 +145,17 @@ T* Runtime::System() const {
   for (const auto& system : _systems)
     if (auto* found = dynamic_cast<T*>(system.get())) return found;
   return nullptr;
+}
+
+template <typename T>
+T& Runtime::Local() {
+  static const std::size_t index = NextLocalIndex();
+  if (index >= _locals.size()) _locals.resize(index + 1);
+  if (!_locals[index]) {
+    std::shared_ptr<void> made = std::make_shared<T>();  // T's constructor may grow _locals
+    _locals[index] = std::move(made);
+  }
+  return *static_cast<T*>(_locals[index].get());
 }
 
 template <typename T>

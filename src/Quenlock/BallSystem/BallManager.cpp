@@ -7,7 +7,7 @@
 #include "Engine/Scene/GameObject.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
 #include "Quenlock/BallSystem/Ball.hpp"
-#include "Quenlock/Core/LevelManager.hpp"
+#include "Quenlock/Gateway/ILevelGateway.hpp"
 #include "Tessel/Core/GameStateEvent.hpp"
 #include "Tessel/Core/InstanceSlot.hpp"
 
@@ -82,7 +82,7 @@ void BallManager::DespawnBall(Ball* ball) {
   OnBallLost.Invoke();
   if (!_allBallsInScene.empty()) return;
   Engine::Debug::Log("All Balls Gone YOU LOOOOSE!!!!!");
-  if (Core::LevelManager* levelManager = Core::LevelManager::Instance()) levelManager->Lose();
+  if (Gateway::ILevelGateway* level = Gateway::ILevelGateway::Instance()) level->Lose();
 }
 
 bool BallManager::IsInsideField(glm::vec2 point) const {

@@ -12,8 +12,9 @@ class BrickBase : public Engine::Component, public BallSystem::IHittable {
  public:
   // Raised when this brick dies.
   Engine::Event<> OnBrickDie;
-  // Raised when any brick dies, after the brick's own event.
-  inline static Engine::Event<BrickBase&> OnAnyBrickDie;
+  // Raised when any brick of this run dies, after the brick's own event. The
+  // event belongs to the running runtime: it goes with the game (or the test).
+  static Engine::Event<BrickBase&>& OnAnyBrickDie();
 
   virtual bool CanBeDamaged() const = 0;
   void Damage(BallSystem::Ball& ball, bool force) override = 0;

@@ -10,7 +10,7 @@
 #include "Engine/Scene/Runtime.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
 #include "Quenlock/BricksSystem/DestructibleBrick.hpp"
-#include "Quenlock/Core/LevelManager.hpp"
+#include "Quenlock/Gateway/ILevelGateway.hpp"
 
 ENGINE_REGISTER_COMPONENT(Quenlock::BricksSystem::BricksManager, "Quenlock.BricksSystem.BricksManager", 0)
 
@@ -24,9 +24,9 @@ void BricksManager::OnCreate() {
   _allDestructibleBricks.clear();
 }
 
-void BricksManager::OnEnable() { BrickBase::OnAnyBrickDie.Add(this, &BricksManager::OnAnyBrickDie); }
+void BricksManager::OnEnable() { BrickBase::OnAnyBrickDie().Add(this, &BricksManager::OnAnyBrickDie); }
 
-void BricksManager::OnDisable() { BrickBase::OnAnyBrickDie.Remove(this, &BricksManager::OnAnyBrickDie); }
+void BricksManager::OnDisable() { BrickBase::OnAnyBrickDie().Remove(this, &BricksManager::OnAnyBrickDie); }
 
 void BricksManager::OnStart() {
   Engine::Runtime& runtime = Engine::Runtime::Get();
@@ -43,7 +43,7 @@ void BricksManager::OnAnyBrickDie(BrickBase& brick) {
   SpawnBurst(*destructible);
   if (!_allDestructibleBricks.empty()) return;
   Engine::Debug::Log("All Bricks Done WIN!!!!!!!!!!!!");
-  if (Core::LevelManager* levels = Core::LevelManager::Instance()) levels->Win();
+  if (Gateway::ILevelGateway* level = Gateway::ILevelGateway::Instance()) level->Win();
 }
 
 void BricksManager::SpawnBurst(const DestructibleBrick& brick) {

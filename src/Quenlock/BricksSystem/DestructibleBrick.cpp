@@ -12,6 +12,7 @@
 #include "Engine/Render/Material.hpp"
 #include "Engine/Render/SpriteRenderer.hpp"
 #include "Engine/Scene/GameObject.hpp"
+#include "Engine/Scene/Runtime.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
 #include "Engine/Tween/Tweens.hpp"
 #include "Quenlock/PowerUpSystem/PowerUpManager.hpp"
@@ -60,8 +61,17 @@ Engine::Color DestructibleBrick::MainColor() const {
   return brickMaterial->color;
 }
 
+namespace {
+struct BricksWithPowerUp {
+  int count = 0;
+};
+int& CountOfThisRun() { return Engine::Runtime::Get().Local<BricksWithPowerUp>().count; }
+}  // namespace
+
+int DestructibleBrick::CountOfBrickWithPowerUp() { return CountOfThisRun(); }
+
 void DestructibleBrick::OnCreate() {
-  countOfBrickWithPowerUp = 0;
+  CountOfThisRun() = 0;
   _currentHealth = maxHealth;
   WearPaletteColor();
   ShowHealth();
@@ -76,6 +86,7 @@ void DestructibleBrick::WearPaletteColor() {
 }
 
 void DestructibleBrick::OnStart() {
+  int& countOfBrickWithPowerUp = CountOfThisRun();
   if (countOfBrickWithPowerUp >= MaxBricksWithPowerUp) {
     hasPowerUp = false;
     if (hasPowerUpObject) hasPowerUpObject->SetActive(false);

@@ -32,7 +32,8 @@ class DestructibleBrick : public BrickBase {
   // At most this many bricks of a level carry a power-up.
   static constexpr int MaxBricksWithPowerUp = 20;
   // Bricks of the level that carry a power-up; reset as each brick is created.
-  inline static int countOfBrickWithPowerUp = 0;
+  // The count belongs to the running runtime, like OnAnyBrickDie.
+  static int CountOfBrickWithPowerUp();
 
   // Designer fields.
   Engine::AssetRef<Engine::Material> brickMaterial;

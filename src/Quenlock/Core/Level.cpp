@@ -42,7 +42,7 @@ void Level::OnStart() {
   if (skyboxMaterial)
     if (Engine::Renderer* renderer = Engine::Renderer::Current()) renderer->SetSkyMaterial(skyboxMaterial.Get());
   if (auto* destructibleManager = DestructibleSystem::DestructibleManager::Instance())
-    destructibleManager->RegisterMainDestructibleObject(destructibleObject.Get());
+    destructibleManager->RegisterMainDestructibleObject(destructibleObject.Get(), &dieObjectTemplate);
   if (auto* powerUps = PowerUpSystem::PowerUpManager::Instance()) powerUps->SetPicturePowerUpLimit(maxPicturePowerUps);
   Engine::GameEventBus::Trigger(ReadyEvent);
 }

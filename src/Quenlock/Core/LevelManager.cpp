@@ -23,7 +23,10 @@ void LevelManager::Describe(Engine::Fields& fields) {
                Engine::TemplateWith<Level>("a level (it needs a Quenlock.Core.Level)"));
 }
 
-void LevelManager::OnCreate() { Tessel::Core::InstanceSlot<LevelManager>::Set(this); }
+void LevelManager::OnCreate() {
+  Tessel::Core::InstanceSlot<LevelManager>::Set(this);
+  Tessel::Core::InstanceSlot<Gateway::ILevelGateway>::Set(this);
+}
 
 int LevelManager::TemplateIndexFor(int levelNumber) const {
   const int count = static_cast<int>(levels.size());

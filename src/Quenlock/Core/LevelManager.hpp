@@ -2,7 +2,8 @@
 // Makes the current level's template when the game scene starts, and is the
 // brick-breaker's one gateway to the game manager: every start, win and loss
 // passes through it (the game manager's guards decide what takes effect). A
-// win met before the start is taken when the game starts.
+// win met before the start is taken when the game starts. The systems below
+// reach it as their ILevelGateway.
 //
 // Runs ahead of ordinary components (priority -50), so the level's bricks and
 // gates exist when the bricks manager and the paddle look for them.
@@ -11,12 +12,13 @@
 #include "Engine/Data/TemplateRef.hpp"
 #include "Engine/Scene/Component.hpp"
 #include "Engine/Scene/Ref.hpp"
+#include "Quenlock/Gateway/ILevelGateway.hpp"
 
 namespace Quenlock::Core {
 
 class Level;
 
-class LevelManager : public Engine::Component {
+class LevelManager : public Engine::Component, public Gateway::ILevelGateway {
  public:
   static constexpr int kPriority = -50;
 
@@ -31,9 +33,9 @@ class LevelManager : public Engine::Component {
   // levels repeat from the first after the last, whatever the number. -1 with no levels.
   int TemplateIndexFor(int levelNumber) const;
 
-  void StartGame();
-  void Win();
-  void Lose();
+  void StartGame() override;
+  void Win() override;
+  void Lose() override;
 
   void Describe(Engine::Fields& fields) override;
   void OnCreate() override;

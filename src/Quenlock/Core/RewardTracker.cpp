@@ -29,12 +29,12 @@ void RewardTracker::OnCreate() { Tessel::Core::InstanceSlot<RewardTracker>::Set(
 
 void RewardTracker::OnEnable() {
   Tessel::Core::GameStateEvent::AddListener(this);
-  BricksSystem::BrickBase::OnAnyBrickDie.Add(this, &RewardTracker::OnAnyBrickDie);
+  BricksSystem::BrickBase::OnAnyBrickDie().Add(this, &RewardTracker::OnAnyBrickDie);
 }
 
 void RewardTracker::OnDisable() {
   Tessel::Core::GameStateEvent::RemoveListener(this);
-  BricksSystem::BrickBase::OnAnyBrickDie.Remove(this, &RewardTracker::OnAnyBrickDie);
+  BricksSystem::BrickBase::OnAnyBrickDie().Remove(this, &RewardTracker::OnAnyBrickDie);
   if (auto* pictures = DestructibleSystem::DestructibleManager::Instance())
     pictures->OnProgressionRatioChanged.Remove(this, &RewardTracker::OnPictureDestroyed);
 }

@@ -7,10 +7,9 @@
 #include "Engine/Pool/ObjectPool.hpp"
 #include "Engine/Scene/GameObject.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
-#include "Quenlock/Core/Level.hpp"
-#include "Quenlock/Core/LevelManager.hpp"
 #include "Quenlock/DestructibleSystem/DestructibleObject.hpp"
 #include "Quenlock/DestructibleSystem/StampPreparer.hpp"
+#include "Quenlock/Gateway/ILevelGateway.hpp"
 #include "Tessel/Core/TesselManager.hpp"
 
 ENGINE_REGISTER_COMPONENT(Quenlock::DestructibleSystem::DestructibleManager,
@@ -33,24 +32,32 @@ void DestructibleManager::Describe(Engine::Fields& fields) {
 void DestructibleManager::OnCreate() { Tessel::Core::InstanceSlot<DestructibleManager>::Set(this); }
 
 void DestructibleManager::OnEnable() {
-  DestructibleObject::OnAnyDestructibleObjectDamaged.Add(this, &DestructibleManager::OnAnyDestructibleObjectDamaged);
+  DestructibleObject::OnAnyDestructibleObjectDamaged().Add(this, &DestructibleManager::OnAnyDestructibleObjectDamaged);
 }
 
 void DestructibleManager::OnDisable() {
-  DestructibleObject::OnAnyDestructibleObjectDamaged.Remove(this,
+  DestructibleObject::OnAnyDestructibleObjectDamaged().Remove(this,
                                                            &DestructibleManager::OnAnyDestructibleObjectDamaged);
 }
 
-void DestructibleManager::RegisterMainDestructibleObject(DestructibleObject* mainDestructibleObject) {
-  const Core::LevelManager* levels = Core::LevelManager::Instance();
-  const Core::Level* level = levels ? levels->CurrentLevel() : nullptr;
-  if (diePool && level) diePool->SetPoolTemplate(level->DieObjectTemplate());
+void DestructibleManager::RegisterMainDestructibleObject(DestructibleObject* mainDestructibleObject,
+                                                         const Engine::TemplateRef* dieObjectTemplate) {
+  if (diePool && dieObjectTemplate) diePool->SetPoolTemplate(*dieObjectTemplate);
   _mainDestructibleObject.Reset(mainDestructibleObject);
   _winReported = false;
   const Engine::DestructibleSprite* sprite = mainDestructibleObject ? mainDestructibleObject->DestructibleSprite() : nullptr;
   if (!sprite) return;
   _reportedOpaqueCount = sprite->Picture().OpaqueCount();
-  StampPreparer::PrepareFor(*sprite);
+  StartRoutine(PrepareStampsNextFrame());
+}
+
+// The level's first frame is shown before its stamps are prepared: a ball
+// waits on the paddle for the player's drag, so nothing is stamped before.
+Engine::Routine DestructibleManager::PrepareStampsNextFrame() {
+  co_await Engine::NextFrame();
+  const DestructibleObject* picture = _mainDestructibleObject.Get();
+  if (const Engine::DestructibleSprite* sprite = picture ? picture->DestructibleSprite() : nullptr)
+    StampPreparer::PrepareFor(*sprite);
 }
 
 bool DestructibleManager::RatioWins(int opaqueCount, int startOpaqueCount, float minRatioToWin) {
@@ -82,7 +89,7 @@ void DestructibleManager::ReportProgress(const DestructibleObject& object) {
   if (_winReported || !RatioWins(sprite->Picture().OpaqueCount(), sprite->StartOpaqueCount(), minRatioToWin)) return;
   _winReported = true;
   Engine::Debug::Log("Win");
-  if (Core::LevelManager* levels = Core::LevelManager::Instance()) levels->Win();
+  if (Gateway::ILevelGateway* level = Gateway::ILevelGateway::Instance()) level->Win();
 }
 
 }  // namespace Quenlock::DestructibleSystem

@@ -14,6 +14,7 @@
 
 namespace Engine {
 class ObjectPool;
+class TemplateRef;
 }
 
 namespace Quenlock::DestructibleSystem {
@@ -34,8 +35,9 @@ class DestructibleManager : public Engine::Component {
   Engine::ObjectPool* DiePool() const { return diePool.Get(); }
   DestructibleObject* MainDestructibleObject() const { return _mainDestructibleObject.Get(); }
   // Called once per level by the level: the picture becomes the main one and
-  // the current level's die-effect template the template of diePool.
-  void RegisterMainDestructibleObject(DestructibleObject* mainDestructibleObject);
+  // the level's die-effect template, when given, the template of diePool.
+  void RegisterMainDestructibleObject(DestructibleObject* mainDestructibleObject,
+                                      const Engine::TemplateRef* dieObjectTemplate = nullptr);
 
   // True when opaqueCount of startOpaqueCount pixels is at or below the share
   // minRatioToWin. The threshold is the decimal the designer wrote: 0.7 wins
@@ -51,6 +53,7 @@ class DestructibleManager : public Engine::Component {
  private:
   void OnAnyDestructibleObjectDamaged(DestructibleObject& object, glm::vec3 point);
   void ReportProgress(const DestructibleObject& object);
+  Engine::Routine PrepareStampsNextFrame();
 
   Engine::Ref<DestructibleObject> _mainDestructibleObject;
   bool _winReported = false;  // the main picture reached its threshold

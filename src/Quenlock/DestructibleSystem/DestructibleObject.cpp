@@ -7,6 +7,7 @@
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Pixels/DestructibleSprite.hpp"
 #include "Engine/Scene/GameObject.hpp"
+#include "Engine/Scene/Runtime.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
 #include "Quenlock/BallSystem/Ball.hpp"
 
@@ -17,6 +18,13 @@ namespace Quenlock::DestructibleSystem {
 
 namespace {
 constexpr float SettleRate = 10.0f;  // share of the way back per second
+struct AnyDamaged {
+  Engine::Event<DestructibleObject&, glm::vec3> event;
+};
+}  // namespace
+
+Engine::Event<DestructibleObject&, glm::vec3>& DestructibleObject::OnAnyDestructibleObjectDamaged() {
+  return Engine::Runtime::Get().Local<AnyDamaged>().event;
 }
 
 void DestructibleObject::Describe(Engine::Fields& fields) {
@@ -28,12 +36,12 @@ void DestructibleObject::OnStart() { _startPoint = Transform().LocalPosition(); 
 
 void DestructibleObject::Damage(BallSystem::Ball& ball, bool) {
   const glm::vec3 ballPosition = ball.Transform().Position();
-  OnAnyDestructibleObjectDamaged.Invoke(*this, ballPosition);
+  OnAnyDestructibleObjectDamaged().Invoke(*this, ballPosition);
   const glm::vec3 away = Engine::Mathf::Normalize(Transform().Position() - ballPosition);
   Transform().SetLocalPosition(_startPoint + away * shakeAmount);
 }
 
-void DestructibleObject::Damage(bool) { OnAnyDestructibleObjectDamaged.Invoke(*this, Transform().Position()); }
+void DestructibleObject::Damage(bool) { OnAnyDestructibleObjectDamaged().Invoke(*this, Transform().Position()); }
 
 void DestructibleObject::OnUpdate() {
   const glm::vec3 now = Transform().LocalPosition();

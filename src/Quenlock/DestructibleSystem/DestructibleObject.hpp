@@ -17,8 +17,9 @@ namespace Quenlock::DestructibleSystem {
 
 class DestructibleObject : public Engine::Component, public BallSystem::IHittable {
  public:
-  // Every hit of any destructible object, with the point of the hit.
-  inline static Engine::Event<DestructibleObject&, glm::vec3> OnAnyDestructibleObjectDamaged;
+  // Every hit of any destructible object of this run, with the point of the
+  // hit. The event belongs to the running runtime.
+  static Engine::Event<DestructibleObject&, glm::vec3>& OnAnyDestructibleObjectDamaged();
 
   // Designer fields.
   Engine::Ref<Engine::DestructibleSprite> destructibleSprite;

@@ -6,7 +6,7 @@
 #include "Engine/Input/Input.hpp"
 #include "Engine/Render/Camera.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
-#include "Quenlock/Core/LevelManager.hpp"
+#include "Quenlock/Gateway/ILevelGateway.hpp"
 #include "Quenlock/Player/Paddle.hpp"
 
 ENGINE_REGISTER_COMPONENT(Quenlock::Player::PlayerController, "Quenlock.Player.PlayerController", 0)
@@ -62,7 +62,7 @@ glm::vec3 PlayerController::GetFingerFinalDelta() {
 void PlayerController::StartGame() {
   if (_isGameOn) return;
   _isGameOn = true;
-  if (Core::LevelManager* levelManager = Core::LevelManager::Instance()) levelManager->StartGame();
+  if (Gateway::ILevelGateway* level = Gateway::ILevelGateway::Instance()) level->StartGame();
 }
 
 }  // namespace Quenlock::Player

@@ -6,12 +6,23 @@
 #include "Engine/Data/Fields.hpp"
 #include "Engine/Physics/Collider2D.hpp"
 #include "Engine/Scene/GameObject.hpp"
+#include "Engine/Scene/Runtime.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
 #include "Quenlock/PowerUpSystem/PowerUp.hpp"
 
 ENGINE_REGISTER_COMPONENT(Quenlock::PowerUpSystem::PowerUpInteractor, "Quenlock.PowerUpSystem.PowerUpInteractor", 0)
 
 namespace Quenlock::PowerUpSystem {
+
+namespace {
+struct AnyPowerUpCollected {
+  Engine::Event<PowerUpType, glm::vec3> event;
+};
+}  // namespace
+
+Engine::Event<PowerUpType, glm::vec3>& PowerUpInteractor::OnAnyPowerUpCollected() {
+  return Engine::Runtime::Get().Local<AnyPowerUpCollected>().event;
+}
 
 void PowerUpInteractor::Describe(Engine::Fields& fields) { fields.Field("collectFeedbacks", collectFeedbacks); }
 
@@ -26,7 +37,7 @@ void PowerUpInteractor::OnCollectPowerUp(PowerUp& collectedPowerUp) {
   collectedPowerUp.Collect(*this);
   if (collectFeedbacks) collectFeedbacks->Play();
   Engine::Debug::Log(std::string("Activate => ") + ToString(collectedPowerUp.PowerUpTypeType()));
-  OnAnyPowerUpCollected.Invoke(collectedPowerUp.PowerUpTypeType(), where);
+  OnAnyPowerUpCollected().Invoke(collectedPowerUp.PowerUpTypeType(), where);
 }
 
 }  // namespace Quenlock::PowerUpSystem

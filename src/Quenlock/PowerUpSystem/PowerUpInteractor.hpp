@@ -16,8 +16,9 @@ class PowerUpInteractor : public Engine::Component {
  public:
   Engine::Ref<Engine::FeedbackPlayer> collectFeedbacks;
 
-  // Every catch by any interactor: the kind and where the power-up was caught.
-  inline static Engine::Event<PowerUpType, glm::vec3> OnAnyPowerUpCollected;
+  // Every catch by any interactor of this run: the kind and where the power-up
+  // was caught. The event belongs to the running runtime.
+  static Engine::Event<PowerUpType, glm::vec3>& OnAnyPowerUpCollected();
 
   // Collects the power-up, plays collectFeedbacks, writes "Activate => {kind}"
   // and announces the catch.

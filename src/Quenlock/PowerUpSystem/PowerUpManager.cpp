@@ -9,7 +9,6 @@
 #include "Engine/Scene/GameObject.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
 #include "Quenlock/BallSystem/BallManager.hpp"
-#include "Quenlock/BricksSystem/DestructibleBrick.hpp"
 #include "Quenlock/PowerUpSystem/PowerUp.hpp"
 #include "Quenlock/PowerUpSystem/PowerUpItem.hpp"
 
@@ -55,7 +54,7 @@ void PowerUpManager::OnModifiedPixels(Engine::DestructibleSprite& sprite, std::s
   if (Release(item, sprite.Transform().Position())) ++_picturePowerUps;
 }
 
-PowerUp* PowerUpManager::SpawnPowerUp(BricksSystem::DestructibleBrick& destructibleBrick) {
+PowerUp* PowerUpManager::SpawnPowerUp(const Engine::Component& destructibleBrick) {
   return Release(GetRandomPowerUpItem(), destructibleBrick.Transform().Position());
 }
 

@@ -26,9 +26,6 @@ class ObjectPool;
 namespace Quenlock::BallSystem {
 class BallManager;
 }
-namespace Quenlock::BricksSystem {
-class DestructibleBrick;
-}
 
 namespace Quenlock::PowerUpSystem {
 
@@ -46,8 +43,9 @@ class PowerUpManager : public Engine::Component {
 
   // The first listed power-up of that kind, at the position of parent.
   PowerUp* SpawnPowerUp(PowerUpType powerUpType, Engine::GameObject& parent);
-  // A power-up at a dying brick.
-  PowerUp* SpawnPowerUp(BricksSystem::DestructibleBrick& destructibleBrick);
+  // A random power-up where a dying brick is (taken as a component: the
+  // power-ups sit below the bricks that drop them).
+  PowerUp* SpawnPowerUp(const Engine::Component& destructibleBrick);
   void DespawnPowerUp(PowerUp& powerUp);
   // The most power-ups pixel changes release from now on, counting those
   // released so far; -1: no limit (the level sets it).

@@ -43,10 +43,10 @@ const std::string& PowerUpNamePopup::NameOf(PowerUpType type) const {
 
 void PowerUpNamePopup::OnEnable() {
   if (auto* group = GetComponent<Engine::CanvasGroup>()) group->alpha = 0.0f;
-  PowerUpInteractor::OnAnyPowerUpCollected.Add(this, &PowerUpNamePopup::Show);
+  PowerUpInteractor::OnAnyPowerUpCollected().Add(this, &PowerUpNamePopup::Show);
 }
 
-void PowerUpNamePopup::OnDisable() { PowerUpInteractor::OnAnyPowerUpCollected.Remove(this, &PowerUpNamePopup::Show); }
+void PowerUpNamePopup::OnDisable() { PowerUpInteractor::OnAnyPowerUpCollected().Remove(this, &PowerUpNamePopup::Show); }
 
 void PowerUpNamePopup::Show(PowerUpType type, glm::vec3 where) {
   const Engine::Camera* camera = Engine::Camera::Main();

@@ -1,7 +1,7 @@
 #pragma once
 // Process-wide broadcaster of one-shot game actions. Same rules as
-// GameStateEvent: listeners not owned, registration order, no duplicates,
-// synchronous, nesting allowed.
+// GameStateEvent: listeners not owned (a destroyed one is never called),
+// registration order, no duplicates, synchronous, nesting allowed.
 #include "Tessel/Core/GameAction.hpp"
 #include "Tessel/Core/IGameActionListener.hpp"
 

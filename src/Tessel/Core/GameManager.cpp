@@ -9,26 +9,20 @@
 #include "Engine/Store/SaveBatch.hpp"
 #include "Tessel/Core/GameActionEvent.hpp"
 #include "Tessel/Core/GameStateEvent.hpp"
+#include "Tessel/Core/ICurrentLevel.hpp"
+#include "Tessel/Core/IGameAmounts.hpp"
+#include "Tessel/Core/IPalettes.hpp"
+#include "Tessel/Core/ISceneReload.hpp"
+#include "Tessel/Core/IScores.hpp"
+#include "Tessel/Core/ISounds.hpp"
 #include "Tessel/Core/InstanceSlot.hpp"
 #include "Tessel/Core/TesselManager.hpp"
 #include "Tessel/Core/TesselTimeManager.hpp"
-#include "Tessel/Modules/ColorSystem/ColorManager.hpp"
-#include "Tessel/Modules/LevelsSystem/LevelsManager.hpp"
-#include "Tessel/Modules/SceneLoaderSystem/SceneLoader.hpp"
-#include "Tessel/Modules/ScoreSystem/ScoreManager.hpp"
-#include "Tessel/Modules/SoundSystem/SoundManager.hpp"
-#include "Tessel/Modules/WalletSystem/WalletsManager.hpp"
 
 ENGINE_REGISTER_COMPONENT(Tessel::Core::GameManager, "Tessel.Core.GameManager", Tessel::Core::GameManager::kPriority)
 
 namespace Tessel::Core {
 
-using Modules::ColorSystem::ColorManager;
-using Modules::LevelsSystem::LevelsManager;
-using Modules::SceneLoaderSystem::SceneLoader;
-using Modules::ScoreSystem::ScoreManager;
-using Modules::SoundSystem::SoundManager;
-using Modules::WalletSystem::WalletsManager;
 
 namespace {
 
@@ -44,11 +38,11 @@ void SetTimeScale(float scale) {
 }
 
 void ResetCurrentGameAmounts() {
-  WithModule(WalletsManager::Instance(), [](WalletsManager& wallets) { wallets.ResetCurrentGameAmount(); });
+  WithModule(IGameAmounts::Instance(), [](IGameAmounts& wallets) { wallets.ResetCurrentGameAmount(); });
 }
 
 void PlaySound(const char* name) {
-  WithModule(SoundManager::Instance(), [name](SoundManager& sounds) { sounds.TryPlay(name); });
+  WithModule(ISounds::Instance(), [name](ISounds& sounds) { sounds.TryPlay(name); });
 }
 
 constexpr const char* kRestarting = "The game is restarting: the result is not taken";
@@ -65,7 +59,7 @@ void GameManager::Describe(Engine::Fields& fields) {
 
 void GameManager::OnCreate() {
   InstanceSlot<GameManager>::Set(this);
-  WithModule(ScoreManager::Instance(), [](ScoreManager& scores) { scores.ResetAllScores(); });
+  WithModule(IScores::Instance(), [](IScores& scores) { scores.ResetAllScores(); });
   ResetCurrentGameAmounts();
   // A new game manager is not paused, so time runs, whatever road (a reload,
   // a level picked from a menu) left the last scene paused.
@@ -90,7 +84,7 @@ bool GameManager::Accepts(GameState required, const char* refusal) const {
 void GameManager::StartGame() {
   if (!Accepts(GameState::PreGame, "Can't Start, the game has already been started || Lost || Won")) return;
   ResetCurrentGameAmounts();
-  WithModule(LevelsManager::Instance(), [](LevelsManager& levels) { levels.StartCurrentLevel(); });
+  WithModule(ICurrentLevel::Instance(), [](ICurrentLevel& levels) { levels.StartCurrentLevel(); });
   SetCurrentState(GameState::InGame);
   GameActionEvent::Trigger(GameAction::StartGame);
   if (!_winWaiting) return;
@@ -111,13 +105,13 @@ void GameManager::WinGame() {
     // Phones end apps without warning: the level reached, its stars, the coins
     // the win pays and the best score reach the disk together, in this frame.
     Engine::SaveBatch batch;
-    WithModule(LevelsManager::Instance(), [stars](LevelsManager& levels) { levels.WinCurrentLevel(stars); });
+    WithModule(ICurrentLevel::Instance(), [stars](ICurrentLevel& levels) { levels.WinCurrentLevel(stars); });
     SetCurrentState(GameState::Win);
     WithModule(TesselManager::Instance(), [](TesselManager& root) { root.Save(); });
   }
   GameActionEvent::Trigger(GameAction::WinGame);
   PlaySound("Win");
-  if (generateRandomColorPalette) WithModule(ColorManager::Instance(), [](ColorManager& colors) { colors.NextPalette(); });
+  if (generateRandomColorPalette) WithModule(IPalettes::Instance(), [](IPalettes& palettes) { palettes.StepPalette(); });
 }
 
 int GameManager::StarsForWin() {
@@ -127,7 +121,7 @@ int GameManager::StarsForWin() {
 
 void GameManager::Lose() {
   if (!Accepts(GameState::InGame, "Can't Lose, the game hasn't started yet || Won")) return;
-  WithModule(LevelsManager::Instance(), [](LevelsManager& levels) { levels.LoseCurrentLevel(); });
+  WithModule(ICurrentLevel::Instance(), [](ICurrentLevel& levels) { levels.LoseCurrentLevel(); });
   SetCurrentState(GameState::Lose);
   GameActionEvent::Trigger(GameAction::LoseGame);
   PlaySound("Lose");
@@ -138,9 +132,9 @@ void GameManager::RestartGame() {
   // one reload is enough.
   if (_restarting) return;
   _restarting = true;
-  WithModule(LevelsManager::Instance(), [](LevelsManager& levels) { levels.EndCurrentLevel(); });
+  WithModule(ICurrentLevel::Instance(), [](ICurrentLevel& levels) { levels.EndCurrentLevel(); });
   SetPause(false);
-  WithModule(SceneLoader::Instance(), [](SceneLoader& loader) { loader.ReloadCurrentScene(); });
+  WithModule(ISceneReload::Instance(), [](ISceneReload& loader) { loader.ReloadCurrentScene(); });
 }
 
 void GameManager::SetPause(bool pause) {

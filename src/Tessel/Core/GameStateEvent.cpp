@@ -2,17 +2,17 @@
 
 #include <string>
 
+#include "Engine/Core/Event.hpp"
 #include "Engine/Core/Log.hpp"
-#include "Tessel/Core/ListenerList.hpp"
 #include "Tessel/Core/TesselManager.hpp"
 
 namespace Tessel::Core {
 
 namespace {
 
-// Function-local statics: the lists exist (empty) from their first use.
-ListenerList<IGameStateListener>& Listeners() {
-  static ListenerList<IGameStateListener> listeners;
+// Function-local statics: they exist (empty) from their first use.
+Engine::Event<GameState>& Listeners() {
+  static Engine::Event<GameState> listeners;
   return listeners;
 }
 
@@ -28,16 +28,27 @@ void GameStateEvent::Reset() {
   Remembered() = GameState::None;
 }
 
-void GameStateEvent::AddListener(IGameStateListener* listener) { Listeners().Add(listener); }
-void GameStateEvent::RemoveListener(IGameStateListener* listener) { Listeners().Remove(listener); }
-bool GameStateEvent::HasListener(const IGameStateListener* listener) { return Listeners().Contains(listener); }
-int GameStateEvent::ListenerCount() { return Listeners().Count(); }
+void GameStateEvent::AddListener(IGameStateListener* listener) {
+  if (!listener || HasListener(listener)) return;
+  // The old state is read at each call: a nested broadcast changes it for the
+  // listeners that follow.
+  listener->_stateRegistration.connection =
+      Listeners().Connect([listener](GameState newState) { listener->OnGameStateChanged(newState, Remembered()); });
+}
+
+void GameStateEvent::RemoveListener(IGameStateListener* listener) {
+  if (listener) listener->_stateRegistration.connection.Disconnect();
+}
+
+bool GameStateEvent::HasListener(const IGameStateListener* listener) {
+  return listener && listener->_stateRegistration.connection.Connected();
+}
+
+int GameStateEvent::ListenerCount() { return static_cast<int>(Listeners().ListenerCount()); }
 GameState GameStateEvent::OldState() { return Remembered(); }
 
 void GameStateEvent::Trigger(GameState newState, bool useDebug) {
-  // The old state is read at each call: a nested broadcast changes it for the
-  // listeners that follow.
-  Listeners().ForEach([&](IGameStateListener& listener) { listener.OnGameStateChanged(newState, Remembered()); });
+  Listeners().Invoke(newState);
   if (useDebug && TesselManager::DebugMode()) {
     Engine::Debug::Log("New State => <color=White>" + std::string(ToString(newState)) +
                        "</Color> Old State => <color=White>" + std::string(ToString(Remembered())) + "</Color>");

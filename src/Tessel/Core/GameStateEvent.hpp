@@ -1,9 +1,10 @@
 #pragma once
-// Process-wide broadcaster of game state changes. Listeners are not owned:
-// a listener registers when it is enabled and removes itself when disabled.
-// Broadcasts are synchronous, in registration order, and may nest. A listener
-// added during a broadcast hears the next one; one removed during a broadcast
-// is not called again in it.
+// Process-wide broadcaster of game state changes, over an Engine::Event.
+// Listeners are not owned: a listener registers when it is enabled and removes
+// itself when disabled; its registration lives inside it, so one destroyed
+// while registered is never called. Broadcasts are synchronous, in
+// registration order, and may nest. A listener added during a broadcast hears
+// the next one; one removed during a broadcast is not called again in it.
 #include <vector>
 
 #include "Tessel/Core/GameState.hpp"

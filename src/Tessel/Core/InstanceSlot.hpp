@@ -2,7 +2,9 @@
 // The one place where a kit or game manager keeps its static Instance: set in
 // Setup (kit modules) or when created (scene managers), and empty once the
 // component is gone, so no caller ever reaches a destroyed one. Every
-// manager's Instance() reads its slot, whatever layer it is in.
+// manager's Instance() reads its slot, whatever layer it is in. A module that
+// a lower folder calls through an interface (ICurrentLevel, ISounds, ...) fills
+// that interface's slot beside its own, in the same place.
 //
 //   LevelsManager* LevelsManager::Instance() { return InstanceSlot<LevelsManager>::Get(); }
 //   void LevelsManager::Setup(TesselManager&) { InstanceSlot<LevelsManager>::Set(this); ... }

@@ -8,14 +8,12 @@
 #include "Engine/Scene/TypeRegistry.hpp"
 #include "Engine/UI/Label.hpp"
 #include "Engine/UI/Slider.hpp"
+#include "Tessel/Core/ICurrentLevel.hpp"
 #include "Tessel/Core/TesselManager.hpp"
-#include "Tessel/Modules/LevelsSystem/LevelsManager.hpp"
 
 ENGINE_REGISTER_COMPONENT(Tessel::Core::SplashScreen, "Tessel.Core.SplashScreen", 0)
 
 namespace Tessel::Core {
-
-using Modules::LevelsSystem::LevelsManager;
 
 void SplashScreen::Describe(Engine::Fields& fields) {
   fields.Field("behaviour", behaviour);
@@ -50,12 +48,12 @@ std::string SplashScreen::ChooseScene() const {
   switch (behaviour) {
     case SplashScreenBehaviour::CustomScene: return customSceneName;
     case SplashScreenBehaviour::NextLevel: {
-      LevelsManager* levels = LevelsManager::Instance();
+      ICurrentLevel* levels = ICurrentLevel::Instance();
       if (!levels) {
         Engine::Debug::LogError("SplashScreen: no LevelsManager under the TesselManager to choose the level from");
         return {};
       }
-      return levels->UseOneScene() ? levels->MainSceneName() : levels->GetCurrentLevel().LevelName();
+      return levels->CurrentLevelSceneName();
     }
   }
   return {};

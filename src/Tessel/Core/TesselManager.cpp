@@ -14,10 +14,10 @@
 #include "Engine/Store/SaveBatch.hpp"
 #include "Tessel/Core/GameActionEvent.hpp"
 #include "Tessel/Core/GameStateEvent.hpp"
+#include "Tessel/Core/ISceneReload.hpp"
 #include "Tessel/Core/InstanceSlot.hpp"
 #include "Tessel/Core/TesselSettings.hpp"
 #include "Tessel/Core/TesselTimeManager.hpp"
-#include "Tessel/Modules/SceneLoaderSystem/SceneLoader.hpp"
 
 ENGINE_REGISTER_COMPONENT(Tessel::Core::TesselManager, "Tessel.Core.TesselManager",
                           Tessel::Core::TesselManager::kPriority)
@@ -151,7 +151,7 @@ void TesselManager::OnUpdate() {
 }
 
 void TesselManager::ReloadCurrentScene() {
-  if (auto* loader = Modules::SceneLoaderSystem::SceneLoader::Instance()) loader->ReloadCurrentScene();
+  if (ISceneReload* loader = ISceneReload::Instance()) loader->ReloadCurrentScene();
   GameActionEvent::Trigger(GameAction::ReloadCurrentScene);
 }
 

@@ -1,12 +1,13 @@
 #include "Tessel/UI/GameStateUI.hpp"
 
+#include <iterator>
+
 #include "Engine/Core/Log.hpp"
 #include "Engine/Core/Quoted.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
 #include "Engine/UI/GraphicsPreload.hpp"
 #include "Tessel/Core/GameActionEvent.hpp"
 #include "Tessel/Core/GameStateEvent.hpp"
-#include "Tessel/UI/MenuSystem/MenuManager.hpp"
 
 ENGINE_REGISTER_COMPONENT(Tessel::UI::GameStateUI, "Tessel.UI.GameStateUI", 0)
 
@@ -14,8 +15,6 @@ namespace Tessel::UI {
 
 using Core::GameAction;
 using Core::GameState;
-using MenuSystem::Menu;
-using MenuSystem::MenuManager;
 
 void GameStateUI::OnEnable() {
   Core::GameStateEvent::AddListener(this);
@@ -28,23 +27,38 @@ void GameStateUI::OnDisable() {
 }
 
 void GameStateUI::OnStart() {
-  _menuManager = MenuManager::Instance();
+  _menuManager = IMenuRegistry::Instance();
   _started = true;
   WarnAboutMissingMenus();
-  // The menus that open in the middle of play find their pictures read.
-  for (const std::string_view name : {"Win", "Lose", "Pause"})
-    if (MenuSystem::Menu* menu = nullptr; _menuManager && _menuManager->TryGetMenu(name, menu))
-      Engine::PreloadPictures(menu->GameObject());
+  StartRoutine(PreloadMenuPictures());
 }
 
-MenuManager* GameStateUI::Registry() const { return _started ? _menuManager.Get() : MenuManager::Instance(); }
+// The menus that open in the middle of play find their pictures read: one
+// menu a frame once the scene's first frames are shown, while the level
+// waits for the player, and what is left when the game starts.
+Engine::Routine GameStateUI::PreloadMenuPictures() {
+  co_await Engine::NextFrame();
+  while (_menusPreloaded < std::size(kPreloadedMenus)) {
+    co_await Engine::NextFrame();
+    PreloadNextMenu();
+  }
+}
+
+void GameStateUI::PreloadNextMenu() {
+  if (_menusPreloaded >= std::size(kPreloadedMenus)) return;
+  const std::string_view name = kPreloadedMenus[_menusPreloaded++];
+  if (Engine::GameObject* menu = _menuManager ? _menuManager->MenuObject(name) : nullptr)
+    Engine::PreloadPictures(*menu);
+}
+
+IMenuRegistry* GameStateUI::Registry() const { return _started ? _menuManager.Get() : IMenuRegistry::Instance(); }
 
 void GameStateUI::TryOpen(std::string_view menuName) const {
-  if (MenuManager* registry = Registry()) registry->TryOpen(menuName);
+  if (IMenuRegistry* registry = Registry()) registry->TryOpen(menuName);
 }
 
 void GameStateUI::TryClose(std::string_view menuName) const {
-  if (MenuManager* registry = Registry()) registry->TryClose(menuName);
+  if (IMenuRegistry* registry = Registry()) registry->TryClose(menuName);
 }
 
 // Once, at load: the follower would otherwise fail silently every time.
@@ -54,9 +68,8 @@ void GameStateUI::WarnAboutMissingMenus() const {
     return;
   }
   std::string missing;
-  Menu* menu = nullptr;
   for (std::string_view name : kMenuNames)
-    if (!_menuManager->TryGetMenu(name, menu)) missing += (missing.empty() ? "" : ", ") + Engine::Quoted(name);
+    if (!_menuManager->MenuObject(name)) missing += (missing.empty() ? "" : ", ") + Engine::Quoted(name);
   if (!missing.empty())
     Engine::Debug::LogWarning("GameStateUI: the scene has no menu named " + missing + "; those screens will not show",
                               &GameObject());
@@ -67,6 +80,8 @@ void GameStateUI::OnGameStateChanged(GameState newState, GameState) {
     case GameState::None: return;
     case GameState::PreGame: return TryOpen("Start");
     case GameState::InGame:
+      if (_started)
+        while (_menusPreloaded < std::size(kPreloadedMenus)) PreloadNextMenu();
       TryClose("Start");
       return TryOpen("Game");
     case GameState::Win:

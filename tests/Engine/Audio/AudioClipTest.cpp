@@ -9,6 +9,7 @@
 #include <numbers>
 #include <vector>
 
+#include "QuietConsole.hpp"
 #include "TempFolder.hpp"
 #include "TestHost.hpp"
 
@@ -65,7 +66,7 @@ TEST(AudioClip, ReadsWavAndOggFiles) {
 }
 
 TEST(AudioClip, AFileThatCannotBeReadLeavesTheClipEmpty) {
-  Engine::Debug::SetConsoleEnabled(false);
+  const Engine::Testing::QuietConsole quiet;
   Engine::LogCapture log;
   Engine::Testing::TempFolder folder;
   {
@@ -81,7 +82,6 @@ TEST(AudioClip, AFileThatCannotBeReadLeavesTheClipEmpty) {
     EXPECT_EQ(clip.Length(), 0.0f);
   }
   EXPECT_EQ(log.Count(LogLevel::Error), 2);
-  Engine::Debug::SetConsoleEnabled(true);
 }
 
 TEST(AudioClip, TheDesignerFileIsReadFromInsideTheAssetsFolder) {
@@ -123,7 +123,7 @@ TEST(AudioClip, SamplesFromCodeAreClippedAndEachClipHasItsOwnId) {
 // Each cut is refused, and the failed open leaves nothing allocated behind
 // (LeakSanitizer fails this test otherwise).
 TEST(AudioClip, AnOggFileCutShortIsRefusedAndLeavesNothingOpen) {
-  Engine::Debug::SetConsoleEnabled(false);
+  const Engine::Testing::QuietConsole quiet;
   Engine::LogCapture log;
   Engine::Testing::TempFolder folder;
   WriteTone(folder.File("whole.ogg"), SF_FORMAT_OGG | SF_FORMAT_VORBIS, 22050, 11025);
@@ -141,5 +141,4 @@ TEST(AudioClip, AnOggFileCutShortIsRefusedAndLeavesNothingOpen) {
     clip.LoadFile(cut);
     EXPECT_LE(clip.Length(), 0.5f);
   }
-  Engine::Debug::SetConsoleEnabled(true);
 }

@@ -101,6 +101,28 @@ TEST(Event, AConnectionMayOutliveItsEvent) {
   EXPECT_FALSE(connection.Connected());
 }
 
+// A connection tells whether its subscription is still held, so a subscriber
+// dropped by a Clear knows to connect again.
+TEST(Event, ClearingOrLosingTheEventDisconnectsItsConnections) {
+  Engine::Event<> event;
+  int calls = 0;
+  Engine::Connection connection = event.Connect([&] { ++calls; });
+  event.Clear();
+  EXPECT_FALSE(connection.Connected());
+  event.Invoke();
+  connection = event.Connect([&] { ++calls; });
+  EXPECT_TRUE(connection.Connected());
+  event.Invoke();
+  EXPECT_EQ(calls, 1);
+  Engine::Connection moved = std::move(connection);
+  EXPECT_TRUE(moved.Connected());
+  {
+    Engine::Event<> gone;
+    moved = gone.Connect([] {});
+  }
+  EXPECT_FALSE(moved.Connected());
+}
+
 TEST(Event, ACopyKeepsItsOwnSubscriptions) {
   std::vector<std::string> calls;
   Listener a{&calls, "a"}, b{&calls, "b"};

@@ -99,9 +99,8 @@ TEST_F(BrokenScene, ACheckListsEveryErrorOfTheFolder) {
 
 TEST(DataCheck, AGoodFolderHasNoErrorsAndASummary) {
   Engine::Testing::TestHost host;
-  const Engine::ProjectSettings saved = Engine::ProjectSettings::Current();
+  const Engine::Testing::ProjectSettingsGuard settings;
   const Engine::DataCheckReport report = Engine::DataCheck::Run(DataTest::TestData("good"));
-  Engine::ProjectSettings::Current() = saved;
   for (const Engine::DataError& e : report.errors) ADD_FAILURE() << e.ToString();
   EXPECT_EQ(report.Summary(),
             "checked 2 scenes, 2 templates, 3 assets, 0 other JSON files and project.json: no errors");
@@ -117,9 +116,8 @@ TEST(DataCheck, CountsErrorLinesOfAssetHooksAsErrorsOfTheirFile) {
   std::filesystem::create_directories(folder.Path() / "sounds");
   std::ofstream(folder.File("sounds/none.wav")) << "not a sound";  // there, so only the clip's own hook can fail
   std::ofstream(folder.File("data/Click.json")) << R"({ "type": "Engine.AudioClip", "file": "sounds/none.wav" })";
-  const Engine::ProjectSettings saved = Engine::ProjectSettings::Current();
+  const Engine::Testing::ProjectSettingsGuard settings;
   const Engine::DataCheckReport report = Engine::DataCheck::Run(folder.Path());
-  Engine::ProjectSettings::Current() = saved;
   ASSERT_EQ(report.errors.size(), 1u);
   EXPECT_EQ(report.errors[0].file, "data/Click.json");
   EXPECT_NE(report.errors[0].message.find("sounds/none.wav could not be read"), std::string::npos)
@@ -139,9 +137,8 @@ TEST(DataCheck, StopsAtABadProjectFile) {
       << R"({ "scenes": ["Main"], "layers": ["Default", "Ball"], "tags": ["Ball"], "fixedDeltaTime": -1 })";
   std::ofstream(folder.File("scenes/Main.json"))
       << R"({ "objects": [{ "tag": "Ball", "layer": "Ball" }, { "tag": "Ball", "layer": "Ball" }] })";
-  const Engine::ProjectSettings saved = Engine::ProjectSettings::Current();
+  const Engine::Testing::ProjectSettingsGuard settings;
   const Engine::DataCheckReport report = Engine::DataCheck::Run(folder.Path());
-  Engine::ProjectSettings::Current() = saved;
   ASSERT_EQ(report.errors.size(), 1u);
   EXPECT_EQ(report.errors[0].ToString(),
             "project.json: /fixedDeltaTime: out of range: expected a number above 0 and at most 1, found the number -1");
@@ -160,9 +157,8 @@ TEST(DataCheck, ReportsASecondRecordOfAKindWithTheSameIdentifier) {
         << "\" }";
   std::ofstream(folder.File("data/E.json")) << R"({ "type": "Test.KeyedRecord", "key": "two" })";
   std::ofstream(folder.File("data/F.json")) << R"({ "type": "Test.Record", "title": "one" })";
-  const Engine::ProjectSettings saved = Engine::ProjectSettings::Current();
+  const Engine::Testing::ProjectSettingsGuard settings;
   const Engine::DataCheckReport report = Engine::DataCheck::Run(folder.Path());
-  Engine::ProjectSettings::Current() = saved;
   std::string all;
   for (const Engine::DataError& e : report.errors) all += e.ToString() + "\n";
   ASSERT_EQ(report.errors.size(), 2u) << "an empty key and other kinds do not count\n" << all;

@@ -28,8 +28,6 @@ DataFixture::DataFixture(const std::string& folder) : host(OptionsFor(folder)) {
   Library().SetErrorSink([this](const Engine::DataErrors& file) { Keep(errors, file); });
 }
 
-DataFixture::~DataFixture() { Engine::ProjectSettings::Current() = savedSettings; }
-
 std::unique_ptr<Engine::GameObject> DataFixture::ReadTemplate(const std::string& json) {
   Engine::DataErrors own("inline.json");
   Engine::LoadContext context{own, &Library(), {}};

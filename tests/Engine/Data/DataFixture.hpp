@@ -14,6 +14,7 @@
 #include "Engine/Data/DataLibrary.hpp"
 #include "Engine/Data/ProjectSettings.hpp"
 #include "Engine/Scene/Scene.hpp"
+#include "ProjectSettingsGuard.hpp"
 #include "TestHost.hpp"
 
 namespace DataTest {
@@ -23,7 +24,6 @@ std::filesystem::path TestData(const std::string& folder);
 class DataFixture : public ::testing::Test {
  protected:
   explicit DataFixture(const std::string& folder = "good");
-  ~DataFixture() override;
 
   Engine::DataLibrary& Library() { return *Engine::DataLibrary::Current(); }
   // Inline files; their own errors join `errors` too.
@@ -33,7 +33,7 @@ class DataFixture : public ::testing::Test {
   bool HasError(const std::string& file, const std::string& pointer, const std::string& text) const;
   std::string ErrorList() const;
 
-  Engine::ProjectSettings savedSettings = Engine::ProjectSettings::Current();
+  Engine::Testing::ProjectSettingsGuard settings;  // the fixture loads its folder's
   Engine::Testing::TestHost host;
   std::vector<Engine::DataError> errors;
 };

@@ -201,9 +201,8 @@ TEST(DataCheck, AnEmptyBuildListIsAnError) {
   Engine::Testing::TestHost host;
   Engine::Testing::TempFolder folder;
   std::ofstream(folder.File("project.json")) << R"({ "scenes": [] })";
-  const Engine::ProjectSettings saved = Engine::ProjectSettings::Current();
+  const Engine::Testing::ProjectSettingsGuard settings;
   const Engine::DataCheckReport report = Engine::DataCheck::Run(folder.Path());
-  Engine::ProjectSettings::Current() = saved;
   ASSERT_EQ(report.errors.size(), 1u);
   EXPECT_EQ(report.errors[0].ToString(),
             "project.json: /scenes: missing scene: the build list needs at least the first scene");

@@ -7,6 +7,7 @@
 
 #include "Engine/Data/ProjectSettingsReader.hpp"
 #include "Engine/Tween/Ease.hpp"
+#include "ProjectSettingsGuard.hpp"
 #include "TempFolder.hpp"
 
 namespace {
@@ -63,14 +64,12 @@ TEST_F(ProjectFile, KeepsTheDefaultsOfWhatItLeavesOut) {
 TEST_F(ProjectFile, HandsItsEaseToTheTweensWhenItBecomesTheProjectsSettings) {
   ASSERT_TRUE(Load(R"({ "defaultEase": "InOutSine" })"));
   EXPECT_EQ(Engine::DefaultEase(), Engine::Ease::OutQuad) << "a copy of the settings is not the project's";
-  const ProjectSettings saved = ProjectSettings::Current();
+  const Engine::Testing::ProjectSettingsGuard settings;
   EXPECT_TRUE(ProjectSettingsReader::Load(folder.Path(), ProjectSettings::Current(), errors));
   EXPECT_EQ(Engine::DefaultEase(), Engine::Ease::InOutSine);
   std::ofstream(folder.File("project.json")) << R"({ "defaultEase": "Wobbly" })";
   EXPECT_FALSE(ProjectSettingsReader::Load(folder.Path(), ProjectSettings::Current(), errors));
   EXPECT_EQ(Engine::DefaultEase(), Engine::Ease::InOutSine) << "a broken file hands nothing over";
-  ProjectSettings::Current() = saved;
-  Engine::SetDefaultEase(Engine::Ease::OutQuad);
 }
 
 struct BadProject {

@@ -24,13 +24,11 @@ void PhysicsRecorder::Record(const std::string& kind, Collider2D& other) {
 }
 
 PhysicsScene::PhysicsScene()
-    : world(*host.runtime().System<PhysicsWorld>()), _savedSettings(ProjectSettings::Current()) {
+    : world(*host.runtime().System<PhysicsWorld>()) {
   world.SetGravity({0.0f, 0.0f});
   bouncy.friction = 0.0f;
   bouncy.bounciness = 1.0f;
 }
-
-PhysicsScene::~PhysicsScene() { ProjectSettings::Current() = _savedSettings; }
 
 GameObject* PhysicsScene::Add(std::unique_ptr<GameObject> object) {
   return host.runtime().Adopt(std::move(object));

@@ -10,6 +10,7 @@
 #include "Engine/Physics/PhysicsWorld.hpp"
 #include "Engine/Physics/Rigidbody2D.hpp"
 #include "Engine/Data/ProjectSettings.hpp"
+#include "ProjectSettingsGuard.hpp"
 #include "TestHost.hpp"
 
 namespace Engine::Testing {
@@ -39,8 +40,8 @@ class PhysicsRecorder : public Component {
 class PhysicsScene {
  public:
   PhysicsScene();
-  ~PhysicsScene();
 
+  ProjectSettingsGuard settings;  // the tests change the layers' matrix
   TestHost host;
   PhysicsWorld& world;
   PhysicsMaterial2D bouncy;  // no friction, full bounce: what balls use
@@ -53,9 +54,6 @@ class PhysicsScene {
   GameObject* Add(std::unique_ptr<GameObject> object);
   // Runs n frames; the frame time equals the physics step, so one step each.
   void Steps(int n) { host.Frames(n); }
-
- private:
-  ProjectSettings _savedSettings;
 };
 
 }  // namespace Engine::Testing

@@ -4,6 +4,7 @@
 
 #include "Engine/Data/ProjectSettings.hpp"
 #include "Engine/Scene/Transform.hpp"
+#include "ProjectSettingsGuard.hpp"
 #include "RenderScene.hpp"
 
 namespace {
@@ -51,7 +52,7 @@ TEST_F(ParticleSystemTest, ParticlesExpireAfterTheirLifetime) {
 
 TEST_F(ParticleSystemTest, SpeedAndGravityMoveThem) {
   ParticleSystem& particles = Make(false);
-  const ProjectSettings saved = ProjectSettings::Current();
+  const Testing::ProjectSettingsGuard settings;
   ProjectSettings::Current().gravity = {0.0f, -10.0f};
   particles.gravityModifier = 1.0f;
   particles.Emit(5);
@@ -59,7 +60,6 @@ TEST_F(ParticleSystemTest, SpeedAndGravityMoveThem) {
   host.Frames(1);             // and one more frame of 1/60 s
   EXPECT_TRUE(ColorNear(Pixel(70, 120), Color::Black()));
   EXPECT_GT(Pixel(70, 107).g, 0.3f);
-  ProjectSettings::Current() = saved;
 }
 
 TEST_F(ParticleSystemTest, BurstsFlyOutwardAtTheirSpeed) {

@@ -9,6 +9,7 @@
 #include "Engine/Render/Screenshot.hpp"
 #include "Engine/Scene/Transform.hpp"
 #include "RenderScene.hpp"
+#include "QuietConsole.hpp"
 #include "TempFolder.hpp"
 
 namespace {
@@ -186,10 +187,9 @@ TEST_F(RendererTest, AScreenshotThatCannotBeWrittenSaysSo) {
 
 TEST(Screenshot, NeedsARenderer) {
   Engine::LogCapture log;
-  Debug::SetConsoleEnabled(false);
+  const Testing::QuietConsole quiet;
   EXPECT_FALSE(Screenshot::Save("/tmp/never.png"));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "No renderer"));
-  Debug::SetConsoleEnabled(true);
 }
 
 TEST(RendererTextures, LoadPngsUnderTheAssetsFolderOnceAndRefuseOthers) {
@@ -278,9 +278,8 @@ TEST(ImageFiles, ASideBeyondTheLimitIsRefusedWithItsSize) {
     EXPECT_EQ(Engine::ImageFileSizeError(path), "the image is " + std::to_string(width) + " x " + std::to_string(height) +
                                               " pixels, more than 8192 on a side");
     EXPECT_FALSE(Image::LoadPng(path).has_value());
-    Debug::SetConsoleEnabled(false);
+    const Testing::QuietConsole quiet;
     EXPECT_EQ(Texture::Load(path), nullptr);
-    Debug::SetConsoleEnabled(true);
   }
   Image fits{Engine::kMaxImageSide, 1, std::vector<std::uint8_t>(std::size_t(Engine::kMaxImageSide) * 4, 255)};
   ASSERT_TRUE(fits.SavePng(folder.File("fits.png")));

@@ -50,6 +50,19 @@ TEST(FrameTime, PhysicsStepsFollowScaledTime) {
   }
 }
 
+// A step a little longer than the frame would let a frame now and then go by
+// without physics: the balls would stop for a frame in play.
+TEST(FrameTime, TheProjectStepsPhysicsInEveryFrameOfSixtyHertz) {
+  Engine::Testing::TestHost host(Engine::Testing::TestHost::GameOptions());
+  auto* counter = host.Create("Counter")->AddComponent<StepCounter>();
+  host.Frames(1);  // the start frame
+  for (int frame = 0; frame < 600; ++frame) {
+    counter->steps = 0;
+    host.Frames(1);
+    ASSERT_EQ(counter->steps, 1) << "frame " << frame;
+  }
+}
+
 TEST(FrameTime, ScaledAndUnscaledClocks) {
   Engine::Testing::TestHost host;
   Engine::Time::SetTimeScale(0.25f);

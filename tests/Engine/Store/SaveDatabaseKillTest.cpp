@@ -9,6 +9,7 @@
 
 #include "Engine/Core/Log.hpp"
 #include "Engine/Store/SaveDatabase.hpp"
+#include "QuietConsole.hpp"
 #include "TempFolder.hpp"
 
 namespace {
@@ -28,7 +29,7 @@ std::string KeyFor(std::int32_t i) { return "BurstKey" + std::to_string(i); }
 }
 
 TEST(SaveDatabaseKill, EveryWriteThatReturnedSurvivesSigkill) {
-  Engine::Debug::SetConsoleEnabled(false);
+  const Engine::Testing::QuietConsole quiet;
   Engine::LogCapture log;
   Engine::Testing::TempFolder folder;
   const std::string path = folder.File(Engine::SaveDatabase::kFileName);
@@ -63,7 +64,6 @@ TEST(SaveDatabaseKill, EveryWriteThatReturnedSurvivesSigkill) {
   }
   EXPECT_EQ(missing, 0) << "of " << lastReturned + 1 << " writes that returned";
   EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
-  Engine::Debug::SetConsoleEnabled(true);
 }
 
 }  // namespace

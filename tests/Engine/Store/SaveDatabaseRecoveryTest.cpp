@@ -16,6 +16,7 @@
 #include "Engine/Core/Log.hpp"
 #include "Engine/Store/SaveDatabase.hpp"
 #include "Engine/Store/SqliteConnection.hpp"
+#include "QuietConsole.hpp"
 #include "TempFolder.hpp"
 
 namespace {
@@ -30,8 +31,7 @@ std::string ReadWhole(const fs::path& path) {
 
 class SaveRecovery : public ::testing::Test {
  protected:
-  SaveRecovery() { Engine::Debug::SetConsoleEnabled(false); }
-  ~SaveRecovery() override { Engine::Debug::SetConsoleEnabled(true); }
+  Engine::Testing::QuietConsole quiet;
 
   std::string DatabaseFile() const { return folder.File(SaveDatabase::kFileName); }
   int AsideFiles() const {

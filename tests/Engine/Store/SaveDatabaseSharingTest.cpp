@@ -17,6 +17,7 @@
 #include "Engine/Core/Log.hpp"
 #include "Engine/Store/SaveDatabase.hpp"
 #include "Engine/Store/SqliteConnection.hpp"
+#include "QuietConsole.hpp"
 #include "TempFolder.hpp"
 
 namespace {
@@ -25,8 +26,7 @@ using Engine::SaveDatabase;
 
 class SaveDatabaseSharing : public ::testing::Test {
  protected:
-  SaveDatabaseSharing() { Engine::Debug::SetConsoleEnabled(false); }
-  ~SaveDatabaseSharing() override { Engine::Debug::SetConsoleEnabled(true); }
+  Engine::Testing::QuietConsole quiet;
 
   std::string DatabaseFile() const { return folder.File(SaveDatabase::kFileName); }
   bool AnyAsideFile() const {

@@ -11,6 +11,7 @@
 #include "Engine/Core/Log.hpp"
 #include "Engine/Store/SaveBatch.hpp"
 #include "Engine/Store/SqliteConnection.hpp"
+#include "QuietConsole.hpp"
 #include "TempFolder.hpp"
 
 namespace {
@@ -19,8 +20,7 @@ using Engine::SaveDatabase;
 
 class SaveDatabaseTest : public ::testing::Test {
  protected:
-  SaveDatabaseTest() { Engine::Debug::SetConsoleEnabled(false); }
-  ~SaveDatabaseTest() override { Engine::Debug::SetConsoleEnabled(true); }
+  Engine::Testing::QuietConsole quiet;
 
   std::string DatabaseFile() const { return folder.File(SaveDatabase::kFileName); }
   std::vector<std::filesystem::path> AsideFiles() const {

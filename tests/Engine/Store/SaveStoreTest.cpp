@@ -12,6 +12,7 @@
 #include "Engine/Store/SaveDatabase.hpp"
 #include "Engine/Store/SaveLocation.hpp"
 #include "Engine/Store/StoreSystem.hpp"
+#include "QuietConsole.hpp"
 #include "TempFolder.hpp"
 #include "TestHost.hpp"
 
@@ -56,13 +57,12 @@ TEST(SaveStore, TestRuntimesKeepTheirSavesInMemory) {
 }
 
 TEST(SaveStore, WithNoRuntimeReadsGiveDefaultsAndAnErrorIsLogged) {
-  Engine::Debug::SetConsoleEnabled(false);
+  const Engine::Testing::QuietConsole quiet;
   Engine::LogCapture log;
   Engine::SaveStore::SetInt("Lost", 1);
   EXPECT_EQ(Engine::SaveStore::GetInt("Lost", 4), 4);
   EXPECT_EQ(Engine::Preferences::GetInt("Lost", 6), 6);
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "no runtime runs"));
-  Engine::Debug::SetConsoleEnabled(true);
 }
 
 // Sets or clears an environment variable for one scope.

@@ -34,9 +34,8 @@ class Bricks : public PlayTest::PlayFixture {
     auto* powerUps = managers->AddComponent<Quenlock::PowerUpSystem::PowerUpManager>();
     powerUps->powerUps.emplace_back(Engine::Assets::Load<Quenlock::PowerUpSystem::PowerUpItem>("PowerUps/Power"));
     ball = host.Create("Ball")->AddComponent<Quenlock::BallSystem::Ball>();
-    deaths = BrickBase::OnAnyBrickDie.Add([this](BrickBase& brick) { died.push_back(&brick); });
+    deaths = BrickBase::OnAnyBrickDie().Connect([this](BrickBase& brick) { died.push_back(&brick); });
   }
-  ~Bricks() override { BrickBase::OnAnyBrickDie.Remove(deaths); }
 
   DestructibleBrick& MakeBrick(glm::vec3 position, int health = 1, bool powerUp = false) {
     Engine::GameObject& object = Make("Bricks/Brick", position);
@@ -51,7 +50,7 @@ class Bricks : public PlayTest::PlayFixture {
   BricksManager* bricks = nullptr;
   Quenlock::BallSystem::Ball* ball = nullptr;
   std::vector<BrickBase*> died;
-  Engine::EventToken deaths;
+  Engine::Connection deaths;
 };
 
 TEST_F(Bricks, EveryKindOfHitTakesOnePointAndTheLastOneKills) {
@@ -117,7 +116,7 @@ TEST_F(Bricks, AtMostTwentyBricksOfALevelCarryAPowerUp) {
     EXPECT_EQ(all[i]->hasPowerUpObject->ActiveSelf(), i < 20) << i;  // the first 20 to start
   }
   EXPECT_EQ(carrying, 20);
-  EXPECT_EQ(DestructibleBrick::countOfBrickWithPowerUp, 20);
+  EXPECT_EQ(DestructibleBrick::CountOfBrickWithPowerUp(), 20);
 }
 
 TEST_F(Bricks, TheLastDestructibleBrickWinsAndEachBurstsInItsColour) {
@@ -175,6 +174,28 @@ TEST_F(Bricks, AStrongBrickMarksTheHitsItHasLeft) {
   EXPECT_TRUE(strong.IsDead());
   const DestructibleBrick& common = MakeBrick({6, 0, 0});
   EXPECT_EQ(common.healthMark->GetTexture(), nullptr);
+}
+
+// The die event of every brick and the power-up count belong to one run: what
+// a run leaves subscribed or counted is gone in the next one.
+TEST(BrickRuns, NothingOfOneRunReachesTheNext) {
+  int heardByTheOldRun = 0;
+  {
+    Engine::Testing::TestHost first;
+    BrickBase::OnAnyBrickDie().Add([&](BrickBase&) { ++heardByTheOldRun; });  // never removed
+    auto* brick = first.Create("Brick")->AddComponent<DestructibleBrick>();
+    brick->useRandomPowerUp = false;
+    brick->hasPowerUp = true;
+    first.Frames(1);
+    EXPECT_EQ(DestructibleBrick::CountOfBrickWithPowerUp(), 1);
+  }
+  Engine::Testing::TestHost second;
+  EXPECT_EQ(DestructibleBrick::CountOfBrickWithPowerUp(), 0);
+  auto* brick = second.Create("Brick")->AddComponent<DestructibleBrick>();
+  second.Frames(1);
+  brick->Damage(true);
+  EXPECT_TRUE(brick->IsDead());
+  EXPECT_EQ(heardByTheOldRun, 0);
 }
 
 }  // namespace

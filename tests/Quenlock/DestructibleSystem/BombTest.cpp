@@ -23,13 +23,9 @@ using Quenlock::World::BombState;
 class Bombs : public PlayTest::PlayFixture {
  protected:
   Bombs() {
-    deaths = BrickBase::OnAnyBrickDie.Add([this](BrickBase&) { ++died; });
-    hits = DestructibleObject::OnAnyDestructibleObjectDamaged.Add(
+    deaths = BrickBase::OnAnyBrickDie().Connect([this](BrickBase&) { ++died; });
+    hits = DestructibleObject::OnAnyDestructibleObjectDamaged().Connect(
         [this](DestructibleObject&, glm::vec3 point) { hitPoints.push_back(point); });
-  }
-  ~Bombs() override {
-    BrickBase::OnAnyBrickDie.Remove(deaths);
-    DestructibleObject::OnAnyDestructibleObjectDamaged.Remove(hits);
   }
   Bomb& MakeBomb(glm::vec3 position) { return *Make("Bricks/Bomb", position).GetComponent<Bomb>(); }
   DestructibleBrick& MakeBrick(glm::vec3 position, int health) {
@@ -41,7 +37,7 @@ class Bombs : public PlayTest::PlayFixture {
 
   int died = 0;
   std::vector<glm::vec3> hitPoints;
-  Engine::EventToken deaths, hits;
+  Engine::Connection deaths, hits;
 };
 
 TEST_F(Bombs, ExplodesOnceAndStaysAsAnInertObject) {

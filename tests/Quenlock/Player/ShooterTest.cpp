@@ -77,13 +77,13 @@ TEST_F(Shooter, AShotRemovesASolidBrickAndTakesOnePointOfAnother) {
   brick->maxHealth = 2;
   brick->SetCurrentHealth(2);
   int died = 0;
-  const auto deaths = Quenlock::BricksSystem::BrickBase::OnAnyBrickDie.Add([&](auto&) { ++died; });
+  const auto deaths = Quenlock::BricksSystem::BrickBase::OnAnyBrickDie().Add([&](auto&) { ++died; });
   PlayerProjectile& first = Shot({0, 0, 0});
   first.Shoot({0, 8, 0});
   PlayerProjectile& second = Shot({3, 0, 0});
   second.Shoot({0, 8, 0});
   host.Frames(30);
-  Quenlock::BricksSystem::BrickBase::OnAnyBrickDie.Remove(deaths);
+  Quenlock::BricksSystem::BrickBase::OnAnyBrickDie().Remove(deaths);
   EXPECT_FALSE(solid->GameObject().ActiveSelf());
   EXPECT_EQ(brick->CurrentHealth(), 1);
   EXPECT_EQ(died, 0);
@@ -95,12 +95,12 @@ TEST_F(Shooter, AShotRemovesASolidBrickAndTakesOnePointOfAnother) {
 TEST_F(Shooter, AShotErasesAPatchOfThePictureWithoutMovingIt) {
   Engine::DestructibleSprite& picture = MakePicture({0, 3, 0});
   int hits = 0;
-  const auto token = Quenlock::DestructibleSystem::DestructibleObject::OnAnyDestructibleObjectDamaged.Add(
+  const auto token = Quenlock::DestructibleSystem::DestructibleObject::OnAnyDestructibleObjectDamaged().Add(
       [&](auto&, glm::vec3) { ++hits; });
   const int before = picture.Picture().OpaqueCount();
   Shot({0, 0, 0}).Shoot({0, 8, 0});
   host.Frames(30);
-  Quenlock::DestructibleSystem::DestructibleObject::OnAnyDestructibleObjectDamaged.Remove(token);
+  Quenlock::DestructibleSystem::DestructibleObject::OnAnyDestructibleObjectDamaged().Remove(token);
   EXPECT_LT(picture.Picture().OpaqueCount(), before);
   EXPECT_EQ(hits, 0);  // a shot is no hit: the picture does not jump
   EXPECT_EQ(picture.Transform().Position(), glm::vec3(0, 3, 0));

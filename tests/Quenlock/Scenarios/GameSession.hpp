@@ -15,6 +15,7 @@
 #include "Engine/Input/InputScript.hpp"
 #include "Engine/Input/ScriptedInput.hpp"
 #include "TempFolder.hpp"
+#include "ProjectSettingsGuard.hpp"
 #include "TestHost.hpp"
 #include "Tessel/Core/GameActionEvent.hpp"
 #include "Tessel/Core/GameManager.hpp"
@@ -47,10 +48,7 @@ inline std::string Tap(const char* button) { return std::string("tap ") + button
 class GameSession : public ::testing::Test {
  protected:
   GameSession() { Launch(); }
-  ~GameSession() override {
-    Quit();
-    Engine::ProjectSettings::Current() = savedSettings;
-  }
+  ~GameSession() override { Quit(); }
   // One run of the program on the test's save folder; a debug run (--debug)
   // unless told otherwise, as the scenarios use the debug keys and card.
   // A seed alone would read as the debug switch: name both.
@@ -103,7 +101,7 @@ class GameSession : public ::testing::Test {
     return menu->GameObject().GetComponentInChildren<T>(true);
   }
 
-  Engine::ProjectSettings savedSettings = Engine::ProjectSettings::Current();
+  Engine::Testing::ProjectSettingsGuard settings;
   Engine::Testing::TempFolder saves;
   std::unique_ptr<Engine::Testing::TestHost> runtime;
   Engine::Testing::TestHost& host() { return *runtime; }

@@ -98,13 +98,13 @@ TEST_F(Result, PixelsTheGunErasesWinTheLevelWithNoBallOnThePicture) {
   for (const auto& brick : Quenlock::BricksSystem::BricksManager::Instance()->AllDestructibleBricks())
     brick->GameObject().SetActive(false);
   int hits = 0;
-  const auto token = DestructibleObject::OnAnyDestructibleObjectDamaged.Add([&](auto&, glm::vec3) { ++hits; });
+  const auto token = DestructibleObject::OnAnyDestructibleObjectDamaged().Add([&](auto&, glm::vec3) { ++hits; });
   const Engine::DestructibleSprite& pixels = Pixels();
   DestructibleManager::Instance()->minRatioToWin =
       (static_cast<float>(pixels.Picture().OpaqueCount()) - 0.5f) / static_cast<float>(pixels.StartOpaqueCount());
   Engine::Runtime::Get().FindFirst<Quenlock::Player::PlayerShooter>()->Activate();
   const bool won = RunUntil([] { return State() == GameState::Win; }, 240);
-  DestructibleObject::OnAnyDestructibleObjectDamaged.Remove(token);
+  DestructibleObject::OnAnyDestructibleObjectDamaged().Remove(token);
   EXPECT_TRUE(won);
   EXPECT_EQ(hits, 0) << "no ball touched the picture";
   EXPECT_LT(pixels.Picture().OpaqueCount(), pixels.StartOpaqueCount());

@@ -15,6 +15,7 @@
 #include "Engine/Input/ScriptedInput.hpp"
 #include "Engine/Store/SaveStore.hpp"
 #include "TempFolder.hpp"
+#include "ProjectSettingsGuard.hpp"
 #include "TestHost.hpp"
 #include "Tessel/Core/GameActionEvent.hpp"
 #include "Tessel/Core/GameManager.hpp"
@@ -88,8 +89,7 @@ class RealScenes : public ::testing::Test {
     Engine::DataErrors errors(Engine::ProjectSettingsReader::kFileName);
     EXPECT_TRUE(Engine::ProjectSettingsReader::Load(QUENLOCK_ASSETS_DIR, Engine::ProjectSettings::Current(), errors));
   }
-  ~RealScenes() override { Engine::ProjectSettings::Current() = saved; }
-  Engine::ProjectSettings saved = Engine::ProjectSettings::Current();
+  Engine::Testing::ProjectSettingsGuard settings;
 };
 
 std::vector<std::string> SetupNames(const TesselManager& manager) {

@@ -15,6 +15,7 @@
 #include "Engine/Data/ProjectSettingsReader.hpp"
 #include "Engine/Data/SceneManager.hpp"
 #include "../Support/MutatedAssets.hpp"
+#include "ProjectSettingsGuard.hpp"
 #include "TestHost.hpp"
 
 namespace {
@@ -192,7 +193,7 @@ TEST_P(WrongDataInTheGame, StopsAtLoadWithTheCheckLine) {
   ASSERT_FALSE(report.errors.empty());
   const std::string line = report.errors.front().ToString();
 
-  const Engine::ProjectSettings saved = Engine::ProjectSettings::Current();
+  const Engine::Testing::ProjectSettingsGuard settings;
   Engine::DataErrors projectErrors(Engine::ProjectSettingsReader::kFileName);
   ASSERT_TRUE(Engine::ProjectSettingsReader::Load(assets.Root(), Engine::ProjectSettings::Current(), projectErrors));
   {
@@ -211,7 +212,6 @@ TEST_P(WrongDataInTheGame, StopsAtLoadWithTheCheckLine) {
     });
     EXPECT_TRUE(said) << "no error line holds: " << line;
   }
-  Engine::ProjectSettings::Current() = saved;
 }
 
 INSTANTIATE_TEST_SUITE_P(RealAssets, WrongDataInTheGame, ::testing::ValuesIn(kAtLoad),

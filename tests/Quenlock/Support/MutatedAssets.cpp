@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "Engine/Data/ProjectSettings.hpp"
+#include "ProjectSettingsGuard.hpp"
 #include "TestHost.hpp"
 
 namespace Mutations {
@@ -36,10 +37,8 @@ Engine::DataCheckReport MutatedAssets::Check() const {
   Engine::RuntimeOptions options = Engine::Testing::TestHost::DefaultOptions();
   options.assetsDir = _root.string();
   Engine::Testing::TestHost host(options);
-  const Engine::ProjectSettings saved = Engine::ProjectSettings::Current();
-  Engine::DataCheckReport report = Engine::DataCheck::Run(_root);
-  Engine::ProjectSettings::Current() = saved;
-  return report;
+  const Engine::Testing::ProjectSettingsGuard settings;
+  return Engine::DataCheck::Run(_root);
 }
 
 }  // namespace Mutations

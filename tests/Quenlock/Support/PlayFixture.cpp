@@ -23,8 +23,6 @@ Engine::TemplateRef TemplateNamed(const std::string& name) {
 
 PlayFixture::PlayFixture() : host(Engine::Testing::TestHost::GameOptions()) {}
 
-PlayFixture::~PlayFixture() { Engine::ProjectSettings::Current() = savedSettings; }
-
 Engine::GameObject& PlayFixture::Make(const std::string& templateName, glm::vec3 position) {
   Engine::GameObject* made = TemplateNamed(templateName).Instantiate(position, glm::quat(1, 0, 0, 0));
   EXPECT_NE(made, nullptr) << templateName;

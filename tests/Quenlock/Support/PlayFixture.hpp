@@ -10,6 +10,7 @@
 #include "Engine/Data/ProjectSettings.hpp"
 #include "Engine/Scene/GameObject.hpp"
 #include "Engine/Scene/Runtime.hpp"
+#include "ProjectSettingsGuard.hpp"
 #include "TestHost.hpp"
 
 namespace Engine {
@@ -26,7 +27,6 @@ namespace PlayTest {
 class PlayFixture : public ::testing::Test {
  protected:
   PlayFixture();
-  ~PlayFixture() override;
 
   // A live copy of templates/<name>.json at position.
   Engine::GameObject& Make(const std::string& templateName, glm::vec3 position = glm::vec3(0.0f));
@@ -51,7 +51,7 @@ class PlayFixture : public ::testing::Test {
     return static_cast<int>(host.runtime().template FindAll<T>().size());
   }
 
-  Engine::ProjectSettings savedSettings = Engine::ProjectSettings::Current();
+  Engine::Testing::ProjectSettingsGuard settings;  // first: the host loads the project's
   Engine::Testing::TestHost host;
 };
 

@@ -10,6 +10,7 @@
 #include "Engine/UI/Label.hpp"
 #include "Engine/UI/Slider.hpp"
 #include "TempFolder.hpp"
+#include "ProjectSettingsGuard.hpp"
 #include "TestHost.hpp"
 #include "Quenlock/Core/RewardTracker.hpp"
 #include "Tessel/Core/GameManager.hpp"
@@ -27,8 +28,6 @@ using Engine::Testing::TestHost;
 
 class SettingsAndValuesScenario : public ::testing::Test {
  protected:
-  ~SettingsAndValuesScenario() override { Engine::ProjectSettings::Current() = saved; }
-
   std::unique_ptr<TestHost> Start() {
     Engine::RuntimeOptions options = TestHost::GameOptions();
     options.saveDir = folder.Path().string();
@@ -55,7 +54,7 @@ class SettingsAndValuesScenario : public ::testing::Test {
     return display && display->text ? display->text->Text() : "";
   }
 
-  Engine::ProjectSettings saved = Engine::ProjectSettings::Current();
+  Engine::Testing::ProjectSettingsGuard settings;
   Engine::Testing::TempFolder folder;
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "../Support/KitFixture.hpp"
 #include "Tessel/Core/GameActionEvent.hpp"
@@ -122,6 +123,43 @@ TEST_F(Broadcasters, ChangesDuringABroadcastSkipOrRepeatNoOne) {
   heard.clear();
   GameStateEvent::Trigger(GameState::InGame, false);
   EXPECT_EQ(heard, (Strings{"c InGame<-PreGame", "a InGame<-PreGame"}));
+}
+
+// A listener that goes without removing itself is never called again: not by
+// the next broadcast, nor later in the broadcast during which it went.
+TEST_F(Broadcasters, AListenerDestroyedWhileRegisteredIsNeverCalled) {
+  Boot();
+  auto gone = std::make_unique<Named>("gone", heard);
+  auto later = std::make_unique<Named>("later", heard);
+  GameStateEvent::AddListener(&a);
+  GameStateEvent::AddListener(gone.get());
+  GameStateEvent::AddListener(later.get());
+  GameStateEvent::AddListener(&b);
+  GameActionEvent::AddListener(gone.get());
+  GameActionEvent::AddListener(&c);
+  a.onState = [&] { later.reset(); };
+  GameStateEvent::Trigger(GameState::PreGame, false);
+  EXPECT_EQ(heard, (Strings{"a PreGame<-None", "gone PreGame<-None", "b PreGame<-None"}));
+  gone.reset();
+  heard.clear();
+  GameStateEvent::Trigger(GameState::InGame, false);
+  GameActionEvent::Trigger(GameAction::StartGame, false);
+  EXPECT_EQ(heard, (Strings{"a InGame<-PreGame", "b InGame<-PreGame", "c StartGame"}));
+  EXPECT_EQ(GameStateEvent::ListenerCount(), 2);
+  EXPECT_EQ(GameActionEvent::ListenerCount(), 1);
+}
+
+// A copy of a registered listener is a listener of its own, not registered.
+TEST_F(Broadcasters, ACopyOfAListenerStartsUnregistered) {
+  Boot();
+  GameStateEvent::AddListener(&a);
+  {
+    Named copy = a;
+    EXPECT_FALSE(GameStateEvent::HasListener(&copy));
+  }
+  EXPECT_TRUE(GameStateEvent::HasListener(&a));
+  GameStateEvent::Trigger(GameState::PreGame, false);
+  EXPECT_EQ(heard, Strings{"a PreGame<-None"});
 }
 
 }  // namespace

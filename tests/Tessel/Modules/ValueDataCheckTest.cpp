@@ -10,6 +10,7 @@
 #include "Engine/Data/DataCheck.hpp"
 #include "Engine/Data/ProjectSettings.hpp"
 #include "TempFolder.hpp"
+#include "ProjectSettingsGuard.hpp"
 #include "TestHost.hpp"
 
 namespace {
@@ -35,9 +36,8 @@ TEST(ValueDataCheck, NamesEveryBadWalletScoreAndSoundWithItsField) {
   write("data/Sounds/A.json", sound + R"("soundName": "Hit" })");
   write("data/Sounds/B.json", sound + R"("soundName": "Hit" })");
   write("data/Sounds/C.json", sound + R"("soundName": "Miss", "clip": "asset:Audio/Gone" })");
-  const Engine::ProjectSettings saved = Engine::ProjectSettings::Current();
+  const Engine::Testing::ProjectSettingsGuard settings;
   const Engine::DataCheckReport report = Engine::DataCheck::Run(folder.Path());
-  Engine::ProjectSettings::Current() = saved;
 
   std::vector<std::string> lines;
   for (const Engine::DataError& e : report.errors) lines.push_back(e.ToString());

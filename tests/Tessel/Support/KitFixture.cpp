@@ -51,7 +51,8 @@ void Recorder::OnGameAction(GameAction action) { heard.push_back("action " + std
 KitFixture::KitFixture(const std::string& folder, const std::string& saveDir)
     : settingsLoaded(LoadSettings(folder)), host(Options(folder, saveDir)) {
   EXPECT_TRUE(settingsLoaded);
-  // The broadcasters are process-wide: no listener of another test may be left.
+  // The broadcasters are process-wide: no listener or remembered state of
+  // another test may be left.
   GameStateEvent::Reset();
   GameActionEvent::Reset();
   auto backend = std::make_unique<Engine::ScriptedInput>();
@@ -67,7 +68,6 @@ KitFixture::~KitFixture() {
   recorder.Stop();
   GameStateEvent::Reset();
   GameActionEvent::Reset();
-  Engine::ProjectSettings::Current() = savedSettings;
 }
 
 Engine::GameObject& KitFixture::AddModuleObject(const std::string& name, Engine::GameObject* parent) {

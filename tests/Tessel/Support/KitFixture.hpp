@@ -13,6 +13,7 @@
 #include "Engine/Input/Key.hpp"
 #include "Engine/Input/ScriptedInput.hpp"
 #include "Engine/Scene/GameObject.hpp"
+#include "ProjectSettingsGuard.hpp"
 #include "TestHost.hpp"
 #include "Tessel/Core/GameManager.hpp"
 #include "Tessel/Core/IGameActionListener.hpp"
@@ -56,8 +57,8 @@ class KitFixture : public ::testing::Test {
   void PressInFrame(std::initializer_list<Engine::Key> keys);
   void Queue(Engine::InputEvent event) { _input->Queue(event); }
 
-  Engine::ProjectSettings savedSettings = Engine::ProjectSettings::Current();
-  bool settingsLoaded;  // before the host: the runtime reads them
+  Engine::Testing::ProjectSettingsGuard settings;  // first: the fixture loads its folder's
+  bool settingsLoaded;                             // before the host: the runtime reads them
   Engine::Testing::TestHost host;
   Recorder recorder;
 

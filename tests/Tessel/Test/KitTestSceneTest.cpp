@@ -15,6 +15,7 @@
 #include "Engine/Store/Preferences.hpp"
 #include "Engine/Store/SaveStore.hpp"
 #include "Engine/UI/Label.hpp"
+#include "ProjectSettingsGuard.hpp"
 #include "TestHost.hpp"
 #include "Tessel/Gameplay/Character.hpp"
 #include "Tessel/Gameplay/Health.hpp"
@@ -38,10 +39,6 @@ class KitTestScene : public ::testing::Test {
     options.debug = true;  // as `quenlock --debug --scene KitTest`: the checks read the kit's debug lines
     host = std::make_unique<Engine::Testing::TestHost>(options);
   }
-  ~KitTestScene() override {
-    host.reset();
-    Engine::ProjectSettings::Current() = saved;
-  }
 
   void Play(const std::string& script) {
     std::vector<Engine::ScriptStep> steps;
@@ -50,7 +47,7 @@ class KitTestScene : public ::testing::Test {
     Engine::Input::Current()->SetBackend(std::make_unique<Engine::ScriptedInput>(std::move(steps)));
   }
 
-  Engine::ProjectSettings saved = Engine::ProjectSettings::Current();
+  Engine::Testing::ProjectSettingsGuard settings;
   std::unique_ptr<Engine::Testing::TestHost> host;
 };
 

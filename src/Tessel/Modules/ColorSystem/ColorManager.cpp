@@ -18,6 +18,7 @@ void ColorManager::Describe(Engine::Fields& fields) { fields.Field("palettes", p
 
 void ColorManager::Setup(Core::TesselManager&) {
   Core::InstanceSlot<ColorManager>::Set(this);
+  Core::InstanceSlot<Core::IPalettes>::Set(this);
   _currentPaletteIndex = Engine::SaveStore::GetInt(CurrentPaletteIndexKey, 0);
   _hasChanged = false;
   if (palettes.empty()) {

@@ -11,13 +11,14 @@
 #include "Engine/Core/Event.hpp"
 #include "Engine/Data/Asset.hpp"
 #include "Engine/Scene/Component.hpp"
+#include "Tessel/Core/IPalettes.hpp"
 #include "Tessel/Core/ISave.hpp"
 #include "Tessel/Core/ISetup.hpp"
 #include "Tessel/Modules/ColorSystem/ColorPalette.hpp"
 
 namespace Tessel::Modules::ColorSystem {
 
-class ColorManager : public Engine::Component, public Core::ISetup, public Core::ISave {
+class ColorManager : public Engine::Component, public Core::ISetup, public Core::ISave, public Core::IPalettes {
  public:
   static constexpr const char* CurrentPaletteIndexKey = "CurrentPaletteIndexKey";
   static ColorManager* Instance();
@@ -28,6 +29,7 @@ class ColorManager : public Engine::Component, public Core::ISetup, public Core:
   int CurrentPaletteIndex() const { return _currentPaletteIndex; }
   ColorPalette* GetCurrentPalette() const;
   ColorPalette* NextPalette();
+  void StepPalette() override { NextPalette(); }
   ColorPalette* GenerateRandomPalette();
 
   void Setup(Core::TesselManager& tesselManager) override;

@@ -29,6 +29,7 @@ std::string LevelsManager::LevelNameOf(int levelIndex) const { return levelPrefi
 
 void LevelsManager::Setup(Core::TesselManager&) {
   Core::InstanceSlot<LevelsManager>::Set(this);
+  Core::InstanceSlot<Core::ICurrentLevel>::Set(this);
   _currentLevelIndex = Engine::SaveStore::GetInt(CurrentLevelKey, 1);
   _currentContinuesLevelIndex = Engine::SaveStore::GetInt(CurrentContinuesLevelKey, 1);
   HoldCountersAboveZero();
@@ -101,6 +102,10 @@ void LevelsManager::PickLastLevelAgain() {
   if (!endless && _lastStarted) Pick(*_lastStarted);
 }
 
+std::string LevelsManager::CurrentLevelSceneName() {
+  return useOneScene ? mainSceneName : GetCurrentLevel().LevelName();
+}
+
 void LevelsManager::OpenCurrentLevel() {
   _resultTaken = false;  // a new play of a level begins
   auto* loader = SceneLoaderSystem::SceneLoader::Instance();
@@ -108,7 +113,7 @@ void LevelsManager::OpenCurrentLevel() {
     Engine::Debug::LogError("LevelsManager: no SceneLoader to open the level with");
     return;
   }
-  loader->LoadScene(useOneScene ? mainSceneName : GetCurrentLevel().LevelName());
+  loader->LoadScene(CurrentLevelSceneName());
 }
 
 void LevelsManager::StartCurrentLevel() {

@@ -13,13 +13,14 @@
 #include <vector>
 
 #include "Engine/Scene/Component.hpp"
+#include "Tessel/Core/ICurrentLevel.hpp"
 #include "Tessel/Core/ISave.hpp"
 #include "Tessel/Core/ISetup.hpp"
 #include "Tessel/Modules/LevelsSystem/LevelData.hpp"
 
 namespace Tessel::Modules::LevelsSystem {
 
-class LevelsManager : public Engine::Component, public Core::ISetup, public Core::ISave {
+class LevelsManager : public Engine::Component, public Core::ISetup, public Core::ISave, public Core::ICurrentLevel {
  public:
   static constexpr const char* CurrentLevelKey = "CurrentLevelKey";
   static constexpr const char* CurrentContinuesLevelKey = "CurrentContinuesLevelKey";
@@ -54,6 +55,8 @@ class LevelsManager : public Engine::Component, public Core::ISetup, public Core
   LevelData& GetCurrentLevel();
   // Plays a record of GetAllLevels() out of order; nothing in endless mode.
   void OpenCustomLevel(const LevelData& customLevel);
+  // The main scene when every level plays in it, else the current level's own.
+  std::string CurrentLevelSceneName() override;
   // Loads the scene of the current level behind the loading cover.
   void OpenCurrentLevel();
   // Picks the level last started again, as the level select would, for the
@@ -61,10 +64,10 @@ class LevelsManager : public Engine::Component, public Core::ISetup, public Core
   // endless mode or before a level was started.
   void PickLastLevelAgain();
 
-  void StartCurrentLevel();
-  void WinCurrentLevel(int stars = 1);
-  void LoseCurrentLevel();
-  void EndCurrentLevel();
+  void StartCurrentLevel() override;
+  void WinCurrentLevel(int stars = 1) override;
+  void LoseCurrentLevel() override;
+  void EndCurrentLevel() override;
 
   void Describe(Engine::Fields& fields) override;
 

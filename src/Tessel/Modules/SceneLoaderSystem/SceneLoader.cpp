@@ -24,6 +24,7 @@ void SceneLoader::Describe(Engine::Fields& fields) {
 
 void SceneLoader::Setup(Core::TesselManager&) {
   Core::InstanceSlot<SceneLoader>::Set(this);
+  Core::InstanceSlot<Core::ISceneReload>::Set(this);
   if (canvasGroup) {
     canvasGroup->alpha = 0.0f;
     SetCoverBlocking(false);

@@ -17,6 +17,7 @@
 #include "Engine/Scene/Routine.hpp"
 #include "Engine/Data/SceneLoad.hpp"
 #include "Engine/Tween/Tween.hpp"
+#include "Tessel/Core/ISceneReload.hpp"
 #include "Tessel/Core/ISetup.hpp"
 
 namespace Engine {
@@ -28,7 +29,7 @@ namespace Tessel::Modules::SceneLoaderSystem {
 class FadeInAnimation;
 class FadeOutAnimation;
 
-class SceneLoader : public Engine::Component, public Core::ISetup {
+class SceneLoader : public Engine::Component, public Core::ISetup, public Core::ISceneReload {
  public:
   using Callback = std::function<void()>;
 
@@ -43,8 +44,7 @@ class SceneLoader : public Engine::Component, public Core::ISetup {
   void Setup(Core::TesselManager& tesselManager) override;
   void LoadScene(const std::string& sceneName, Callback callback = nullptr);
   void LoadScene(int sceneIndex, Callback callback = nullptr);
-  // Loads the active scene again, by the build index it has now.
-  void ReloadCurrentScene(Callback callback = nullptr);
+  void ReloadCurrentScene(Callback callback = nullptr) override;
   // From the start of a transition until its cover is down.
   bool IsTransitioning() const { return static_cast<bool>(_transition); }
 

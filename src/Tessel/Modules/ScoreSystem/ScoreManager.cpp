@@ -18,6 +18,7 @@ void ScoreManager::Describe(Engine::Fields& fields) {
 
 void ScoreManager::Setup(Core::TesselManager&) {
   Core::InstanceSlot<ScoreManager>::Set(this);
+  Core::InstanceSlot<Core::IScores>::Set(this);
   _scoreDic.clear();
   for (const Engine::AssetRef<ScoreData>& score : scores) {
     if (!score) continue;

@@ -10,12 +10,13 @@
 #include "Engine/Data/Asset.hpp"
 #include "Engine/Scene/Component.hpp"
 #include "Tessel/Core/ISave.hpp"
+#include "Tessel/Core/IScores.hpp"
 #include "Tessel/Core/ISetup.hpp"
 #include "Tessel/Modules/ScoreSystem/ScoreData.hpp"
 
 namespace Tessel::Modules::ScoreSystem {
 
-class ScoreManager : public Engine::Component, public Core::ISetup, public Core::ISave {
+class ScoreManager : public Engine::Component, public Core::ISetup, public Core::ISave, public Core::IScores {
  public:
   static ScoreManager* Instance();
 
@@ -28,8 +29,7 @@ class ScoreManager : public Engine::Component, public Core::ISetup, public Core:
   void Save() override;
   const std::vector<Engine::AssetRef<ScoreData>>& GetAllScores() const { return scores; }
   bool TryGetScoreData(const std::string& scoreID, ScoreData*& scoreData) const;
-  // Current scores back to their start amounts; best scores stay.
-  void ResetAllScores();
+  void ResetAllScores() override;
 
   void Describe(Engine::Fields& fields) override;
 

@@ -25,6 +25,7 @@ void SoundManager::Describe(Engine::Fields& fields) {
 
 void SoundManager::Setup(Core::TesselManager&) {
   Core::InstanceSlot<SoundManager>::Set(this);
+  Core::InstanceSlot<Core::ISounds>::Set(this);
   for (const Engine::AssetRef<SoundData>& sound : allSounds) {
     if (!sound) continue;
     if (!_sounds.emplace(sound->SoundName(), sound.Get()).second)

@@ -19,13 +19,14 @@
 #include "Engine/Scene/Component.hpp"
 #include "Engine/Scene/Ref.hpp"
 #include "Tessel/Core/ISetup.hpp"
+#include "Tessel/Core/ISounds.hpp"
 #include "Tessel/Modules/SaveValueSystem/SaveValueBool.hpp"
 #include "Tessel/Modules/SaveValueSystem/SaveValueFloat.hpp"
 #include "Tessel/Modules/SoundSystem/SoundData.hpp"
 
 namespace Tessel::Modules::SoundSystem {
 
-class SoundManager : public Engine::Component, public Core::ISetup {
+class SoundManager : public Engine::Component, public Core::ISetup, public Core::ISounds {
  public:
   static SoundManager* Instance();
 
@@ -38,8 +39,7 @@ class SoundManager : public Engine::Component, public Core::ISetup {
   Engine::AssetRef<SaveValueSystem::SaveValueFloat> volumeSettings;  // optional
 
   void Setup(Core::TesselManager& tessel) override;
-  // A name no sound has plays nothing and writes nothing.
-  void TryPlay(const std::string& soundName);
+  void TryPlay(const std::string& soundName) override;
   void PlaySound(SoundData* soundData);
   void Click();
 

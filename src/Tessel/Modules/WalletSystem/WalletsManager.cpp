@@ -20,6 +20,7 @@ void WalletsManager::Register(Wallet& wallet) { _walletsDic.emplace(wallet.Walle
 
 void WalletsManager::Setup(Core::TesselManager&) {
   Core::InstanceSlot<WalletsManager>::Set(this);
+  Core::InstanceSlot<Core::IGameAmounts>::Set(this);
   _walletsDic.clear();
   for (const Engine::AssetRef<Wallet>& wallet : wallets) {
     if (!wallet) continue;

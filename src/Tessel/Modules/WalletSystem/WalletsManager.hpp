@@ -9,13 +9,14 @@
 
 #include "Engine/Data/Asset.hpp"
 #include "Engine/Scene/Component.hpp"
+#include "Tessel/Core/IGameAmounts.hpp"
 #include "Tessel/Core/ISave.hpp"
 #include "Tessel/Core/ISetup.hpp"
 #include "Tessel/Modules/WalletSystem/Wallet.hpp"
 
 namespace Tessel::Modules::WalletSystem {
 
-class WalletsManager : public Engine::Component, public Core::ISetup, public Core::ISave {
+class WalletsManager : public Engine::Component, public Core::ISetup, public Core::ISave, public Core::IGameAmounts {
  public:
   static WalletsManager* Instance();
 
@@ -29,7 +30,7 @@ class WalletsManager : public Engine::Component, public Core::ISetup, public Cor
   bool TryGetWallet(const std::string& walletID, Wallet*& wallet) const;
   const std::vector<Engine::AssetRef<Wallet>>& GetAllWallets() const { return wallets; }
   void ResetAllWallets();
-  void ResetCurrentGameAmount();
+  void ResetCurrentGameAmount() override;
 
   void Describe(Engine::Fields& fields) override;
 

@@ -14,6 +14,7 @@ void MenuManager::Describe(Engine::Fields& fields) {
 
 void MenuManager::OnCreate() {
   Tessel::Core::InstanceSlot<MenuManager>::Set(this);
+  Tessel::Core::InstanceSlot<IMenuRegistry>::Set(this);
   _menusDic.clear();
   _menus.clear();
   for (Menu* menu : GameObject().GetComponentsInChildren<Menu>(true)) _menus.emplace_back(menu);
@@ -30,6 +31,11 @@ bool MenuManager::TryGetMenu(std::string_view menuName, Menu*& menu) const {
   const auto found = _menusDic.find(std::string(menuName));
   menu = found == _menusDic.end() ? nullptr : found->second.Get();
   return menu != nullptr;
+}
+
+Engine::GameObject* MenuManager::MenuObject(std::string_view menuName) const {
+  Menu* menu = nullptr;
+  return TryGetMenu(menuName, menu) ? &menu->GameObject() : nullptr;
 }
 
 void MenuManager::TryOpen(std::string_view menuName) {

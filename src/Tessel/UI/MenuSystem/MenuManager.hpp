@@ -10,12 +10,13 @@
 
 #include "Engine/Scene/Component.hpp"
 #include "Engine/Scene/Ref.hpp"
-#include "Tessel/UI/MenuSystem/Menu.hpp"
 #include "Tessel/Core/InstanceSlot.hpp"
+#include "Tessel/UI/IMenuRegistry.hpp"
+#include "Tessel/UI/MenuSystem/Menu.hpp"
 
 namespace Tessel::UI::MenuSystem {
 
-class MenuManager : public Engine::Component {
+class MenuManager : public Engine::Component, public IMenuRegistry {
  public:
   bool closeAllAtStart = true;
   Engine::Ref<Menu> toOpenAtStart;
@@ -24,8 +25,9 @@ class MenuManager : public Engine::Component {
   static MenuManager* Instance() { return Tessel::Core::InstanceSlot<MenuManager>::Get(); }
 
   bool TryGetMenu(std::string_view menuName, Menu*& menu) const;
-  void TryOpen(std::string_view menuName);
-  void TryClose(std::string_view menuName);
+  void TryOpen(std::string_view menuName) override;
+  void TryClose(std::string_view menuName) override;
+  Engine::GameObject* MenuObject(std::string_view menuName) const override;
   void Close(Menu& menu) { menu.SetActive(false, false); }
 
   void Describe(Engine::Fields& fields) override;
