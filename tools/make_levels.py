@@ -46,8 +46,8 @@ THEMES = {
 LEVELS = [
     ("apple", "cool", "#F25F5C", 5.0, 2.0, """
         bbbbbbbbb
-        .bbbbbbb.
-        .........
+        bbbbbbbbb
+        .b.b.b.b.
         .........
         .........
         .........
@@ -64,6 +64,7 @@ LEVELS = [
     ("strawberry", "warm", "#FF4D6D", 5.0, 1.8, """
         .b.b.b.b.
         b.b.b.b.b
+        .b.b.b.b.
         .........
         .........
         .........
@@ -74,8 +75,7 @@ LEVELS = [
         .........
         .........
         .........
-        .........
-        .........
+        b.......b
         b.......b
         .b.....b.
         ..bb*bb..
@@ -85,7 +85,7 @@ LEVELS = [
         bbb...bbb
         b.......b
         b.......b
-        .........
+        b.......b
         .........
         .........
         .........
@@ -94,7 +94,7 @@ LEVELS = [
         .........
         .........
         .........
-        .........
+        .b.b.b.b.
         bbbbbbbbb
         .b.*.*.b."""),
     ("watermelon", "fresh", "#2EC4B6", 5.0, 2.0, """
@@ -607,13 +607,11 @@ LEVELS = [
         .BB...BB."""),
 ]
 
-# How many power-ups each level's picture may release (-1: no limit), level 1 first. Every three-ball
-# caught triples the balls, so a few more or fewer decide whether a level ends in a flood of hundreds
-# of balls in half a minute or takes minutes: these are set level by level with the bot
-# (tools/play_levels.py), for a pace that rises from half a minute to two or three.
-PICTURE_POWER_UPS = [-1, -1, 7, 8, 8, 24, 2, 12, 2, 24,
-                     0, 24, 24, 32, 24, 16, 32, 7, 2, -1,
-                     8, -1, 12, 24, 18, 24, -1, 8, 12, 6]
+# Up to how many balls in play a level's picture releases power-ups (0: at any count), by the last
+# level of each span. Every three-ball caught triples the balls: without a bound a level ends in a
+# flood of hundreds of balls in half a minute; with one, the balls stay about that many (a catch
+# takes them to three times it at most) and the later levels take one to three minutes.
+PICTURE_POWER_UP_BALLS = [(4, 0), (10, 50), (20, 30), (30, 12)]
 
 BRICK_TEMPLATES = {"b": "Bricks/Brick", "*": "Bricks/Brick", "B": "Bricks/BrickStrong",
                    "#": "Bricks/BrickSolid", "o": "Bricks/Bomb"}
@@ -791,11 +789,11 @@ def level_template(number, design):
     return {"components": [
         {"type": "Quenlock.Core.Level", "mainColor": colour, "destructibleObject": "Picture",
          "dieObjectTemplate": "template:Effects/PictureHit", "brickSize": list(grid.brick),
-         "maxPicturePowerUps": picture_power_ups(number)}], "children": children}
+         "picturePowerUpBalls": picture_power_up_balls(number)}], "children": children}
 
 
-def picture_power_ups(number):
-    return PICTURE_POWER_UPS[number - 1] if number <= len(PICTURE_POWER_UPS) else -1
+def picture_power_up_balls(number):
+    return next((balls for last, balls in PICTURE_POWER_UP_BALLS if number <= last), PICTURE_POWER_UP_BALLS[-1][1])
 
 
 def replace_once(path, pattern, text):

@@ -21,7 +21,7 @@ void Level::Describe(Engine::Fields& fields) {
   fields.Field("destructibleObject", destructibleObject);
   fields.Field("mainColor", mainColor);
   fields.Field("brickSize", brickSize, Engine::Range::Between(0, 9));
-  fields.Field("maxPicturePowerUps", maxPicturePowerUps, Engine::Range::AtLeast(-1));
+  fields.Field("picturePowerUpBalls", picturePowerUpBalls, Engine::Range::AtLeast(0));
 }
 
 glm::vec3 Level::BrickScale(const Engine::GameObject& child) const {
@@ -43,7 +43,7 @@ void Level::OnStart() {
     if (Engine::Renderer* renderer = Engine::Renderer::Current()) renderer->SetSkyMaterial(skyboxMaterial.Get());
   if (auto* destructibleManager = DestructibleSystem::DestructibleManager::Instance())
     destructibleManager->RegisterMainDestructibleObject(destructibleObject.Get(), &dieObjectTemplate);
-  if (auto* powerUps = PowerUpSystem::PowerUpManager::Instance()) powerUps->SetPicturePowerUpLimit(maxPicturePowerUps);
+  if (auto* powerUps = PowerUpSystem::PowerUpManager::Instance()) powerUps->SetPicturePowerUpBalls(picturePowerUpBalls);
   Engine::GameEventBus::Trigger(ReadyEvent);
 }
 

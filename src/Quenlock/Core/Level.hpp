@@ -1,7 +1,7 @@
 #pragma once
 // At the root of a level template: sizes the level's bricks to its layout when
 // it is made, sets the scene up for its level (sky, picture, the picture's hit
-// effect, how many power-ups the picture may release) on its first frame and
+// effect, up to how many balls the picture releases power-ups) on its first frame and
 // announces "LevelIsReady" on the named game-event bus.
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -34,8 +34,9 @@ class Level : public Engine::Component {
   // World units every brick of the level measures (its collider, and its look
   // with it), so a layout's rows span the field; 0 keeps the templates' own.
   glm::vec2 brickSize{0.0f, 0.0f};
-  // The most power-ups the picture's pixel changes release in this level; -1: no limit.
-  int maxPicturePowerUps = -1;
+  // The picture's pixel changes release power-ups only while fewer balls than
+  // this are in play, so a level's balls stay about that many; 0: at any count.
+  int picturePowerUpBalls = 0;
 
   const Engine::TemplateRef& DieObjectTemplate() const { return dieObjectTemplate; }
   DestructibleSystem::DestructibleObject* DestructibleObject() const { return destructibleObject.Get(); }

@@ -40,18 +40,19 @@ void PowerUpManager::OnDisable() {
 
 void PowerUpManager::OnStart() { _ballManager.Reset(BallSystem::BallManager::Instance()); }
 
+std::size_t PowerUpManager::BallsInPlay() const { return _ballManager ? _ballManager->AllBallsInScene().size() : 0; }
+
 float PowerUpManager::CurrentChance() const {
-  const std::size_t balls = _ballManager ? _ballManager->AllBallsInScene().size() : 0;
-  return balls < FewBalls ? spawnChance + FewBallsBonus : spawnChance;
+  return BallsInPlay() < FewBalls ? spawnChance + FewBallsBonus : spawnChance;
 }
 
 void PowerUpManager::OnModifiedPixels(Engine::DestructibleSprite& sprite, std::span<const int>) {
-  if (_picturePowerUpLimit >= 0 && _picturePowerUps >= _picturePowerUpLimit) return;
+  if (_picturePowerUpBalls > 0 && BallsInPlay() >= std::size_t(_picturePowerUpBalls)) return;
   if (Engine::Time::TimeSinceStart() <= _lastSpawnedAt + minDelayBetweenPowerUps) return;
   if (Engine::Random::Value() > CurrentChance()) return;
   const PowerUpItem* item = GetRandomPowerUpItem();
   if (!item || Engine::Random::Value() > item->spawnChance) return;
-  if (Release(item, sprite.Transform().Position())) ++_picturePowerUps;
+  Release(item, sprite.Transform().Position());
 }
 
 PowerUp* PowerUpManager::SpawnPowerUp(const Engine::Component& destructibleBrick) {

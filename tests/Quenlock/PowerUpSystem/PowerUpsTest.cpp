@@ -86,23 +86,24 @@ TEST_F(PowerUps, FewBallsMakeEveryPixelChangeReachTheItemDraw) {
   EXPECT_LT(share, 340);
 }
 
-// A level's limit counts the releases of pixel changes only: a dying brick
-// still releases its power-up past it.
-TEST_F(PowerUps, ALevelsLimitStopsPictureReleasesButNotABricks) {
+// A level's bound holds back the releases of pixel changes only while that
+// many balls are in play; a dying brick still releases its power-up.
+TEST_F(PowerUps, PixelChangesReleaseOnlyWhileFewerBallsThanTheLevelsBoundAreInPlay) {
   for (const auto& item : manager->powerUps) item->spawnChance = 1.0f;
   manager->minDelayBetweenPowerUps = -1.0f;
-  manager->SetPicturePowerUpLimit(3);
-  for (int i = 0; i < 50; ++i) ChangePixels();
-  EXPECT_EQ(Released(), 3);
-
-  manager->SpawnPowerUp(*Make("Bricks/Brick").GetComponent<Quenlock::BricksSystem::DestructibleBrick>());
-  EXPECT_EQ(Released(), 4);
-  for (int i = 0; i < 50; ++i) ChangePixels();
-  EXPECT_EQ(Released(), 4);
-
-  manager->SetPicturePowerUpLimit(-1);
+  manager->SetPicturePowerUpBalls(3);
+  AddBalls(1);  // 2 balls
   ChangePixels();
-  EXPECT_EQ(Released(), 5);
+  EXPECT_EQ(Released(), 1);
+  AddBalls(1);  // 3 balls
+  for (int i = 0; i < 20; ++i) ChangePixels();
+  EXPECT_EQ(Released(), 1);
+  manager->SpawnPowerUp(*Make("Bricks/Brick").GetComponent<Quenlock::BricksSystem::DestructibleBrick>());
+  EXPECT_EQ(Released(), 2);
+
+  manager->SetPicturePowerUpBalls(0);  // at any count
+  ChangePixels();
+  EXPECT_EQ(Released(), 3);
 }
 
 TEST_F(PowerUps, ADyingBrickReleasesWhateverItPicksAndATriggerOnlyOnce) {

@@ -66,7 +66,7 @@ TEST_F(Rewards, ALevelWonForRealScoresStarsAndCoinsAndTheLevelSelectShowsTheStar
   const int coinsBefore = money.CurrentAmount();
   auto& score = *Tessel::Modules::ScoreSystem::ScoreManager::Instance()->MainScore();
   Quenlock::Autoplay* bot = Quenlock::Autoplay::Start();
-  ASSERT_TRUE(RunUntil([&] { return State() == GameState::Win; }, 60 * 60));
+  ASSERT_TRUE(RunUntil([&] { return State() == GameState::Win; }, 180 * 60));
   host().Frames(1);  // the last frame of play has been counted; the bot lifts its finger
   bot->SetEnabled(false);
   RewardTracker& tracker = *RewardTracker::Instance();

@@ -21,6 +21,7 @@
 #include "Quenlock/Core/LevelManager.hpp"
 #include "Quenlock/DestructibleSystem/DestructibleObject.hpp"
 #include "Quenlock/Player/Paddle.hpp"
+#include "Quenlock/PowerUpSystem/PowerUp.hpp"
 #include "Quenlock/PowerUpSystem/PowerUpManager.hpp"
 #include "Tessel/Modules/NotificationSystem/NotificationManager.hpp"
 #include "Tessel/Modules/SoundSystem/SoundManager.hpp"
@@ -28,6 +29,7 @@
 namespace {
 
 using Quenlock::BallSystem::BallManager;
+using Quenlock::PowerUpSystem::PowerUp;
 using Quenlock::PowerUpSystem::PowerUpManager;
 using Quenlock::PowerUpSystem::PowerUpType;
 using Tessel::Modules::SoundSystem::SoundData;
@@ -88,7 +90,10 @@ TEST_F(Sounds, EachHitCatchShotAndNotificationPlaysItsOwnSound) {
 
   EXPECT_TRUE(Plays("PowerUp", [&] { PowerUpManager::Instance()->SpawnPowerUp(PowerUpType::Shooter, ThePaddle()); }));
   EXPECT_TRUE(Plays("Shoot", [&] { PowerUpManager::Instance()->SpawnPowerUp(PowerUpType::Shooter, ThePaddle()); }));
-  host().Frames(40);  // past the three-ball cool-down
+  // Power-ups that the test's balls knocked out of bricks and the picture are taken away, so that no
+  // three-ball caught by chance starts the cool-down; then past the cool-down.
+  for (PowerUp* falling : host().runtime().FindAll<PowerUp>()) PowerUpManager::Instance()->DespawnPowerUp(*falling);
+  host().Frames(40);
   EXPECT_TRUE(Plays("ThreeBall", [&] { PowerUpManager::Instance()->SpawnPowerUp(PowerUpType::ThreeBall, ThePaddle()); }));
   EXPECT_TRUE(Plays("Notification", [] {
     Tessel::Modules::NotificationSystem::NotificationManager::Instance()->Notify(
