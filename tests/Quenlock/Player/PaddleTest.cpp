@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "../Support/PlayFixture.hpp"
+#include "FreshBroadcasters.hpp"
 #include "Engine/Input/Input.hpp"
 #include "Engine/Physics/CircleCollider2D.hpp"
 #include "Engine/Physics/Contact2D.hpp"
@@ -31,7 +32,6 @@ const glm::vec2 kCentre{270.0f, 480.0f};  // the screen point over the world ori
 class PaddleTest : public PlayTest::PlayFixture {
  protected:
   PaddleTest() {
-    Tessel::Core::GameStateEvent::Reset();
     host.runtime().System<Engine::PhysicsWorld>()->SetGravity({0.0f, 0.0f});
     Engine::GameObject* camera = host.Create("Main Camera");
     camera->SetTag("MainCamera");
@@ -41,7 +41,7 @@ class PaddleTest : public PlayTest::PlayFixture {
     game = managers->AddComponent<Tessel::Core::GameManager>();
     managers->AddComponent<Quenlock::Core::LevelManager>();
   }
-  ~PaddleTest() override { Tessel::Core::GameStateEvent::Reset(); }
+  Tessel::Testing::FreshBroadcasters broadcasters;
 
   Paddle& MakePaddle(glm::vec3 at) {
     paddle = Make("Play/Paddle", at).GetComponent<Paddle>();

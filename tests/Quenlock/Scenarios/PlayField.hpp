@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include "../Support/PlayFixture.hpp"
+#include "FreshBroadcasters.hpp"
 #include "Engine/Data/GameBoot.hpp"
 #include "Engine/Input/Input.hpp"
 #include "Engine/Input/ScriptedInput.hpp"
@@ -29,10 +30,8 @@ using Type = Engine::InputEvent::Type;
 
 class PlayField : public PlayTest::PlayFixture {
  protected:
-  ~PlayField() override {
-    Tessel::Core::GameStateEvent::Reset();
-    Tessel::Core::GameActionEvent::Reset();
-  }
+  Tessel::Testing::FreshBroadcasters broadcasters;
+
   // Boots build scene 0 and runs until the Game scene has made its level.
   void StartToGame() {
     ASSERT_TRUE(Engine::GameBoot::LoadFirstScenes());

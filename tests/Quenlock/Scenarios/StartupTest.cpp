@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 
+#include "FreshBroadcasters.hpp"
 #include "Engine/Core/Application.hpp"
 #include "Engine/Data/DataErrors.hpp"
 #include "Engine/Data/GameBoot.hpp"
@@ -48,10 +49,6 @@ class GameRun {
     input = backend.get();
     Engine::Input::Current()->SetBackend(std::move(backend));
   }
-  ~GameRun() {
-    GameStateEvent::Reset();
-    GameActionEvent::Reset();
-  }
   static Engine::RuntimeOptions Options(const std::string& saveDir, bool debug) {
     Engine::RuntimeOptions options = Engine::Testing::TestHost::GameOptions();
     options.saveDir = saveDir;
@@ -80,6 +77,7 @@ class GameRun {
   }
 
   Engine::Testing::TestHost host;
+  Tessel::Testing::FreshBroadcasters broadcasters;
   Engine::ScriptedInput* input = nullptr;
 };
 

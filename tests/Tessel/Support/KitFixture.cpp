@@ -51,10 +51,6 @@ void Recorder::OnGameAction(GameAction action) { heard.push_back("action " + std
 KitFixture::KitFixture(const std::string& folder, const std::string& saveDir)
     : settingsLoaded(LoadSettings(folder)), host(Options(folder, saveDir)) {
   EXPECT_TRUE(settingsLoaded);
-  // The broadcasters are process-wide: no listener or remembered state of
-  // another test may be left.
-  GameStateEvent::Reset();
-  GameActionEvent::Reset();
   auto backend = std::make_unique<Engine::ScriptedInput>();
   _input = backend.get();
   Engine::Input::Current()->SetBackend(std::move(backend));
@@ -66,8 +62,6 @@ KitFixture::KitFixture(const std::string& folder, const std::string& saveDir)
 
 KitFixture::~KitFixture() {
   recorder.Stop();
-  GameStateEvent::Reset();
-  GameActionEvent::Reset();
 }
 
 Engine::GameObject& KitFixture::AddModuleObject(const std::string& name, Engine::GameObject* parent) {

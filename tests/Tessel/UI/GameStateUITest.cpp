@@ -10,6 +10,7 @@
 #include "Engine/Render/Image.hpp"
 #include "Engine/Render/Texture.hpp"
 #include "Engine/UI/UIImage.hpp"
+#include "FreshBroadcasters.hpp"
 #include "MenuTestScene.hpp"
 #include "TempFolder.hpp"
 #include "TestHost.hpp"
@@ -25,15 +26,7 @@ using MenuSystem::Menu;
 
 class GameStateUITest : public ::testing::Test {
  protected:
-  GameStateUITest() {
-    Core::GameStateEvent::Reset();
-    Core::GameActionEvent::Reset();
-  }
-  ~GameStateUITest() override {
-    Engine::Time::SetTimeScale(1.0f);
-    Core::GameStateEvent::Reset();
-    Core::GameActionEvent::Reset();
-  }
+  ~GameStateUITest() override { Engine::Time::SetTimeScale(1.0f); }
 
   // A registry with the named menus and the follower on its object.
   void Build(std::initializer_list<const char*> names) {
@@ -46,6 +39,7 @@ class GameStateUITest : public ::testing::Test {
   void Seconds(float s) { host.Frames(static_cast<int>(s * 60.0f + 0.5f)); }
 
   Engine::Testing::TestHost host;
+  Tessel::Testing::FreshBroadcasters broadcasters;
   Testing::MenuTestScene ui;
   std::map<std::string, Menu*> menus;
   GameStateUI* follower = nullptr;
@@ -100,7 +94,7 @@ TEST_F(GameStateUITest, MissingMenusAreReportedOnceAtLoad) {
 // read when the follower starts, not in the frame that shows them. Once the
 // file is gone, the win menu still shows its picture.
 TEST(GameStateUIPictures, TheMenusThatOpenInPlayHaveTheirPicturesReadAtTheStart) {
-  Core::GameStateEvent::Reset();
+  const Tessel::Testing::FreshBroadcasters broadcasters;
   Engine::Testing::TempFolder folder;
   ASSERT_TRUE((Engine::Image{2, 1, {0, 0, 255, 255, 0, 255, 0, 255}}.SavePng(folder.File("cleared.png"))));
   Engine::RuntimeOptions options = Engine::Testing::TestHost::DefaultOptions();
@@ -122,7 +116,6 @@ TEST(GameStateUIPictures, TheMenusThatOpenInPlayHaveTheirPicturesReadAtTheStart)
   ASSERT_TRUE(win->IsOpen());
   ASSERT_NE(image->Sprite(), nullptr);
   EXPECT_EQ(image->Sprite()->Width(), 2);
-  Core::GameStateEvent::Reset();
 }
 
 }  // namespace
