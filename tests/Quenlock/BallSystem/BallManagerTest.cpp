@@ -5,10 +5,10 @@
 #include <glm/geometric.hpp>
 
 #include "../Support/PlayFixture.hpp"
-#include "FreshBroadcasters.hpp"
 #include "Engine/Data/DataLibrary.hpp"
 #include "Engine/Feedback/FeedbackPlayer.hpp"
 #include "Engine/Pool/ObjectPool.hpp"
+#include "FreshBroadcasters.hpp"
 #include "Quenlock/BallSystem/Ball.hpp"
 #include "Quenlock/BallSystem/BallManager.hpp"
 #include "Quenlock/Core/LevelManager.hpp"

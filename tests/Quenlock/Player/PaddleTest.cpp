@@ -5,12 +5,12 @@
 #include <glm/geometric.hpp>
 
 #include "../Support/PlayFixture.hpp"
-#include "FreshBroadcasters.hpp"
 #include "Engine/Input/Input.hpp"
 #include "Engine/Physics/CircleCollider2D.hpp"
 #include "Engine/Physics/Contact2D.hpp"
 #include "Engine/Physics/PhysicsWorld.hpp"
 #include "Engine/Render/Camera.hpp"
+#include "FreshBroadcasters.hpp"
 #include "Quenlock/BallSystem/Ball.hpp"
 #include "Quenlock/BallSystem/BallGate.hpp"
 #include "Quenlock/Core/LevelManager.hpp"

@@ -7,11 +7,11 @@
 #include <glm/vec2.hpp>
 
 #include "../Support/PlayFixture.hpp"
-#include "FreshBroadcasters.hpp"
 #include "Engine/Data/GameBoot.hpp"
 #include "Engine/Input/Input.hpp"
 #include "Engine/Input/ScriptedInput.hpp"
 #include "Engine/Render/Camera.hpp"
+#include "FreshBroadcasters.hpp"
 #include "Quenlock/BallSystem/Ball.hpp"
 #include "Quenlock/BallSystem/BallManager.hpp"
 #include "Quenlock/Core/LevelManager.hpp"

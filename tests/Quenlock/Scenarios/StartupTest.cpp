@@ -6,7 +6,6 @@
 #include <fstream>
 #include <memory>
 
-#include "FreshBroadcasters.hpp"
 #include "Engine/Core/Application.hpp"
 #include "Engine/Data/DataErrors.hpp"
 #include "Engine/Data/GameBoot.hpp"
@@ -15,9 +14,9 @@
 #include "Engine/Input/Input.hpp"
 #include "Engine/Input/ScriptedInput.hpp"
 #include "Engine/Store/SaveStore.hpp"
-#include "TempFolder.hpp"
+#include "FreshBroadcasters.hpp"
 #include "ProjectSettingsGuard.hpp"
-#include "TestHost.hpp"
+#include "TempFolder.hpp"
 #include "Tessel/Core/GameActionEvent.hpp"
 #include "Tessel/Core/GameManager.hpp"
 #include "Tessel/Core/GameStateEvent.hpp"
@@ -25,6 +24,7 @@
 #include "Tessel/Core/TesselManager.hpp"
 #include "Tessel/Modules/LevelsSystem/LevelsManager.hpp"
 #include "Tessel/UI/DebugControlOnly.hpp"
+#include "TestHost.hpp"
 
 namespace {
 

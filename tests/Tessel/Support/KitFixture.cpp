@@ -60,9 +60,7 @@ KitFixture::KitFixture(const std::string& folder, const std::string& saveDir)
   _root->AddComponent<TesselTimeManager>();
 }
 
-KitFixture::~KitFixture() {
-  recorder.Stop();
-}
+KitFixture::~KitFixture() { recorder.Stop(); }
 
 Engine::GameObject& KitFixture::AddModuleObject(const std::string& name, Engine::GameObject* parent) {
   Engine::GameObject* object = host.Create(name, parent ? parent : _root);

@@ -15,11 +15,11 @@
 #include "Engine/Scene/GameObject.hpp"
 #include "FreshBroadcasters.hpp"
 #include "ProjectSettingsGuard.hpp"
-#include "TestHost.hpp"
 #include "Tessel/Core/GameManager.hpp"
 #include "Tessel/Core/IGameActionListener.hpp"
 #include "Tessel/Core/IGameStateListener.hpp"
 #include "Tessel/Core/TesselManager.hpp"
+#include "TestHost.hpp"
 
 namespace KitTest {
 

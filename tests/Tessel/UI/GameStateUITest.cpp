@@ -13,9 +13,9 @@
 #include "FreshBroadcasters.hpp"
 #include "MenuTestScene.hpp"
 #include "TempFolder.hpp"
-#include "TestHost.hpp"
 #include "Tessel/Core/GameActionEvent.hpp"
 #include "Tessel/Core/GameStateEvent.hpp"
+#include "TestHost.hpp"
 
 namespace Tessel::UI {
 namespace {
