@@ -1,7 +1,8 @@
 // The first second of play of the real Game scene with 597 balls: the splash
-// boots the kit and opens level 1, the level prepares its stamps while it
-// loads, the game starts and Space triples 199 balls at once in the first
-// timed frame, as a player's press does. Nothing is warmed that the game does
+// boots the kit and opens level 1, the level prepares its stamps in the
+// frame after its first (a drag cannot start it sooner), the game starts and
+// Space triples 199 balls at once in the first timed frame, as a player's
+// press does. Nothing is warmed that the game does
 // not warm itself: one start per process (stamp shapes are shared for a
 // process's life, so a second start would find them ready), and the figures
 // are the slowest and the median of the 60 frames from the tripling on, how
@@ -73,6 +74,9 @@ void BM_FirstSecondAt597Balls(benchmark::State& state) {
       state.SkipWithError("the Game scene did not come up");
       return;
     }
+    // The player sees the level before a drag can start it: the level
+    // prepares its stamps in the frame after its first.
+    for (int frame = 0; frame < 10 && PreparedMilliseconds(log) < 0.0; ++frame) runtime.Frame();
     Quenlock::Core::LevelManager::Instance()->StartGame();
     auto& balls = *Quenlock::BallSystem::BallManager::Instance();
     Engine::Random::InitState(7);  // the same field each run, however many frames the loading took

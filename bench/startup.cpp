@@ -14,6 +14,12 @@
 // BM_StartupInProcess does the same steps inside this process and splits the
 // time: the runtime and its services, the Splash scene with the kit's set-up,
 // the splash's frames (which load Game), and Game's first frame.
+// BM_StartupWindow runs the game of the build tree in its 540 x 960 window on
+// a virtual X display (Xvfb, started once and left on every core) and times
+// each run to the line "Level is Ready", written in the frame that makes
+// level 1 and shows it: the window, the renderer, the audio device, the
+// paced frames of the splash and the Game scene's first. Target: at most 250
+// ms pinned to one core.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <fcntl.h>
@@ -31,6 +37,8 @@
 #include "Engine/Data/GameBoot.hpp"
 #include "Engine/Data/ProjectSettingsReader.hpp"
 #include "Engine/Scene/Runtime.hpp"
+#include "ChildProcess.hpp"
+#include "VirtualDisplay.hpp"
 #include "game_play.hpp"
 
 extern char** environ;
@@ -160,6 +168,39 @@ void BM_StartupInProcess(benchmark::State& state) {
   state.counters["game_frame_ms"] = average(gameFrameMs);
 }
 BENCHMARK(BM_StartupInProcess)->ArgName("pinned")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_StartupWindow(benchmark::State& state) {
+  using Quenlock::Testing::ChildProcess;
+  using Quenlock::Testing::VirtualDisplay;
+  if (!VirtualDisplay::CanRun("Xvfb")) {
+    state.SkipWithError("Xvfb cannot run here (./dev installs the package xvfb)");
+    return;
+  }
+  static VirtualDisplay display;  // one server for every run, started before any pinning
+  if (!display.Running()) {
+    state.SkipWithError(("Xvfb did not start a display: " + display.Why()).c_str());
+    return;
+  }
+  const GameBench::PinnedToOneCore pinned(state.range(0) != 0);
+  const std::string save = SaveFolder().string();
+  double exitMs = 0.0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    ChildProcess game({QUENLOCK_APP, "--frames", "20", "--save-dir", save}, display.Environment());
+    if (!game.ReadUntil("Level is Ready", 60)) {
+      state.SkipWithError(("the game in a window did not make its level: " + game.Output()).c_str());
+      break;
+    }
+    state.SetIterationTime(Milliseconds(start, Clock::now()) / 1000.0);
+    if (game.Wait(60) != 0) {
+      state.SkipWithError(("the game in a window did not end well: " + game.Output()).c_str());
+      break;
+    }
+    exitMs += Milliseconds(start, Clock::now());
+  }
+  state.counters["exit_ms"] = benchmark::Counter(exitMs, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_StartupWindow)->ArgName("pinned")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
 
 }  // namespace
 

@@ -26,7 +26,7 @@ using Engine::Testing::TempFolder;
 // Points of the game's 540 x 960 screen, rows from the top, as in a screenshot.
 const glm::vec2 kCornerButton{483, 88};       // settings on the start menu, pause in play
 const glm::vec2 kPauseMenuSettings{270, 632};  // on the pause menu
-const glm::vec2 kTrackLeft{366, 395}, kTrackRight{466, 395};  // the music switch's track
+const glm::vec2 kTrackLeft{366, 352}, kTrackRight{466, 352};  // the music switch's track
 
 // A gesture of the primary button along `path`, and the value it leaves.
 struct Gesture {
@@ -37,12 +37,12 @@ struct Gesture {
 
 // On at the start; the track is 100 points wide at 540 x 960.
 const Gesture kGestures[] = {
-    {"a tap on the knob", {{446, 395}}, false},
-    {"a tap again", {{386, 395}}, true},
-    {"a drag across the track, released on it", {{456, 395}, {420, 395}, {376, 395}}, false},
-    {"a drag back and forth", {{416, 395}, {470, 395}, {362, 395}, {470, 395}, {416, 395}}, true},
-    {"a drag of a fifth of the track", {{400, 395}, {420, 395}}, true},
-    {"a drag that leaves the track", {{440, 395}, {400, 395}, {330, 395}, {300, 420}}, false},
+    {"a tap on the knob", {{446, 352}}, false},
+    {"a tap again", {{386, 352}}, true},
+    {"a drag across the track, released on it", {{456, 352}, {420, 352}, {376, 352}}, false},
+    {"a drag back and forth", {{416, 352}, {470, 352}, {362, 352}, {470, 352}, {416, 352}}, true},
+    {"a drag of a fifth of the track", {{400, 352}, {420, 352}}, true},
+    {"a drag that leaves the track", {{440, 352}, {400, 352}, {330, 352}, {300, 377}}, false},
 };
 
 class SwitchWindow : public ::testing::TestWithParam<std::tuple<int, bool>> {

@@ -11,12 +11,12 @@
 
 namespace Engine {
 
-void CameraPass::Collect(Runtime& runtime) {
+void CameraPass::Collect(Runtime& runtime, bool trails) {
   _items.clear();
-  auto visit = [this](GameObject& object) {
+  auto visit = [this, trails](GameObject& object) {
     for (const auto& component : object.Components()) {
       const Kind kind = KindOf(*component);
-      if (kind == Kind::None || !component->IsActiveAndEnabled()) continue;
+      if (kind == Kind::None || (kind == Kind::Trail && !trails) || !component->IsActiveAndEnabled()) continue;
       if (kind == Kind::Sprite) {
         const auto* sprite = static_cast<const SpriteRenderer*>(component.get());
         _items.push_back({sprite->sortingOrder, sprite, nullptr, nullptr, nullptr});
@@ -49,8 +49,8 @@ CameraPass::Kind CameraPass::KindOf(const Component& component) {
 }
 
 void CameraPass::Draw(Runtime& runtime, const std::shared_ptr<DrawerList>& drawers, const RenderFeedbacks& feedbacks,
-                      RenderTarget& target) {
-  Collect(runtime);
+                      RenderTarget& target, bool trails) {
+  Collect(runtime, trails);
   _drawers = drawers->Sorted();
   for (const DrawerList::Entry& entry : _drawers) _items.push_back({entry.order, nullptr, nullptr, nullptr, &entry});
   std::stable_sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });

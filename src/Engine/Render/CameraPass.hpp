@@ -22,9 +22,10 @@ class RenderFeedbacks;
 
 class CameraPass {
  public:
-  // Sprites take their colour from the feedbacks (a running flash).
+  // Sprites take their colour from the feedbacks (a running flash); trails
+  // are left out unless asked for.
   void Draw(Runtime& runtime, const std::shared_ptr<DrawerList>& drawers, const RenderFeedbacks& feedbacks,
-            RenderTarget& target);
+            RenderTarget& target, bool trails = true);
 
  private:
   struct Item {
@@ -35,7 +36,7 @@ class CameraPass {
     const DrawerList::Entry* drawer;
   };
   enum class Kind { None, Sprite, Particles, Trail };
-  void Collect(Runtime& runtime);
+  void Collect(Runtime& runtime, bool trails);
   Kind KindOf(const Component& component);
 
   std::vector<Item> _items;  // kept between frames to spare allocations

@@ -49,6 +49,8 @@ void ParticleSystem::OnUpdate() { Simulate(Time::DeltaTime()); }
 void ParticleSystem::Play() { Emit(burstCount); }
 
 void ParticleSystem::Emit(int count) {
+  if (const Renderer* renderer = Renderer::Current(); renderer && renderer->ReducedEffects() && count > 0)
+    count = (count + 3) / 4;
   count = std::min(count, std::min(maxParticles, kParticleLimit) - ParticleCount());
   const glm::vec3 origin = Transform().Position();
   const float turn = glm::radians(spin);

@@ -5,7 +5,9 @@
 // of plain colour, or the system's sprite tinted startColor (a shard, a
 // spark); its size is startSize less up to sizeSpread of it at random, and it
 // turns at up to `spin` degrees a second either way. All particles of a
-// system are drawn in one batch, in the camera pass by sortingOrder.
+// system are drawn in one batch, in the camera pass by sortingOrder. While
+// the renderer's effects are reduced, every emission is a quarter of its
+// count (at least one particle).
 #include <glm/vec3.hpp>
 #include <memory>
 #include <string>

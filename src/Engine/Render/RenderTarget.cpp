@@ -5,6 +5,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "Engine/Render/FrameRecord.hpp"
 #include "Engine/Render/Material.hpp"
 #include "Engine/Render/RenderTargetImpl.hpp"
 #include "Engine/Render/Shader.hpp"
@@ -48,12 +49,12 @@ void RenderTarget::DrawQuad(const Quad& q) {
   if (q.rotationInvariant) {
     const glm::vec2 centre = Project(m, (lo + hi) * 0.5f);
     const glm::vec2 half = glm::vec2(glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1]))) * q.size * 0.5f;
-    _impl->DrawRect(q.texture, Bounds(centre - half, centre + half), q.uv, q.color, q.flipX, q.flipY);
+    PutRect(q.texture, Bounds(centre - half, centre + half), q.uv, q.color, q.flipX, q.flipY);
     return;
   }
   const glm::vec2 a = Project(m, lo), b = Project(m, hi);
   if (KeepsAxes(m)) {
-    _impl->DrawRect(q.texture, Bounds(a, b), q.uv, q.color, q.flipX != (b.x < a.x), q.flipY != (b.y < a.y));
+    PutRect(q.texture, Bounds(a, b), q.uv, q.color, q.flipX != (b.x < a.x), q.flipY != (b.y < a.y));
     return;
   }
   float u0 = q.uv.x, u1 = q.uv.x + q.uv.w, vTop = q.uv.y, vBottom = q.uv.y + q.uv.h;
@@ -68,16 +69,26 @@ void RenderTarget::DrawQuad(const Quad& q) {
 }
 
 void RenderTarget::DrawTexture(const Texture& texture, Rect screenRect, Color tint, Rect uv) {
-  _impl->DrawRect(&texture, screenRect, uv, tint, false, false);
+  PutRect(&texture, screenRect, uv, tint, false, false);
 }
 
-void RenderTarget::FillRect(Rect screenRect, Color color) {
-  _impl->DrawRect(nullptr, screenRect, {0, 0, 1, 1}, color, false, false);
+void RenderTarget::FillRect(Rect screenRect, Color color) { PutRect(nullptr, screenRect, {0, 0, 1, 1}, color, false, false); }
+
+void RenderTarget::PutRect(const Texture* texture, Rect screenRect, Rect uv, Color color, bool flipX, bool flipY) {
+  if (Recording()) return _record->AddRect(texture, screenRect, uv, color, flipX, flipY);
+  _shown.reset();
+  _impl->DrawRect(texture, screenRect, uv, color, flipX, flipY);
 }
 
 void RenderTarget::FillScreen(Color color) { FillRect({0, 0, float(Width()), float(Height())}, color); }
 
 void RenderTarget::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+  if (Recording()) return _record->AddGeometry(texture, vertices, indices);
+  _shown.reset();
+  PutGeometry(texture, vertices, indices);
+}
+
+void RenderTarget::PutGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
   if (!texture && _impl->surface && Impl::IsFlat(vertices, indices)) return _impl->FillFlatTriangles(vertices, indices);
   SDL_Texture* sdlTexture = texture ? texture->Internal().Native(_impl->renderer.get()) : nullptr;
   if (texture && !sdlTexture) return;
@@ -97,6 +108,16 @@ void RenderTarget::Blit(const Material& material) {
 }
 
 void RenderTarget::PushClip(RectInt r) {
+  if (Recording()) return _record->AddPushClip(r);
+  PushClipNow(r);
+}
+
+void RenderTarget::PopClip() {
+  if (Recording()) return _record->AddPopClip();
+  PopClipNow();
+}
+
+void RenderTarget::PushClipNow(RectInt r) {
   Flush();
   if (!_impl->clips.empty()) {
     const RectInt& top = _impl->clips.back();
@@ -108,7 +129,7 @@ void RenderTarget::PushClip(RectInt r) {
   _impl->ApplyClip();
 }
 
-void RenderTarget::PopClip() {
+void RenderTarget::PopClipNow() {
   if (_impl->clips.empty()) return;
   Flush();
   _impl->clips.pop_back();
@@ -117,11 +138,63 @@ void RenderTarget::PopClip() {
 
 void RenderTarget::Flush() { _impl->FlushBatch(); }
 
-void RenderTarget::Clear(Color color) { _impl->Clear(color); }
+void RenderTarget::Clear(Color color) {
+  if (Recording()) return _record->AddClear(color);
+  _shown.reset();
+  _impl->Clear(color);
+}
 
-void RenderTarget::ClearGradient(Color top, Color bottom) { _impl->ClearGradient(top, bottom); }
+void RenderTarget::ClearGradient(Color top, Color bottom) {
+  if (Recording()) return _record->AddGradient(top, bottom);
+  _shown.reset();
+  _impl->ClearGradient(top, bottom);
+}
+
+void RenderTarget::BeginRecording() {
+  if (!_record) _record = std::make_unique<FrameRecord>();
+  _record->Begin(_impl->width, _impl->height, _impl->layout);
+  _recording = true;
+  _drawnUpTo = 0;
+}
+
+bool RenderTarget::EndRecording(bool force) {
+  if (!_recording) return false;
+  const bool drawnBefore = _drawnUpTo > 0;  // pixels were read: the frame is half drawn already
+  FrameRecord::Change change = _record->ChangesFrom(_shown.get());
+  if (force || drawnBefore || !_impl->surface) change.whole = change.any = change.any || force || drawnBefore;
+  _drawnWhole = change.whole;
+  _drawnPart = change.part;
+  if (change.any && !change.whole) {
+    PushClipNow(change.part);
+    DrawKept();
+    PopClipNow();
+  } else if (change.any) {
+    DrawKept();
+  }
+  _recording = false;
+  std::swap(_record, _shown);
+  return change.any;
+}
+
+void RenderTarget::DrawKept() {
+  using Kind = FrameRecord::Command::Kind;
+  const std::vector<FrameRecord::Command>& commands = _record->Commands();
+  for (; _drawnUpTo < commands.size(); ++_drawnUpTo) {
+    const FrameRecord::Command& c = commands[_drawnUpTo];
+    switch (c.kind) {
+      case Kind::Rect: _impl->DrawRect(c.texture, c.rect, c.uv, c.color, c.flipX, c.flipY); break;
+      case Kind::Geometry: PutGeometry(c.texture, _record->VerticesOf(c), _record->IndicesOf(c)); break;
+      case Kind::Clear: _impl->Clear(c.color); break;
+      case Kind::Gradient: _impl->ClearGradient(c.color, c.bottom); break;
+      case Kind::PushClip: PushClipNow(c.clip); break;
+      case Kind::PopClip: PopClipNow(); break;
+    }
+  }
+  _impl->FlushBatch();
+}
 
 Image RenderTarget::ReadPixels() {
+  if (Recording()) DrawKept();
   Flush();
   Image image{Width(), Height(), std::vector<std::uint8_t>(std::size_t(Width()) * Height() * 4)};
   SDL_RenderReadPixels(_impl->renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), Width() * 4);
@@ -130,6 +203,7 @@ Image RenderTarget::ReadPixels() {
 
 Color RenderTarget::ReadPixel(int x, int y) {
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) return Color::Clear();
+  if (Recording()) DrawKept();
   Flush();
   std::uint8_t p[4] = {0, 0, 0, 0};
   // SDL reads by target pixels, not by viewport ones; a surface holds the letterbox alone.

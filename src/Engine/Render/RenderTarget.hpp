@@ -7,6 +7,7 @@
 // Coordinates: screen pixels, y up from the bottom-left. DrawQuad also takes a
 // model matrix that View() maps to screen pixels: the camera pass sets the
 // camera's world-to-screen matrix, overlay drawers get the identity (pixels).
+#include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <memory>
 #include <span>
@@ -18,6 +19,7 @@ namespace Engine {
 
 class Texture;
 class Material;
+class FrameRecord;
 
 // A rectangle of `size` in model space with its `pivot` (0..1, from the
 // lower-left) at the model origin, drawn through View() * model.
@@ -78,10 +80,36 @@ class RenderTarget {
   // One pixel, y up from the bottom-left; transparent black outside the target.
   Color ReadPixel(int x, int y);
 
+  // Between BeginRecording and EndRecording the drawing calls are kept, not
+  // done. EndRecording does them where the picture can have changed since the
+  // last recorded frame was drawn: nowhere when every call is as it was
+  // (with the same textures at the same pixels, at the same size and place),
+  // only inside the rectangle around the calls that differ when the target
+  // draws into a surface of its own, else everywhere; `force` draws it all.
+  // It says whether anything was drawn, and DrawnPart() where (null: all).
+  // Reading pixels in between draws what was kept so far; drawing outside a
+  // recording leaves no picture to compare with.
+  void BeginRecording();
+  bool EndRecording(bool force);
+  const RectInt* DrawnPart() const { return _drawnWhole ? nullptr : &_drawnPart; }
+
   Impl& Internal() { return *_impl; }
 
  private:
+  void PutRect(const Texture* texture, Rect screenRect, Rect uv, Color color, bool flipX, bool flipY);
+  void PutGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
+  void PushClipNow(RectInt screenRect);
+  void PopClipNow();
+  void DrawKept();  // the recorded calls not drawn yet, done now
+  bool Recording() const { return _recording; }
+
   std::unique_ptr<Impl> _impl;
+  std::unique_ptr<FrameRecord> _record;  // this frame's calls while recording
+  std::unique_ptr<FrameRecord> _shown;   // the calls of the picture on the target, when known
+  bool _recording = false;
+  std::size_t _drawnUpTo = 0;  // of this recording's calls
+  bool _drawnWhole = true;
+  RectInt _drawnPart;
 };
 
 }  // namespace Engine

@@ -10,6 +10,7 @@
 #include <unordered_set>
 
 #include "Engine/Core/Log.hpp"
+#include "Engine/Render/GraphicsDevice.hpp"
 #include "Engine/Render/TextureImpl.hpp"
 
 namespace Engine {
@@ -61,8 +62,10 @@ std::unique_ptr<RenderTarget::Impl> RenderTarget::Impl::Windowed(const char* tit
     Debug::LogWarning(std::string("Cannot open a window: ") + SDL_GetError());
     return nullptr;
   }
-  impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_ACCELERATED));
-  if (impl->renderer && DrawsOnTheProcessor(impl->renderer.get())) impl->renderer.reset();
+  if (HasGraphicsDevice()) {
+    impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (impl->renderer && DrawsOnTheProcessor(impl->renderer.get())) impl->renderer.reset();
+  }
   impl->software = !impl->renderer;
   if (impl->software) {
     // Drawn as offscreen, into a surface of our own, and copied into the
@@ -108,6 +111,7 @@ void RenderTarget::Impl::SyncSize() {
   const Letterbox box = Letterbox::Fit(w, h, aspectWidth, aspectHeight);
   if (box == viewport && renderer) return;
   viewport = box;
+  ++layout;
   if (software) return MakeSurface(box.w, box.h);  // the letterbox's own pixels, copied into place
   width = box.w;
   height = box.h;
@@ -138,6 +142,7 @@ void RenderTarget::Impl::Resize(int w, int h) {
 void RenderTarget::Impl::MakeSurface(int w, int h) {
   Texture::Impl::ReleaseAllFor(renderer.get());
   renderer.reset();
+  ++layout;
   surface.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, Sdl::PixelFormat));
   if (surface) renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
   if (!renderer) Debug::LogError(std::string("Cannot make the offscreen renderer: ") + SDL_GetError());
@@ -149,18 +154,26 @@ void RenderTarget::Impl::MakeSurface(int w, int h) {
   ApplyClip();
 }
 
-void RenderTarget::Impl::Present() {
+void RenderTarget::Impl::Present(const RectInt* part) {
   FlushBatch();
-  if (window && surface) return ShowSurface();
+  if (window && surface) return ShowSurface(part);
   if (window) SDL_RenderPresent(renderer.get());
   else SDL_RenderFlush(renderer.get());
 }
 
-void RenderTarget::Impl::ShowSurface() {
+void RenderTarget::Impl::ShowSurface(const RectInt* part) {
   SDL_RenderFlush(renderer.get());
   SDL_Surface* shown = SDL_GetWindowSurface(window.get());  // made again after the window's size changed
   if (!shown) return;
   const Letterbox& box = viewport;
+  if (part) {  // only that part changed: the bars and the rest are on screen already
+    SDL_Rect from{part->x, height - (part->y + part->h), part->w, part->h};
+    SDL_Rect at{box.x + from.x, box.y + from.y, from.w, from.h};
+    SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(surface.get(), &from, shown, &at);
+    SDL_UpdateWindowSurfaceRects(window.get(), &at, 1);
+    return;
+  }
   const SDL_Rect bars[] = {{0, 0, shown->w, box.y},
                            {0, box.y + box.h, shown->w, shown->h - box.y - box.h},
                            {0, box.y, box.x, box.h},
@@ -194,12 +207,14 @@ void RenderTarget::Impl::Clear(Color color) {
 // frame in the cache for them.
 void RenderTarget::Impl::FillSurface(Uint32 pixel) {
   SDL_RenderFlush(renderer.get());
-  for (int y = 0; y < surface->h; ++y) FillSurfaceRow(y, pixel);
+  const RectInt area = VisiblePart({0, 0, width, height});
+  for (int y = area.y; y < area.y + area.h; ++y) FillSurfaceRow(y, area, pixel);
 }
 
-void RenderTarget::Impl::FillSurfaceRow(int y, Uint32 pixel) {
+// Within the clip, as every other draw: a frame drawn again only where it changed clears only there.
+void RenderTarget::Impl::FillSurfaceRow(int y, RectInt area, Uint32 pixel) {
   auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
-  std::fill_n(reinterpret_cast<Uint32*>(pixels + std::size_t(y) * surface->pitch), surface->w, pixel);
+  std::fill_n(reinterpret_cast<Uint32*>(pixels + std::size_t(y) * surface->pitch) + area.x, area.w, pixel);
 }
 
 // Offscreen each row is filled with its own colour; a renderer of its own
@@ -209,9 +224,10 @@ void RenderTarget::Impl::ClearGradient(Color top, Color bottom) {
     FlushBatch();
     SDL_RenderFlush(renderer.get());
     const float last = float(std::max(surface->h - 1, 1));
-    for (int y = 0; y < surface->h; ++y) {
+    const RectInt area = VisiblePart({0, 0, width, height});
+    for (int y = area.y; y < area.y + area.h; ++y) {
       const Color c = Color::Lerp(top, bottom, float(y) / last);
-      FillSurfaceRow(y, SDL_MapRGBA(surface->format, c.R8(), c.G8(), c.B8(), 255));
+      FillSurfaceRow(y, area, SDL_MapRGBA(surface->format, c.R8(), c.G8(), c.B8(), 255));
     }
     return;
   }
@@ -241,6 +257,7 @@ void RenderTarget::Impl::DrawRect(const Texture* texture, Rect r, Rect uv, Color
   // Wholly off the target, or not a number: nothing to draw, and its pixel
   // coordinates below need not fit an int.
   if (!(r.x < float(width) && r.x + r.w > 0.0f && r.y < float(height) && r.y + r.h > 0.0f)) return;
+  if (!texture && surface) return FillRectInSurface(r, color);
   if (!texture) {
     FlushBatch();
     const SDL_FRect rect = ToSdl(r);

@@ -1,6 +1,7 @@
 #pragma once
 // The SDL side of a RenderTarget (internal to Render): the window or offscreen
 // surface, the SDL renderer, the geometry batch and the clip stack.
+#include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <memory>
 #include <span>
@@ -37,8 +38,9 @@ struct RenderTarget::Impl {
   // A software renderer drawing into a surface of that size.
   static std::unique_ptr<Impl> Offscreen(int width, int height);
   // A resizable, high-DPI aware window of width x height points with the
-  // accelerated renderer; where that would rasterise on the processor anyway,
-  // or there is none, the frame is drawn as offscreen, into a surface the
+  // accelerated renderer; where that would rasterise on the processor anyway
+  // (a machine without a graphics device is known to, without asking the GL
+  // driver), or there is none, the frame is drawn as offscreen, into a surface the
   // letterbox's size, and copied into the window. Null (with a warning) when
   // no window can be made. The game keeps that shape: in a window of another
   // shape it is drawn in the letterbox (bars stay black), and width, height
@@ -57,8 +59,9 @@ struct RenderTarget::Impl {
   Screen::Placement WindowPlacement() const;  // where the letterbox sits, in window points
   void Resize(int w, int h);
   void MakeSurface(int w, int h);  // with a software renderer drawing into it
-  void Present();
-  void ShowSurface();  // copies the drawn surface into the window's letterbox and shows it
+  // Shows the frame; `part` (screen pixels, y up) when only that part of it changed.
+  void Present(const RectInt* part = nullptr);
+  void ShowSurface(const RectInt* part);  // copies the drawn surface (or that part) into the window's letterbox and shows it
   void Clear(Color color);
   void ClearGradient(Color top, Color bottom);
   SDL_FRect ToSdl(Rect screenRect) const;
@@ -79,10 +82,22 @@ struct RenderTarget::Impl {
   template <typename RowOf>
   void BlendRows(RectInt visible, Texture::Impl::Tint tint, RowOf rowOf);
   static Uint32 Blend(Uint32 texel, Uint32 pixel);
+  // A plain colour blended over each of count pixels, four at a time where it
+  // can, to the bit as the software renderer fills a rectangle: each channel
+  // of the colour times its alpha, plus the pixel's times (255 - alpha), each
+  // over 255 rounded down.
+  static void FillRow(Uint32* pixels, int count, Texture::Impl::Tint colour);
+  // A rectangle of one colour blended into the offscreen surface inside the
+  // clip, covering the pixels the software renderer's own fill covers.
+  void FillRectInSurface(Rect screenRect, Color color);
   void FillSurface(Uint32 pixel);
-  void FillSurfaceRow(int y, Uint32 pixel);
+  void FillSurfaceRow(int y, RectInt area, Uint32 pixel);
   // Blend over each of count pixels, four at a time where it can.
   static void BlendRow(const Uint32* texels, Uint32* pixels, int count);
+  // Blend of one colour over each of count pixels, four at a time where it can.
+  static void BlendSpan(Uint32 colour, Uint32* pixels, int count);
+  using Lanes = Uint32 __attribute__((vector_size(16)));
+  static Lanes BlendLanes(Lanes texels, Lanes pixels);  // Blend of four at once, to the bit
   // Each channel of each texel times the tint's, over 255 rounded down (as the
   // renderer's colour and alpha modulation rounds); texels and tinted may be one row.
   static void TintRow(const Uint32* texels, Uint32* tinted, int count, Texture::Impl::Tint tint);
@@ -108,6 +123,7 @@ struct RenderTarget::Impl {
   int width = 0;
   int height = 0;
   Letterbox viewport;  // window: where the game goes in the drawable area (a surface is drawn at its own 0, 0)
+  std::uint64_t layout = 0;  // moves on with each new surface and each new place in the window
   int aspectWidth = 1, aspectHeight = 1;
   glm::mat4 view{1.0f};
   std::vector<RectInt> clips;

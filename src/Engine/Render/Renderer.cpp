@@ -32,6 +32,12 @@ std::unique_ptr<RenderTarget::Impl> MakeTarget(bool headless) {
   return RenderTarget::Impl::Offscreen(Renderer::DefaultWidth, Renderer::DefaultHeight);
 }
 
+// A window uncovered, resized or shown again must be drawn again, whatever it shows.
+int NoteWindowChange(void* changed, SDL_Event* event) {
+  if (event->type == SDL_WINDOWEVENT && event->window.event != SDL_WINDOWEVENT_MOVED) *static_cast<bool*>(changed) = true;
+  return 1;
+}
+
 // Writes one screenshot and prints where it went.
 bool WriteShot(const Image& frame, const std::string& path) {
   if (!frame.SavePng(path)) return false;
@@ -54,10 +60,17 @@ Renderer::Renderer(Runtime& runtime)
     _pendingShots.push_back(path);
   });
   SyncScreen();
-  if (!IsOffscreen()) Screen::SetPlacementRefresh([this] { SyncScreen(); });
+  if (IsOffscreen()) return;
+  Screen::SetPlacementRefresh([this] { SyncScreen(); });
+  _skipsUnchangedFrames = true;
+  SDL_AddEventWatch(&NoteWindowChange, &_windowChanged);
 }
 
-Renderer::~Renderer() { Screen::SetPlacementRefresh(nullptr); }
+Renderer::~Renderer() {
+  Screen::SetPlacementRefresh(nullptr);
+  SDL_DelEventWatch(&NoteWindowChange, &_windowChanged);
+}
+
 
 Renderer* Renderer::Current() {
   return Runtime::CurrentSystem<Renderer>();
@@ -119,9 +132,18 @@ bool Renderer::SaveScreenshot(const std::string& path) {
 
 void Renderer::Render() {
   SyncScreen();
-  DrawFrame();
+  if (_skipsUnchangedFrames) {
+    _target->BeginRecording();
+    DrawFrame();
+    const bool force = !_pendingShots.empty() || _windowChanged;
+    if (!_target->EndRecording(force)) return;
+  } else {
+    DrawFrame();
+  }
+  _windowChanged = false;
+  ++_framesDrawn;
   WritePendingScreenshots();
-  _target->Internal().Present();
+  _target->Internal().Present(_skipsUnchangedFrames ? _target->DrawnPart() : nullptr);
 }
 
 void Renderer::Shutdown() {
@@ -153,9 +175,9 @@ void Renderer::ClearWithSky(const Camera* camera) {
 void Renderer::DrawCameraPass(const Camera* camera) {
   if (!camera) return;
   _feedbacks->Advance();
-  const glm::vec2 shake = _feedbacks->ShakeOffset() * camera->PixelsPerUnit();
+  const glm::vec2 shake = _reducedEffects ? glm::vec2(0.0f) : _feedbacks->ShakeOffset() * camera->PixelsPerUnit();
   _target->SetView(glm::translate(glm::mat4(1.0f), glm::vec3(shake, 0.0f)) * camera->WorldToScreenMatrix());
-  _cameraPass->Draw(_runtime, _worldDrawers, *_feedbacks, *_target);
+  _cameraPass->Draw(_runtime, _worldDrawers, *_feedbacks, *_target, !_reducedEffects);
 }
 
 void Renderer::DrawOverlays() {

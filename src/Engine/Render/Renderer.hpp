@@ -73,12 +73,27 @@ class Renderer : public RuntimeSystem {
   void SetSkyMaterial(const Material* material);
   const Material* SkyMaterial() const;
 
+  // Reduced effects, for slow devices and players sensitive to motion: no
+  // trails, no camera shake, and a quarter of every particle burst.
+  void SetReducedEffects(bool reduced) { _reducedEffects = reduced; }
+  bool ReducedEffects() const { return _reducedEffects; }
+
   DrawerHandle AddWorldDrawer(int sortingOrder, DrawFn draw);
   DrawerHandle AddOverlayDrawer(int order, DrawFn draw);
 
   // An image under the assets folder, loaded once and shared; null (with a
   // warning) when missing, unreadable, absolute or climbing out with "..".
   std::shared_ptr<Texture> LoadTexture(const std::string& name);
+
+  // Whether a frame that would draw the very picture already on screen (a
+  // card waiting for the player, a menu, a paused game) is neither drawn nor
+  // shown again; a screenshot asked for, a new size or an uncovered window
+  // draws it all the same. On in a window; off offscreen, where every frame
+  // is drawn as tests expect. Either may be set.
+  void SetSkipsUnchangedFrames(bool skip) { _skipsUnchangedFrames = skip; }
+  bool SkipsUnchangedFrames() const { return _skipsUnchangedFrames; }
+  // Frames drawn (and, in a window, shown) so far.
+  long long FramesDrawn() const { return _framesDrawn; }
 
   // Offscreen: writes the last frame now; window: after the next frame is
   // drawn (a last frame is drawn for it when the runtime ends first). Each
@@ -110,6 +125,10 @@ class Renderer : public RuntimeSystem {
   std::unordered_map<std::string, std::shared_ptr<Texture>> _texturesByName;  // by the name as asked for
   std::vector<std::string> _pendingShots;
   Connection _scriptShots;  // a script's screenshot steps
+  bool _skipsUnchangedFrames = false;
+  bool _windowChanged = false;  // uncovered, resized, shown again... since the last frame drawn
+  long long _framesDrawn = 0;
+  bool _reducedEffects = false;
 };
 
 }  // namespace Engine

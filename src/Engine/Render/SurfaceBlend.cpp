@@ -70,28 +70,42 @@ void RenderTarget::Impl::BlendRows(RectInt visible, Texture::Impl::Tint tint, Ro
 // Four pixels at a time with the same integer steps as Blend, so the two agree
 // to the bit; the rest one by one.
 void RenderTarget::Impl::BlendRow(const Uint32* from, Uint32* to, int count) {
-  using Lanes = Uint32 __attribute__((vector_size(16)));
   int x = 0;
   for (; x + 4 <= count; x += 4) {
     Lanes s, d;
     std::memcpy(&s, from + x, sizeof s);
     std::memcpy(&d, to + x, sizeof d);
-    const Lanes alpha = s >> 24;
-    const Lanes s1 = s & 0xff00ff, d1 = d & 0xff00ff;
-    const Lanes rb = (d1 + ((s1 - d1) * alpha >> 8)) & 0xff00ff;
-    const Lanes s2 = s & 0xff00, d2 = d & 0xff00;
-    const Lanes g = (d2 + ((s2 - d2) * alpha >> 8)) & 0xff00;
-    const Lanes a = alpha + ((d >> 24) * (alpha ^ 0xff) >> 8);
-    const Lanes mixed = rb | g | (a << 24);
-    const Lanes out = alpha == 0 ? d : (alpha == 255 ? s : mixed);
+    const Lanes out = BlendLanes(s, d);
     std::memcpy(to + x, &out, sizeof out);
   }
   for (; x < count; ++x) to[x] = Blend(from[x], to[x]);
 }
 
+void RenderTarget::Impl::BlendSpan(Uint32 colour, Uint32* to, int count) {
+  const Lanes s = Lanes{} + colour;
+  int x = 0;
+  for (; x + 4 <= count; x += 4) {
+    Lanes d;
+    std::memcpy(&d, to + x, sizeof d);
+    const Lanes out = BlendLanes(s, d);
+    std::memcpy(to + x, &out, sizeof out);
+  }
+  for (; x < count; ++x) to[x] = Blend(colour, to[x]);
+}
+
+RenderTarget::Impl::Lanes RenderTarget::Impl::BlendLanes(Lanes s, Lanes d) {
+  const Lanes alpha = s >> 24;
+  const Lanes s1 = s & 0xff00ff, d1 = d & 0xff00ff;
+  const Lanes rb = (d1 + ((s1 - d1) * alpha >> 8)) & 0xff00ff;
+  const Lanes s2 = s & 0xff00, d2 = d & 0xff00;
+  const Lanes g = (d2 + ((s2 - d2) * alpha >> 8)) & 0xff00;
+  const Lanes a = alpha + ((d >> 24) * (alpha ^ 0xff) >> 8);
+  const Lanes mixed = rb | g | (a << 24);
+  return alpha == 0 ? d : (alpha == 255 ? s : mixed);
+}
+
 // (v + 1 + (v >> 8)) >> 8 is v / 255 for every product of two bytes.
 void RenderTarget::Impl::TintRow(const Uint32* texels, Uint32* tinted, int count, Texture::Impl::Tint tint) {
-  using Lanes = Uint32 __attribute__((vector_size(16)));
   const Lanes tr = Lanes{} + Uint32(tint.r), tg = Lanes{} + Uint32(tint.g);
   const Lanes tb = Lanes{} + Uint32(tint.b), ta = Lanes{} + Uint32(tint.a);
   auto times = [](Lanes byte, Lanes by) {
@@ -110,6 +124,43 @@ void RenderTarget::Impl::TintRow(const Uint32* texels, Uint32* tinted, int count
     const Uint32 t = texels[x];
     tinted[x] = ((t >> 24) * tint.a / 255) << 24 | (((t >> 16) & 0xff) * tint.r / 255) << 16 |
                 (((t >> 8) & 0xff) * tint.g / 255) << 8 | (t & 0xff) * tint.b / 255;
+  }
+}
+
+void RenderTarget::Impl::FillRectInSurface(Rect r, Color color) {
+  FlushBatch();
+  SDL_RenderFlush(renderer.get());
+  const SDL_FRect f = ToSdl(r);
+  // As the software renderer turns a rectangle into pixels: cut towards zero, at least one a side.
+  const RectInt drawn{int(f.x), int(f.y), std::max(int(f.w), 1), std::max(int(f.h), 1)};
+  const RectInt visible = VisiblePart(drawn);
+  if (visible.w <= 0 || visible.h <= 0) return;
+  const Texture::Impl::Tint colour{color.R8(), color.G8(), color.B8(), color.A8()};
+  auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
+  for (int y = visible.y; y < visible.y + visible.h; ++y)
+    FillRow(reinterpret_cast<Uint32*>(pixels + std::size_t(y) * surface->pitch) + visible.x, visible.w, colour);
+}
+
+// (v + 1 + (v >> 8)) >> 8 is v / 255 for every product of two bytes.
+void RenderTarget::Impl::FillRow(Uint32* pixels, int count, Texture::Impl::Tint colour) {
+  const Uint32 a = colour.a, keep = 255 - a;
+  const Uint32 r = colour.r * a / 255, g = colour.g * a / 255, b = colour.b * a / 255;
+  auto over = [keep](Lanes channel) {
+    const Lanes v = channel * keep;
+    return (v + 1 + (v >> 8)) >> 8;
+  };
+  int x = 0;
+  for (; x + 4 <= count; x += 4) {
+    Lanes d;
+    std::memcpy(&d, pixels + x, sizeof d);
+    const Lanes out = ((over(d >> 24) + a) << 24) | ((over((d >> 16) & 0xff) + r) << 16) |
+                      ((over((d >> 8) & 0xff) + g) << 8) | (over(d & 0xff) + b);
+    std::memcpy(pixels + x, &out, sizeof out);
+  }
+  for (; x < count; ++x) {
+    const Uint32 d = pixels[x];
+    pixels[x] = ((d >> 24) * keep / 255 + a) << 24 | (((d >> 16) & 0xff) * keep / 255 + r) << 16 |
+                (((d >> 8) & 0xff) * keep / 255 + g) << 8 | ((d & 0xff) * keep / 255 + b);
   }
 }
 

@@ -71,7 +71,7 @@ void RenderTarget::Impl::FillFlatTriangles(std::span<const Vertex> vertices, std
       const int x1 = std::min(area.x + area.w, int(std::ceil(hi - 0.5f)));
       if (x1 <= x0) continue;
       Uint32* row = reinterpret_cast<Uint32*>(pixels + std::size_t(y) * surface->pitch);
-      for (int x = x0; x < x1; ++x) row[x] = Blend(colour, row[x]);
+      BlendSpan(colour, row + x0, x1 - x0);
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "Engine/Render/TextureImpl.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <tuple>
 #include <unordered_set>
 
@@ -53,6 +54,11 @@ std::pair<int, int> DrawnSpan(int from, int to, int source, int drawn, bool flip
   return {std::max(begin, 0), std::min(end, drawn)};
 }
 
+std::uint64_t NextId() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
 }  // namespace
 
 int Texture::Impl::SourceIndex(int i, int source, int drawn, bool flip) {
@@ -60,7 +66,7 @@ int Texture::Impl::SourceIndex(int i, int source, int drawn, bool flip) {
   return flip ? source - 1 - s : s;
 }
 
-Texture::Impl::Impl(int w, int h) : width(w), height(h), pixels(std::size_t(w) * h * 4, 0) {
+Texture::Impl::Impl(int w, int h) : width(w), height(h), pixels(std::size_t(w) * h * 4, 0), id(NextId()) {
   LiveTextures().insert(this);
 }
 
@@ -86,6 +92,7 @@ void Texture::Impl::ReleaseDevice() {
 
 void Texture::Impl::MarkDirty(RectInt texels) {
   if (texels.w <= 0 || texels.h <= 0) return;
+  ++version;
   for (Form& form : _forms) AddDirty(form.dirty, texels);
 }
 

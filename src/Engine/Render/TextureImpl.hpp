@@ -46,6 +46,8 @@ struct Texture::Impl {
   int width;
   int height;
   std::vector<std::uint8_t> pixels;  // RGBA8, top row first
+  const std::uint64_t id;     // unique for the run: a texture made where another was freed is another
+  std::uint64_t version = 0;  // how many times its pixels changed
 
   // The SDL texture of this picture at the given drawn size and flips, up to date.
   // Null when the renderer cannot make it.

@@ -1,7 +1,6 @@
 #include "Engine/Scene/Runtime.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -10,6 +9,7 @@
 #include "Engine/Core/Log.hpp"
 #include "Engine/Core/Random.hpp"
 #include "Engine/Core/Time.hpp"
+#include "Engine/Scene/FramePacer.hpp"
 #include "Engine/Scene/Lifecycle.hpp"
 
 namespace Engine {
@@ -204,18 +204,16 @@ void Runtime::Frame(float unscaledDelta) {
 }
 
 long long Runtime::Run(long long maxFrames) {
-  using Clock = std::chrono::steady_clock;
   long long frames = 0;
-  auto last = Clock::now();
+  FramePacer pacer;
   while (!Application::IsQuitRequested() && (maxFrames < 0 || frames < maxFrames)) {
     if (_options.headless) {
       Frame();
     } else {
       const int rate = Time::TargetFrameRate();
-      if (rate > 0) std::this_thread::sleep_until(last + std::chrono::duration<double>(1.0 / rate));
-      const auto now = Clock::now();
-      Frame(_options.fixedFrameTime ? _options.frameTime : std::chrono::duration<float>(now - last).count());
-      last = now;
+      if (const auto start = pacer.NextStart(rate); start > FramePacer::Clock::now()) std::this_thread::sleep_until(start);
+      const float length = pacer.Begin(FramePacer::Clock::now(), rate);
+      Frame(_options.fixedFrameTime ? _options.frameTime : length);
     }
     ++frames;
   }

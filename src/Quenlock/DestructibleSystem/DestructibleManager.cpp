@@ -48,7 +48,16 @@ void DestructibleManager::RegisterMainDestructibleObject(DestructibleObject* mai
   const Engine::DestructibleSprite* sprite = mainDestructibleObject ? mainDestructibleObject->DestructibleSprite() : nullptr;
   if (!sprite) return;
   _reportedOpaqueCount = sprite->Picture().OpaqueCount();
-  StampPreparer::PrepareFor(*sprite);
+  StartRoutine(PrepareStampsNextFrame());
+}
+
+// The level's first frame is shown before its stamps are prepared: a ball
+// waits on the paddle for the player's drag, so nothing is stamped before.
+Engine::Routine DestructibleManager::PrepareStampsNextFrame() {
+  co_await Engine::NextFrame();
+  const DestructibleObject* picture = _mainDestructibleObject.Get();
+  if (const Engine::DestructibleSprite* sprite = picture ? picture->DestructibleSprite() : nullptr)
+    StampPreparer::PrepareFor(*sprite);
 }
 
 bool DestructibleManager::RatioWins(int opaqueCount, int startOpaqueCount, float minRatioToWin) {

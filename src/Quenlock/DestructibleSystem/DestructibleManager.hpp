@@ -53,6 +53,7 @@ class DestructibleManager : public Engine::Component {
  private:
   void OnAnyDestructibleObjectDamaged(DestructibleObject& object, glm::vec3 point);
   void ReportProgress(const DestructibleObject& object);
+  Engine::Routine PrepareStampsNextFrame();
 
   Engine::Ref<DestructibleObject> _mainDestructibleObject;
   bool _winReported = false;  // the main picture reached its threshold

@@ -46,11 +46,12 @@ float PowerUpManager::CurrentChance() const {
 }
 
 void PowerUpManager::OnModifiedPixels(Engine::DestructibleSprite& sprite, std::span<const int>) {
+  if (_picturePowerUpLimit >= 0 && _picturePowerUps >= _picturePowerUpLimit) return;
   if (Engine::Time::TimeSinceStart() <= _lastSpawnedAt + minDelayBetweenPowerUps) return;
   if (Engine::Random::Value() > CurrentChance()) return;
   const PowerUpItem* item = GetRandomPowerUpItem();
   if (!item || Engine::Random::Value() > item->spawnChance) return;
-  Release(item, sprite.Transform().Position());
+  if (Release(item, sprite.Transform().Position())) ++_picturePowerUps;
 }
 
 PowerUp* PowerUpManager::SpawnPowerUp(const Engine::Component& destructibleBrick) {

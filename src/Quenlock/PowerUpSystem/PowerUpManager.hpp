@@ -1,7 +1,8 @@
 #pragma once
 // Releases power-ups: from a dying brick that carries one (always), from a
 // scene trigger (its kind), and from any change of a picture's pixels, under
-// a chance and a minimum delay that every release starts. Each kind comes from
+// a chance and a minimum delay that every release starts, up to the level's
+// limit of releases from pixel changes. Each kind comes from
 // a pool on this object: a power-up caught or shredded goes inactive, and the
 // next release of its kind uses it again.
 #include <glm/vec3.hpp>
@@ -46,6 +47,9 @@ class PowerUpManager : public Engine::Component {
   // power-ups sit below the bricks that drop them).
   PowerUp* SpawnPowerUp(const Engine::Component& destructibleBrick);
   void DespawnPowerUp(PowerUp& powerUp);
+  // The most power-ups pixel changes release from now on, counting those
+  // released so far; -1: no limit (the level sets it).
+  void SetPicturePowerUpLimit(int limit) { _picturePowerUpLimit = limit; }
   // One item, each equally likely; null when the list is empty.
   PowerUpItem* GetRandomPowerUpItem() const;
   // The first item whose power-up is of that kind, or null.
@@ -65,6 +69,8 @@ class PowerUpManager : public Engine::Component {
 
   Engine::Ref<BallSystem::BallManager> _ballManager;
   double _lastSpawnedAt = -1000.0;
+  int _picturePowerUpLimit = -1;
+  int _picturePowerUps = 0;  // released by pixel changes in this scene
   std::vector<std::pair<Engine::TemplateRef, Engine::Ref<Engine::ObjectPool>>> _pools;  // by power-up template
 };
 

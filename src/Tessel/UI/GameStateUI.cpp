@@ -1,5 +1,7 @@
 #include "Tessel/UI/GameStateUI.hpp"
 
+#include <iterator>
+
 #include "Engine/Core/Log.hpp"
 #include "Engine/Core/Quoted.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
@@ -28,10 +30,25 @@ void GameStateUI::OnStart() {
   _menuManager = IMenuRegistry::Instance();
   _started = true;
   WarnAboutMissingMenus();
-  // The menus that open in the middle of play find their pictures read.
-  for (const std::string_view name : {"Win", "Lose", "Pause"})
-    if (Engine::GameObject* menu = _menuManager ? _menuManager->MenuObject(name) : nullptr)
-      Engine::PreloadPictures(*menu);
+  StartRoutine(PreloadMenuPictures());
+}
+
+// The menus that open in the middle of play find their pictures read: one
+// menu a frame once the scene's first frames are shown, while the level
+// waits for the player, and what is left when the game starts.
+Engine::Routine GameStateUI::PreloadMenuPictures() {
+  co_await Engine::NextFrame();
+  while (_menusPreloaded < std::size(kPreloadedMenus)) {
+    co_await Engine::NextFrame();
+    PreloadNextMenu();
+  }
+}
+
+void GameStateUI::PreloadNextMenu() {
+  if (_menusPreloaded >= std::size(kPreloadedMenus)) return;
+  const std::string_view name = kPreloadedMenus[_menusPreloaded++];
+  if (Engine::GameObject* menu = _menuManager ? _menuManager->MenuObject(name) : nullptr)
+    Engine::PreloadPictures(*menu);
 }
 
 IMenuRegistry* GameStateUI::Registry() const { return _started ? _menuManager.Get() : IMenuRegistry::Instance(); }
@@ -63,6 +80,8 @@ void GameStateUI::OnGameStateChanged(GameState newState, GameState) {
     case GameState::None: return;
     case GameState::PreGame: return TryOpen("Start");
     case GameState::InGame:
+      if (_started)
+        while (_menusPreloaded < std::size(kPreloadedMenus)) PreloadNextMenu();
       TryClose("Start");
       return TryOpen("Game");
     case GameState::Win:

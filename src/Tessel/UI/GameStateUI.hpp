@@ -3,7 +3,9 @@
 // pre-game, "Game" while playing, "Win" or "Lose" 0.5 s of real time after
 // the result, "Pause" while paused. It takes the scene's menu registry on its
 // first frame (a change heard before that uses the registry there is) and
-// warns once, then, about any of the five menus the scene lacks.
+// warns once, then, about any of the five menus the scene lacks. The menus
+// that open in the middle of play have their pictures read in the frames
+// after the scene's first, one a frame, or when the game starts if sooner.
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,8 @@ namespace Tessel::UI {
 class GameStateUI : public Engine::Component, public Core::IGameStateListener, public Core::IGameActionListener {
  public:
   static constexpr std::string_view kMenuNames[] = {"Start", "Game", "Win", "Lose", "Pause"};
+  // The menus that open in the middle of play: their pictures are read before.
+  static constexpr std::string_view kPreloadedMenus[] = {"Win", "Lose", "Pause"};
 
   void OnGameStateChanged(Core::GameState newState, Core::GameState oldState) override;
   void OnGameAction(Core::GameAction action) override;
@@ -33,9 +37,12 @@ class GameStateUI : public Engine::Component, public Core::IGameStateListener, p
   void TryOpen(std::string_view menuName) const;
   void TryClose(std::string_view menuName) const;
   void WarnAboutMissingMenus() const;
+  Engine::Routine PreloadMenuPictures();
+  void PreloadNextMenu();
 
   Engine::Ref<IMenuRegistry> _menuManager;
   bool _started = false;
+  std::size_t _menusPreloaded = 0;  // of kPreloadedMenus
 };
 
 }  // namespace Tessel::UI

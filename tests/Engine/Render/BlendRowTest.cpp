@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -23,10 +24,13 @@ TEST(BlendRow, AgreesWithTheOnePixelBlendToTheBit) {
         pixels[i] = any(random);
         if (i % 2) pixels[i] |= 0xff000000u;  // the frame is mostly opaque
       }
-      std::vector<Uint32> expected(length);
+      std::vector<Uint32> expected(length), spanned = pixels, spannedExpected(length);
       for (int i = 0; i < length; ++i) expected[i] = Impl::Blend(texels[i], pixels[i]);
+      for (int i = 0; i < length; ++i) spannedExpected[i] = Impl::Blend(texels[0], pixels[i]);
       Impl::BlendRow(texels.data(), pixels.data(), length);
       ASSERT_EQ(pixels, expected) << "length " << length << ", alpha " << alpha;
+      Impl::BlendSpan(texels[0], spanned.data(), length);  // one colour over the row
+      ASSERT_EQ(spanned, spannedExpected) << "one colour, length " << length << ", alpha " << alpha;
     }
   }
 }
@@ -62,6 +66,44 @@ TEST(TintRow, RoundsEveryChannelAsABakedTint) {
       ASSERT_EQ(tinted[i], expected) << "texel " << i;
     }
   }
+}
+
+// A plain-coloured rectangle filled straight into the surface covers the
+// pixels, and gives them the values, that the software renderer's own
+// blended fill does: at every alpha, at fractional and partly outside places.
+TEST(FillRectInSurface, FillsAsTheSoftwareRenderer) {
+  constexpr int w = 37, h = 29;
+  std::mt19937 random(11);
+  std::uniform_int_distribution<Uint32> any;
+  const Engine::Rect rects[] = {{0, 0, w, h}, {-3.7f, 5.2f, 20.5f, 10.9f}, {10.2f, 3.9f, 0.4f, 0.3f},
+                                {30.5f, 20.5f, 12.0f, 14.0f}, {4.99f, 7.01f, 3.5f, 2.49f}};
+  const Engine::Color colours[] = {{1, 0, 0, 0}, {0.2f, 0.4f, 0.6f, 1.0f / 255.0f}, {0, 0, 0, 0.5f},
+                                   {1, 1, 1, 254.0f / 255.0f}, {0.3f, 0.9f, 0.1f, 1}};
+  for (const Engine::Rect& rect : rects)
+    for (const Engine::Color& colour : colours) {
+      std::unique_ptr<Impl> ours = Impl::Offscreen(w, h);
+      Engine::Sdl::SurfacePtr theirs(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, Engine::Sdl::PixelFormat));
+      Engine::Sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(theirs.get()));
+      ASSERT_TRUE(renderer);
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          const Uint32 pixel = any(random) | (y % 2 ? 0xff000000u : 0u);
+          static_cast<Uint32*>(ours->surface->pixels)[y * ours->surface->pitch / 4 + x] = pixel;
+          static_cast<Uint32*>(theirs->pixels)[y * theirs->pitch / 4 + x] = pixel;
+        }
+      ours->FillRectInSurface(rect, colour);
+      const SDL_FRect at = ours->ToSdl(rect);
+      SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer.get(), colour.R8(), colour.G8(), colour.B8(), colour.A8());
+      SDL_RenderFillRectF(renderer.get(), &at);
+      SDL_RenderFlush(renderer.get());
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+          ASSERT_EQ(static_cast<Uint32*>(ours->surface->pixels)[y * ours->surface->pitch / 4 + x],
+                    static_cast<Uint32*>(theirs->pixels)[y * theirs->pitch / 4 + x])
+              << "at " << x << ", " << y << " filling " << rect.x << ", " << rect.y << ", " << rect.w << " x "
+              << rect.h << " with alpha " << int(colour.A8());
+    }
 }
 
 }  // namespace

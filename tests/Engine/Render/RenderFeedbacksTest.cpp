@@ -9,6 +9,8 @@
 #include "Engine/Feedback/FeedbackPlayer.hpp"
 #include "Engine/Feedback/ParticleBurstFeedback.hpp"
 #include "Engine/Render/ParticleSystem.hpp"
+#include "Engine/Render/TrailRenderer.hpp"
+#include "Engine/Scene/Transform.hpp"
 #include "RenderScene.hpp"
 
 namespace {
@@ -70,6 +72,47 @@ TEST_F(RenderFeedbacksTest, AShakeMovesTheImageThenRestsAgain) {
   EXPECT_TRUE(ColorNear(Pixel(50, 100), Color::Red()));
   EXPECT_TRUE(ColorNear(Pixel(50, 112), Color::Black()));
   EXPECT_FLOAT_EQ(camera->GetWorldPositionOnPlane({50, 100}).y, 0.0f);  // the camera itself never moved
+}
+
+// Reduced effects: the image stays still under a shake, a trail is not drawn
+// and a burst is a quarter of its count; switched back, all return.
+TEST_F(RenderFeedbacksTest, ReducedEffectsStillTheShakeHideTrailsAndThinBursts) {
+  Sprite("Red", Color::Red(), {0.0f, 0.0f});  // pixels 40..60, 90..110
+  auto* trail = host.Create("Trail")->AddComponent<TrailRenderer>();
+  trail->color = Color::Green();
+  trail->width = 1.0f;
+  auto& burst = *host.Create("Burst")->AddComponent<ParticleSystem>();
+  burst.Clear();  // its burst on enable
+  renderer().SetReducedEffects(true);
+
+  auto& shake = Effect<CameraShakeFeedback>();
+  shake.amplitude = 1.0f;  // 20 pixels
+  shake.duration = 0.05f;  // over before the effects come back
+  shake.vibrato = 1;
+  Play(shake);
+  host.Frames(1);
+  EXPECT_TRUE(ColorNear(Pixel(50, 95), Color::Red())) << "the image did not move";
+  for (float x : {-3.0f, -2.5f, -2.0f}) {
+    trail->Transform().SetPosition({x, 3.0f, 0.0f});
+    host.Frames(1);
+  }
+  EXPECT_TRUE(ColorNear(Pixel(5, 160), Color::Black())) << "no trail";
+  struct Case {
+    int asked, emitted;
+  };
+  for (const Case c : {Case{40, 10}, Case{12, 3}, Case{3, 1}, Case{1, 1}, Case{0, 0}}) {
+    burst.Clear();
+    burst.Emit(c.asked);
+    EXPECT_EQ(burst.ParticleCount(), c.emitted) << c.asked;
+  }
+
+  renderer().SetReducedEffects(false);
+  burst.Clear();
+  burst.Emit(12);
+  EXPECT_EQ(burst.ParticleCount(), 12);
+  trail->Transform().SetPosition({-1.5f, 3.0f, 0.0f});
+  host.Frames(1);
+  EXPECT_GT(Pixel(15, 160).g, 0.3f) << "the trail is drawn again";
 }
 
 TEST_F(RenderFeedbacksTest, WhilePausedOnlyAShakeOnRealTimeRunsOut) {

@@ -86,6 +86,25 @@ TEST_F(PowerUps, FewBallsMakeEveryPixelChangeReachTheItemDraw) {
   EXPECT_LT(share, 340);
 }
 
+// A level's limit counts the releases of pixel changes only: a dying brick
+// still releases its power-up past it.
+TEST_F(PowerUps, ALevelsLimitStopsPictureReleasesButNotABricks) {
+  for (const auto& item : manager->powerUps) item->spawnChance = 1.0f;
+  manager->minDelayBetweenPowerUps = -1.0f;
+  manager->SetPicturePowerUpLimit(3);
+  for (int i = 0; i < 50; ++i) ChangePixels();
+  EXPECT_EQ(Released(), 3);
+
+  manager->SpawnPowerUp(*Make("Bricks/Brick").GetComponent<Quenlock::BricksSystem::DestructibleBrick>());
+  EXPECT_EQ(Released(), 4);
+  for (int i = 0; i < 50; ++i) ChangePixels();
+  EXPECT_EQ(Released(), 4);
+
+  manager->SetPicturePowerUpLimit(-1);
+  ChangePixels();
+  EXPECT_EQ(Released(), 5);
+}
+
 TEST_F(PowerUps, ADyingBrickReleasesWhateverItPicksAndATriggerOnlyOnce) {
   for (const auto& item : manager->powerUps) item->spawnChance = 0.0f;
   auto* brick = Make("Bricks/Brick", {3, 3, 0}).GetComponent<Quenlock::BricksSystem::DestructibleBrick>();

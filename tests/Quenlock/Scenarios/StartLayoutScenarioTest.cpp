@@ -19,6 +19,7 @@
 #include "Engine/UI/UILayout.hpp"
 #include "GameSession.hpp"
 #include "Quenlock/BallSystem/Ball.hpp"
+#include "Quenlock/Core/Level.hpp"
 #include "Quenlock/Core/LevelManager.hpp"
 #include "Quenlock/Player/Paddle.hpp"
 #include "Quenlock/UI/PowerUpNamePopup.hpp"
@@ -43,11 +44,14 @@ UIRect ToScreen(glm::vec2 worldMin, glm::vec2 worldMax) {
 }
 
 // The colliders of a level's bricks and triggers, read from the template's own
-// tree (no copy is made); the picture is left out: it lies under everything.
+// tree (no copy is made) at the size the level gives its bricks when it is
+// made; the picture is left out: it lies under everything.
 void CollectColliders(const Engine::GameObject& object, const std::string& level, std::vector<Piece>& out) {
   const int picture = Engine::ProjectSettings::Current().LayerIndex("Destructible");
   const glm::vec2 centre(object.Transform().Position());
-  const glm::vec2 scale = glm::abs(glm::vec2(object.Transform().LossyScale()));
+  const auto* owner = object.Parent() ? object.Parent()->GetComponent<Quenlock::Core::Level>() : nullptr;
+  const glm::vec2 sized = owner ? glm::vec2(owner->BrickScale(object)) : glm::vec2(1.0f);
+  const glm::vec2 scale = glm::abs(glm::vec2(object.Transform().LossyScale())) * sized;
   if (object.Layer() != picture) {
     if (const auto* box = object.GetComponent<Engine::BoxCollider2D>()) {
       const glm::vec2 middle = centre + box->offset * scale, half = box->size * scale * 0.5f;

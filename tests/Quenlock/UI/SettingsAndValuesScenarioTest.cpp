@@ -5,6 +5,7 @@
 #include "Engine/Data/GameBoot.hpp"
 #include "Engine/Data/ProjectSettings.hpp"
 #include "Engine/Render/Camera.hpp"
+#include "Engine/Render/Renderer.hpp"
 #include "Engine/UI/Button.hpp"
 #include "Engine/UI/Label.hpp"
 #include "Engine/UI/Slider.hpp"
@@ -75,6 +76,12 @@ TEST_F(SettingsAndValuesScenario, SettingsCoinsBestScoreAndPaletteSurviveARestar
     ASSERT_NE(music, nullptr);
     EXPECT_TRUE(music->IsOn()) << "a fresh install plays music";
     music->Toggle();
+    Tessel::UI::SaveValueSwitcher* calm = SwitchFor(*host, "ReducedEffects");
+    ASSERT_NE(calm, nullptr);
+    EXPECT_FALSE(calm->IsOn()) << "a fresh install shows every effect";
+    EXPECT_FALSE(Engine::Renderer::Current()->ReducedEffects());
+    calm->Toggle();
+    EXPECT_TRUE(Engine::Renderer::Current()->ReducedEffects()) << "at once, in play";
     settings->GameObject().GetComponentInChildren<Engine::Slider>(true)->SetValue(0.3f);  // the menu's, not the HUD's progress bar
 
     Money()->Add(25);
@@ -108,6 +115,8 @@ TEST_F(SettingsAndValuesScenario, SettingsCoinsBestScoreAndPaletteSurviveARestar
   EXPECT_TRUE(SoundSystem::SoundManager::Instance()->ambientSource->Mute());
   EXPECT_TRUE(SoundSystem::SoundManager::Instance()->ambientSource->IsPlaying()) << "muted music plays on";
   EXPECT_TRUE(SwitchFor(*host, "Effects")->saveValueBool->CurrentValue());
+  EXPECT_TRUE(SwitchFor(*host, "ReducedEffects")->saveValueBool->CurrentValue());
+  EXPECT_TRUE(Engine::Renderer::Current()->ReducedEffects());
   auto* sounds = SoundSystem::SoundManager::Instance();
   EXPECT_NEAR(sounds->volumeSettings->CurrentValue(), 0.3f, 1e-6f);
   EXPECT_NEAR(sounds->sfxSource->Volume(), 0.3f, 1e-6f) << "the volume applies to the effects";

@@ -91,31 +91,40 @@ TEST_F(GameStateUITest, MissingMenusAreReportedOnceAtLoad) {
 }
 
 // The result and pause menus open in the middle of play: their pictures are
-// read when the follower starts, not in the frame that shows them. Once the
-// file is gone, the win menu still shows its picture.
-TEST(GameStateUIPictures, TheMenusThatOpenInPlayHaveTheirPicturesReadAtTheStart) {
-  const Tessel::Testing::FreshBroadcasters broadcasters;
-  Engine::Testing::TempFolder folder;
-  ASSERT_TRUE((Engine::Image{2, 1, {0, 0, 255, 255, 0, 255, 0, 255}}.SavePng(folder.File("cleared.png"))));
-  Engine::RuntimeOptions options = Engine::Testing::TestHost::DefaultOptions();
-  options.assetsDir = folder.Path().string();
-  Engine::Testing::TestHost host(options);
-  Testing::MenuTestScene ui;
-  Menu* win = ui.AddMenu("Win");
-  auto badge = std::make_unique<Engine::GameObject>("Badge");
-  Engine::UIImage* image = badge->AddComponent<Engine::UIImage>();
-  image->sprite = "cleared.png";
-  win->GameObject().AddChild(std::move(badge));
-  ui.AddMenu("Game");
-  ui.Adopt()->AddComponent<GameStateUI>();
-  host.Frames(1);
+// read in the frames after the follower's first, while the level waits for
+// the player, or when the game starts if it starts sooner; not in the frame
+// that shows them. Once the file is gone, the win menu still shows its picture.
+TEST(GameStateUIPictures, TheMenusThatOpenInPlayHaveTheirPicturesReadBeforePlay) {
+  const struct {
+    int waitingFrames;  // after the first, before the game starts
+    const char* when;
+  } cases[] = {{5, "while the level waits"}, {0, "when the game starts at once"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.when);
+    const Tessel::Testing::FreshBroadcasters broadcasters;
+    Engine::Testing::TempFolder folder;
+    ASSERT_TRUE((Engine::Image{2, 1, {0, 0, 255, 255, 0, 255, 0, 255}}.SavePng(folder.File("cleared.png"))));
+    Engine::RuntimeOptions options = Engine::Testing::TestHost::DefaultOptions();
+    options.assetsDir = folder.Path().string();
+    Engine::Testing::TestHost host(options);
+    Testing::MenuTestScene ui;
+    Menu* win = ui.AddMenu("Win");
+    auto badge = std::make_unique<Engine::GameObject>("Badge");
+    Engine::UIImage* image = badge->AddComponent<Engine::UIImage>();
+    image->sprite = "cleared.png";
+    win->GameObject().AddChild(std::move(badge));
+    ui.AddMenu("Game");
+    ui.Adopt()->AddComponent<GameStateUI>();
+    host.Frames(1 + c.waitingFrames);
+    Core::GameStateEvent::Trigger(GameState::InGame);
 
-  std::filesystem::remove(folder.File("cleared.png"));
-  Core::GameStateEvent::Trigger(GameState::Win);
-  host.Frames(40);
-  ASSERT_TRUE(win->IsOpen());
-  ASSERT_NE(image->Sprite(), nullptr);
-  EXPECT_EQ(image->Sprite()->Width(), 2);
+    std::filesystem::remove(folder.File("cleared.png"));
+    Core::GameStateEvent::Trigger(GameState::Win);
+    host.Frames(40);
+    ASSERT_TRUE(win->IsOpen());
+    ASSERT_NE(image->Sprite(), nullptr);
+    EXPECT_EQ(image->Sprite()->Width(), 2);
+  }
 }
 
 }  // namespace
