@@ -90,7 +90,7 @@ void BM_StampPaintDiscOverSoftPixels(benchmark::State& state) {
 void BM_SpriteStampCutDisc(benchmark::State& state) {
   PixelBench::Scene scene(256, 16);
   long long heard = 0;
-  const EventToken token = DestructibleSprite::OnModifiedPixels.Add(
+  const EventToken token = DestructibleSprite::OnModifiedPixels().Add(
       [&](DestructibleSprite&, std::span<const int> changed) { heard += static_cast<long long>(changed.size()); });
   for (auto _ : state) {
     scene.RandomCut();
@@ -100,7 +100,7 @@ void BM_SpriteStampCutDisc(benchmark::State& state) {
       state.ResumeTiming();
     }
   }
-  DestructibleSprite::OnModifiedPixels.Remove(token);
+  DestructibleSprite::OnModifiedPixels().Remove(token);
   CountPixels(state);
   state.counters["changed/stamp"] = double(heard) / double(state.iterations());
 }

@@ -9,6 +9,13 @@
 namespace Engine {
 namespace {
 constexpr double kSecondsSlack = 1e-6;  // frame times add up with rounding
+struct ScreenshotRequests {
+  Event<const std::string&> event;
+};
+}  // namespace
+
+Event<const std::string&>& ScriptedInput::OnScreenshotRequested() {
+  return Runtime::Get().Local<ScreenshotRequests>().event;
 }
 
 void ScriptedInput::Append(std::vector<ScriptStep> steps) {
@@ -35,7 +42,7 @@ void ScriptedInput::Poll(std::vector<InputEvent>& out) {
     const ScriptStep& step = _steps[_next++];
     switch (step.kind) {
       case ScriptStep::Kind::Event: out.push_back(step.event); break;
-      case ScriptStep::Kind::Screenshot: OnScreenshotRequested.Invoke(step.path); break;
+      case ScriptStep::Kind::Screenshot: OnScreenshotRequested().Invoke(step.path); break;
       case ScriptStep::Kind::TapDown: PressOn(step, out); break;
       case ScriptStep::Kind::WaitFrames:
       case ScriptStep::Kind::WaitSeconds:

@@ -32,7 +32,8 @@ class ScriptedInput : public InputBackend {
   void Poll(std::vector<InputEvent>& out) override;
 
   // Raised with the path of a script's screenshot step; the renderer serves it.
-  inline static Event<const std::string&> OnScreenshotRequested;
+  // The event belongs to the running runtime.
+  static Event<const std::string&>& OnScreenshotRequested();
 
  private:
   void PressOn(const ScriptStep& step, std::vector<InputEvent>& out);

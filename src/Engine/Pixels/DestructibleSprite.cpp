@@ -19,6 +19,7 @@
 #include "Engine/Render/RenderTarget.hpp"
 #include "Engine/Render/Renderer.hpp"
 #include "Engine/Scene/GameObject.hpp"
+#include "Engine/Scene/Runtime.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
 
 namespace Engine {
@@ -38,9 +39,15 @@ bool Reaches(const StampPlacement& at, const PixelPicture& picture) {
          at.centre.y - reach.y < picture.Height();
 }
 
+struct ModifiedPixels {
+  Event<DestructibleSprite&, std::span<const int>> event;
+};
+
 }  // namespace
 
-Event<DestructibleSprite&, std::span<const int>> DestructibleSprite::OnModifiedPixels;
+Event<DestructibleSprite&, std::span<const int>>& DestructibleSprite::OnModifiedPixels() {
+  return Runtime::Get().Local<ModifiedPixels>().event;
+}
 
 void DestructibleSprite::Describe(Fields& fields) {
   fields.Field("picture", picture, AssetFileRule{AssetFile::Image, true});
@@ -72,7 +79,7 @@ bool DestructibleSprite::StampPlaced(const StampPlacement& placement, const Stam
   if (!PixelStamp::Apply(_picture, placement, shape, colour, paint, _result)) return false;
   _texture.MarkChanged(_result.Dirty());
   _collider.MarkChanged(_result.Dirty());
-  OnModifiedPixels.Invoke(*this, _result.Changed());
+  OnModifiedPixels().Invoke(*this, _result.Changed());
   return true;
 }
 

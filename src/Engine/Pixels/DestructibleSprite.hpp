@@ -48,8 +48,9 @@ class DestructibleSprite : public Component {
 
   // Raised once per sprite for every stamp that changed its pixels, with the
   // sprite and the indices (y * width + x) of the changed pixels in row order.
-  // The list lives until that sprite's next stamp.
-  static Event<DestructibleSprite&, std::span<const int>> OnModifiedPixels;
+  // The list lives until that sprite's next stamp. The event belongs to the
+  // running runtime, so a subscriber of one run never hears the next.
+  static Event<DestructibleSprite&, std::span<const int>>& OnModifiedPixels();
 
   // Applies the shape to every enabled sprite on layerMask's layers that lies
   // under it, wherever the sprite is placed, turned or scaled: the shape's

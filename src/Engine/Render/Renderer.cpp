@@ -56,7 +56,7 @@ Renderer::Renderer(Runtime& runtime)
       _overlayDrawers(std::make_shared<DrawerList>()) {
   Screen::SetSize(Width(), Height());
   // A script's screenshot is of the frame it is asked in, written once that frame is drawn.
-  _scriptShots = ScriptedInput::OnScreenshotRequested.Connect([this](const std::string& path) {
+  _scriptShots = ScriptedInput::OnScreenshotRequested().Connect([this](const std::string& path) {
     _pendingShots.push_back(path);
   });
   SyncScreen();

@@ -95,6 +95,7 @@ class Runtime {
   // systems, so it never outlives a game nor leaks from one test into the next.
   template <typename T>
   T& Local();
+
   RoutineScheduler& Routines() { return _routines; }
 
  private:

@@ -37,7 +37,7 @@ void DestructibleManager::OnEnable() {
 
 void DestructibleManager::OnDisable() {
   DestructibleObject::OnAnyDestructibleObjectDamaged().Remove(this,
-                                                           &DestructibleManager::OnAnyDestructibleObjectDamaged);
+                                                              &DestructibleManager::OnAnyDestructibleObjectDamaged);
 }
 
 void DestructibleManager::RegisterMainDestructibleObject(DestructibleObject* mainDestructibleObject,

@@ -31,11 +31,11 @@ void PowerUpManager::Describe(Engine::Fields& fields) {
 void PowerUpManager::OnCreate() { Tessel::Core::InstanceSlot<PowerUpManager>::Set(this); }
 
 void PowerUpManager::OnEnable() {
-  Engine::DestructibleSprite::OnModifiedPixels.Add(this, &PowerUpManager::OnModifiedPixels);
+  Engine::DestructibleSprite::OnModifiedPixels().Add(this, &PowerUpManager::OnModifiedPixels);
 }
 
 void PowerUpManager::OnDisable() {
-  Engine::DestructibleSprite::OnModifiedPixels.Remove(this, &PowerUpManager::OnModifiedPixels);
+  Engine::DestructibleSprite::OnModifiedPixels().Remove(this, &PowerUpManager::OnModifiedPixels);
 }
 
 void PowerUpManager::OnStart() { _ballManager.Reset(BallSystem::BallManager::Instance()); }

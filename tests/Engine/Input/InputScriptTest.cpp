@@ -188,7 +188,7 @@ TEST_F(ScriptRun, FocusScreenshotAndQuit) {
   auto* focus = host.Create("Listener")->AddComponent<Focus>();
   host.Frames(1);  // focus changes reach started components
   std::vector<std::string> shots;
-  const Engine::EventToken token = Engine::ScriptedInput::OnScreenshotRequested.Add(
+  const Engine::EventToken token = Engine::ScriptedInput::OnScreenshotRequested().Add(
       [&](const std::string& path) { shots.push_back(path); });
   const Engine::Testing::TempFolder folder;
   const std::string shot = folder.File("a.png");
@@ -203,7 +203,7 @@ TEST_F(ScriptRun, FocusScreenshotAndQuit) {
   EXPECT_FALSE(Engine::Application::IsQuitRequested());
   host.Frames(1);
   EXPECT_TRUE(Engine::Application::IsQuitRequested());
-  Engine::ScriptedInput::OnScreenshotRequested.Remove(token);
+  Engine::ScriptedInput::OnScreenshotRequested().Remove(token);
 }
 
 }  // namespace

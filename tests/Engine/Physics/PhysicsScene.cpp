@@ -23,8 +23,7 @@ void PhysicsRecorder::Record(const std::string& kind, Collider2D& other) {
   calls.push_back({kind, other.GameObject().Name(), MyVelocity(), {}});
 }
 
-PhysicsScene::PhysicsScene()
-    : world(*host.runtime().System<PhysicsWorld>()) {
+PhysicsScene::PhysicsScene() : world(*host.runtime().System<PhysicsWorld>()) {
   world.SetGravity({0.0f, 0.0f});
   bouncy.friction = 0.0f;
   bouncy.bounciness = 1.0f;

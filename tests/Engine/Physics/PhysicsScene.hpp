@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Data/ProjectSettings.hpp"
 #include "Engine/Physics/BoxCollider2D.hpp"
 #include "Engine/Physics/CircleCollider2D.hpp"
 #include "Engine/Physics/Contact2D.hpp"
 #include "Engine/Physics/PhysicsWorld.hpp"
 #include "Engine/Physics/Rigidbody2D.hpp"
-#include "Engine/Data/ProjectSettings.hpp"
 #include "ProjectSettingsGuard.hpp"
 #include "TestHost.hpp"
 

@@ -170,7 +170,7 @@ TEST(DestructibleSprite, ModifiedPixelsEventListsTheChangedPixelsOncePerSpritePe
   DestructibleSprite& first = MakeSprite(host, {.name = "First"});
   DestructibleSprite& second = MakeSprite(host, {.name = "Second", .position = {0.3f, 0.0f, 0.0f}});
   std::vector<Heard> heard;
-  const EventToken token = DestructibleSprite::OnModifiedPixels.Add(
+  const EventToken token = DestructibleSprite::OnModifiedPixels().Add(
       [&](DestructibleSprite& sprite, std::span<const int> changed) {
         heard.push_back({&sprite, std::vector<int>(changed.begin(), changed.end())});
       });
@@ -195,7 +195,7 @@ TEST(DestructibleSprite, ModifiedPixelsEventListsTheChangedPixelsOncePerSpritePe
   heard.clear();
   EXPECT_FALSE(first.Stamp(PaintMode::Cut, {0.1f, -0.2f}, {0.3f, 0.3f}, 10, disc, Color::White()));
   EXPECT_TRUE(heard.empty());
-  DestructibleSprite::OnModifiedPixels.Remove(token);
+  DestructibleSprite::OnModifiedPixels().Remove(token);
 }
 
 struct EdgeCase {
@@ -211,11 +211,11 @@ TEST(DestructibleSprite, StampsPastTheEdgeCutOnlyThePartInside) {
     TestHost host;
     DestructibleSprite& sprite = MakeSprite(host, {.pixels = {20, 20}, .pixelsPerUnit = 10});
     int heard = 0;
-    const EventToken token = DestructibleSprite::OnModifiedPixels.Add(
+    const EventToken token = DestructibleSprite::OnModifiedPixels().Add(
         [&](DestructibleSprite&, std::span<const int> changed) { heard = static_cast<int>(changed.size()); });
     const bool changed =
         sprite.Stamp(PaintMode::Cut, c.centre, {1, 1}, 0, StampShape::Square(10), Color::White());
-    DestructibleSprite::OnModifiedPixels.Remove(token);
+    DestructibleSprite::OnModifiedPixels().Remove(token);
     EXPECT_EQ(changed, c.changed > 0) << c.centre.x << "," << c.centre.y;
     EXPECT_EQ(heard, c.changed) << c.centre.x << "," << c.centre.y;
     EXPECT_EQ(sprite.Picture().OpaqueCount(), 400 - c.changed);

@@ -8,8 +8,8 @@
 #include "Engine/Core/ImageFileSize.hpp"
 #include "Engine/Render/Screenshot.hpp"
 #include "Engine/Scene/Transform.hpp"
-#include "RenderScene.hpp"
 #include "QuietConsole.hpp"
+#include "RenderScene.hpp"
 #include "TempFolder.hpp"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "Engine/Data/DataLibrary.hpp"
 #include "Engine/Feedback/FeedbackPlayer.hpp"
 #include "Engine/Pool/ObjectPool.hpp"
+#include "FreshBroadcasters.hpp"
 #include "Quenlock/BallSystem/Ball.hpp"
 #include "Quenlock/BallSystem/BallManager.hpp"
 #include "Quenlock/Core/LevelManager.hpp"
@@ -25,7 +26,6 @@ constexpr const char* kAllGone = "All Balls Gone YOU LOOOOSE!!!!!";
 class BallManagerTest : public PlayTest::PlayFixture {
  protected:
   BallManagerTest() {
-    Tessel::Core::GameStateEvent::Reset();
     Engine::GameObject* managers = host.Create("Managers");
     game = managers->AddComponent<Tessel::Core::GameManager>();
     managers->AddComponent<Quenlock::Core::LevelManager>();
@@ -38,8 +38,7 @@ class BallManagerTest : public PlayTest::PlayFixture {
     balls->ballDiePool = dies;
     host.Frames(1);
   }
-  ~BallManagerTest() override { Tessel::Core::GameStateEvent::Reset(); }
-
+  Tessel::Testing::FreshBroadcasters broadcasters;
   Tessel::Core::GameManager* game = nullptr;
   BallManager* balls = nullptr;
   Engine::ObjectPool* dies = nullptr;

@@ -4,12 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "../Support/PlayFixture.hpp"
+#include "FreshBroadcasters.hpp"
 #include "Quenlock/BricksSystem/DestructibleBrick.hpp"
 #include "Quenlock/Core/RewardRules.hpp"
 #include "Quenlock/Core/RewardTracker.hpp"
 #include "Quenlock/DestructibleSystem/DestructibleManager.hpp"
-#include "Tessel/Core/GameManager.hpp"
 #include "Tessel/Core/GameActionEvent.hpp"
+#include "Tessel/Core/GameManager.hpp"
 #include "Tessel/Core/GameStateEvent.hpp"
 #include "Tessel/Core/TesselManager.hpp"
 #include "Tessel/Modules/ScoreSystem/ScoreData.hpp"
@@ -45,16 +46,13 @@ class RewardTrackerTest : public PlayTest::PlayFixture {
     game->winRating = tracker;
     host.Frames(1);
   }
-  ~RewardTrackerTest() override {
-    Tessel::Core::GameStateEvent::Reset();
-    Tessel::Core::GameActionEvent::Reset();
-  }
   void KillBrick(int maxHealth) {
     auto& brick = *Make("Bricks/Brick").GetComponent<BricksSystem::DestructibleBrick>();
     brick.maxHealth = maxHealth;
     brick.Die();
   }
 
+  Tessel::Testing::FreshBroadcasters broadcasters;
   RewardRules rules;
   Tessel::Modules::ScoreSystem::ScoreData score;
   Tessel::Modules::WalletSystem::Wallet coins;

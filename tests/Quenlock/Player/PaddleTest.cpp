@@ -10,6 +10,7 @@
 #include "Engine/Physics/Contact2D.hpp"
 #include "Engine/Physics/PhysicsWorld.hpp"
 #include "Engine/Render/Camera.hpp"
+#include "FreshBroadcasters.hpp"
 #include "Quenlock/BallSystem/Ball.hpp"
 #include "Quenlock/BallSystem/BallGate.hpp"
 #include "Quenlock/Core/LevelManager.hpp"
@@ -31,7 +32,6 @@ const glm::vec2 kCentre{270.0f, 480.0f};  // the screen point over the world ori
 class PaddleTest : public PlayTest::PlayFixture {
  protected:
   PaddleTest() {
-    Tessel::Core::GameStateEvent::Reset();
     host.runtime().System<Engine::PhysicsWorld>()->SetGravity({0.0f, 0.0f});
     Engine::GameObject* camera = host.Create("Main Camera");
     camera->SetTag("MainCamera");
@@ -41,7 +41,7 @@ class PaddleTest : public PlayTest::PlayFixture {
     game = managers->AddComponent<Tessel::Core::GameManager>();
     managers->AddComponent<Quenlock::Core::LevelManager>();
   }
-  ~PaddleTest() override { Tessel::Core::GameStateEvent::Reset(); }
+  Tessel::Testing::FreshBroadcasters broadcasters;
 
   Paddle& MakePaddle(glm::vec3 at) {
     paddle = Make("Play/Paddle", at).GetComponent<Paddle>();

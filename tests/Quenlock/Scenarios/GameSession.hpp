@@ -14,13 +14,13 @@
 #include "Engine/Input/Input.hpp"
 #include "Engine/Input/InputScript.hpp"
 #include "Engine/Input/ScriptedInput.hpp"
-#include "TempFolder.hpp"
 #include "ProjectSettingsGuard.hpp"
-#include "TestHost.hpp"
+#include "TempFolder.hpp"
 #include "Tessel/Core/GameActionEvent.hpp"
 #include "Tessel/Core/GameManager.hpp"
 #include "Tessel/Core/GameStateEvent.hpp"
 #include "Tessel/UI/MenuSystem/MenuManager.hpp"
+#include "TestHost.hpp"
 
 namespace Scenarios {
 

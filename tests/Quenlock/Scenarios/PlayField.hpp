@@ -11,6 +11,7 @@
 #include "Engine/Input/Input.hpp"
 #include "Engine/Input/ScriptedInput.hpp"
 #include "Engine/Render/Camera.hpp"
+#include "FreshBroadcasters.hpp"
 #include "Quenlock/BallSystem/Ball.hpp"
 #include "Quenlock/BallSystem/BallManager.hpp"
 #include "Quenlock/Core/LevelManager.hpp"
@@ -29,10 +30,8 @@ using Type = Engine::InputEvent::Type;
 
 class PlayField : public PlayTest::PlayFixture {
  protected:
-  ~PlayField() override {
-    Tessel::Core::GameStateEvent::Reset();
-    Tessel::Core::GameActionEvent::Reset();
-  }
+  Tessel::Testing::FreshBroadcasters broadcasters;
+
   // Boots build scene 0 and runs until the Game scene has made its level.
   void StartToGame() {
     ASSERT_TRUE(Engine::GameBoot::LoadFirstScenes());

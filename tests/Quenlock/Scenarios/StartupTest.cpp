@@ -14,9 +14,9 @@
 #include "Engine/Input/Input.hpp"
 #include "Engine/Input/ScriptedInput.hpp"
 #include "Engine/Store/SaveStore.hpp"
-#include "TempFolder.hpp"
+#include "FreshBroadcasters.hpp"
 #include "ProjectSettingsGuard.hpp"
-#include "TestHost.hpp"
+#include "TempFolder.hpp"
 #include "Tessel/Core/GameActionEvent.hpp"
 #include "Tessel/Core/GameManager.hpp"
 #include "Tessel/Core/GameStateEvent.hpp"
@@ -24,6 +24,7 @@
 #include "Tessel/Core/TesselManager.hpp"
 #include "Tessel/Modules/LevelsSystem/LevelsManager.hpp"
 #include "Tessel/UI/DebugControlOnly.hpp"
+#include "TestHost.hpp"
 
 namespace {
 
@@ -47,10 +48,6 @@ class GameRun {
     auto backend = std::make_unique<Engine::ScriptedInput>();
     input = backend.get();
     Engine::Input::Current()->SetBackend(std::move(backend));
-  }
-  ~GameRun() {
-    GameStateEvent::Reset();
-    GameActionEvent::Reset();
   }
   static Engine::RuntimeOptions Options(const std::string& saveDir, bool debug) {
     Engine::RuntimeOptions options = Engine::Testing::TestHost::GameOptions();
@@ -80,6 +77,7 @@ class GameRun {
   }
 
   Engine::Testing::TestHost host;
+  Tessel::Testing::FreshBroadcasters broadcasters;
   Engine::ScriptedInput* input = nullptr;
 };
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "../Support/MutatedAssets.hpp"
 #include "Engine/Data/DataLibrary.hpp"
 #include "Engine/Data/ProjectSettings.hpp"
 #include "Engine/Data/ProjectSettingsReader.hpp"
 #include "Engine/Data/SceneManager.hpp"
-#include "../Support/MutatedAssets.hpp"
 #include "ProjectSettingsGuard.hpp"
 #include "TestHost.hpp"
 

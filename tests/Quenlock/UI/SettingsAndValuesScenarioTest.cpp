@@ -9,10 +9,9 @@
 #include "Engine/UI/Button.hpp"
 #include "Engine/UI/Label.hpp"
 #include "Engine/UI/Slider.hpp"
-#include "TempFolder.hpp"
 #include "ProjectSettingsGuard.hpp"
-#include "TestHost.hpp"
 #include "Quenlock/Core/RewardTracker.hpp"
+#include "TempFolder.hpp"
 #include "Tessel/Core/GameManager.hpp"
 #include "Tessel/Modules/ColorSystem/ColorManager.hpp"
 #include "Tessel/Modules/ScoreSystem/ScoreManager.hpp"
@@ -21,6 +20,7 @@
 #include "Tessel/Modules/WalletSystem/WalletsManager.hpp"
 #include "Tessel/UI/MenuSystem/MenuManager.hpp"
 #include "Tessel/UI/SaveValueSwitcher.hpp"
+#include "TestHost.hpp"
 
 namespace {
 using namespace Tessel::Modules;

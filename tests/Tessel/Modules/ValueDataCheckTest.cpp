@@ -9,8 +9,8 @@
 
 #include "Engine/Data/DataCheck.hpp"
 #include "Engine/Data/ProjectSettings.hpp"
-#include "TempFolder.hpp"
 #include "ProjectSettingsGuard.hpp"
+#include "TempFolder.hpp"
 #include "TestHost.hpp"
 
 namespace {

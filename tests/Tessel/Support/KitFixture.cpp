@@ -51,10 +51,6 @@ void Recorder::OnGameAction(GameAction action) { heard.push_back("action " + std
 KitFixture::KitFixture(const std::string& folder, const std::string& saveDir)
     : settingsLoaded(LoadSettings(folder)), host(Options(folder, saveDir)) {
   EXPECT_TRUE(settingsLoaded);
-  // The broadcasters are process-wide: no listener or remembered state of
-  // another test may be left.
-  GameStateEvent::Reset();
-  GameActionEvent::Reset();
   auto backend = std::make_unique<Engine::ScriptedInput>();
   _input = backend.get();
   Engine::Input::Current()->SetBackend(std::move(backend));
@@ -64,11 +60,7 @@ KitFixture::KitFixture(const std::string& folder, const std::string& saveDir)
   _root->AddComponent<TesselTimeManager>();
 }
 
-KitFixture::~KitFixture() {
-  recorder.Stop();
-  GameStateEvent::Reset();
-  GameActionEvent::Reset();
-}
+KitFixture::~KitFixture() { recorder.Stop(); }
 
 Engine::GameObject& KitFixture::AddModuleObject(const std::string& name, Engine::GameObject* parent) {
   Engine::GameObject* object = host.Create(name, parent ? parent : _root);

@@ -13,12 +13,13 @@
 #include "Engine/Input/Key.hpp"
 #include "Engine/Input/ScriptedInput.hpp"
 #include "Engine/Scene/GameObject.hpp"
+#include "FreshBroadcasters.hpp"
 #include "ProjectSettingsGuard.hpp"
-#include "TestHost.hpp"
 #include "Tessel/Core/GameManager.hpp"
 #include "Tessel/Core/IGameActionListener.hpp"
 #include "Tessel/Core/IGameStateListener.hpp"
 #include "Tessel/Core/TesselManager.hpp"
+#include "TestHost.hpp"
 
 namespace KitTest {
 
@@ -60,6 +61,7 @@ class KitFixture : public ::testing::Test {
   Engine::Testing::ProjectSettingsGuard settings;  // first: the fixture loads its folder's
   bool settingsLoaded;                             // before the host: the runtime reads them
   Engine::Testing::TestHost host;
+  Tessel::Testing::FreshBroadcasters broadcasters;  // no remembered state of another test
   Recorder recorder;
 
  private:

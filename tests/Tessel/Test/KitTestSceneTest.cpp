@@ -16,13 +16,13 @@
 #include "Engine/Store/SaveStore.hpp"
 #include "Engine/UI/Label.hpp"
 #include "ProjectSettingsGuard.hpp"
-#include "TestHost.hpp"
 #include "Tessel/Gameplay/Character.hpp"
 #include "Tessel/Gameplay/Health.hpp"
 #include "Tessel/Gameplay/ObjectLevel.hpp"
 #include "Tessel/Modules/ColorSystem/ColorManager.hpp"
 #include "Tessel/Test/Test.hpp"
 #include "Tessel/Test/TestReadout.hpp"
+#include "TestHost.hpp"
 
 namespace {
 

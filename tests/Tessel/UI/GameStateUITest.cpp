@@ -10,11 +10,12 @@
 #include "Engine/Render/Image.hpp"
 #include "Engine/Render/Texture.hpp"
 #include "Engine/UI/UIImage.hpp"
+#include "FreshBroadcasters.hpp"
 #include "MenuTestScene.hpp"
 #include "TempFolder.hpp"
-#include "TestHost.hpp"
 #include "Tessel/Core/GameActionEvent.hpp"
 #include "Tessel/Core/GameStateEvent.hpp"
+#include "TestHost.hpp"
 
 namespace Tessel::UI {
 namespace {
@@ -25,15 +26,7 @@ using MenuSystem::Menu;
 
 class GameStateUITest : public ::testing::Test {
  protected:
-  GameStateUITest() {
-    Core::GameStateEvent::Reset();
-    Core::GameActionEvent::Reset();
-  }
-  ~GameStateUITest() override {
-    Engine::Time::SetTimeScale(1.0f);
-    Core::GameStateEvent::Reset();
-    Core::GameActionEvent::Reset();
-  }
+  ~GameStateUITest() override { Engine::Time::SetTimeScale(1.0f); }
 
   // A registry with the named menus and the follower on its object.
   void Build(std::initializer_list<const char*> names) {
@@ -46,6 +39,7 @@ class GameStateUITest : public ::testing::Test {
   void Seconds(float s) { host.Frames(static_cast<int>(s * 60.0f + 0.5f)); }
 
   Engine::Testing::TestHost host;
+  Tessel::Testing::FreshBroadcasters broadcasters;
   Testing::MenuTestScene ui;
   std::map<std::string, Menu*> menus;
   GameStateUI* follower = nullptr;
@@ -107,7 +101,7 @@ TEST(GameStateUIPictures, TheMenusThatOpenInPlayHaveTheirPicturesReadBeforePlay)
   } cases[] = {{5, "while the level waits"}, {0, "when the game starts at once"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.when);
-    Core::GameStateEvent::Reset();
+    const Tessel::Testing::FreshBroadcasters broadcasters;
     Engine::Testing::TempFolder folder;
     ASSERT_TRUE((Engine::Image{2, 1, {0, 0, 255, 255, 0, 255, 0, 255}}.SavePng(folder.File("cleared.png"))));
     Engine::RuntimeOptions options = Engine::Testing::TestHost::DefaultOptions();
@@ -131,7 +125,6 @@ TEST(GameStateUIPictures, TheMenusThatOpenInPlayHaveTheirPicturesReadBeforePlay)
     ASSERT_NE(image->Sprite(), nullptr);
     EXPECT_EQ(image->Sprite()->Width(), 2);
   }
-  Core::GameStateEvent::Reset();
 }
 
 }  // namespace
