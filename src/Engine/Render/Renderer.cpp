@@ -71,7 +71,6 @@ Renderer::~Renderer() {
   SDL_DelEventWatch(&NoteWindowChange, &_windowChanged);
 }
 
-
 Renderer* Renderer::Current() {
   return Runtime::CurrentSystem<Renderer>();
 }

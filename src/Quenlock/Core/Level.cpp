@@ -1,8 +1,8 @@
 #include "Quenlock/Core/Level.hpp"
 
 #include "Engine/Data/Fields.hpp"
-#include "Engine/Physics/BoxCollider2D.hpp"
 #include "Engine/Events/GameEventBus.hpp"
+#include "Engine/Physics/BoxCollider2D.hpp"
 #include "Engine/Render/Renderer.hpp"
 #include "Engine/Scene/GameObject.hpp"
 #include "Engine/Scene/TypeRegistry.hpp"
